@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// One change. The fields are used by position: category, object, value name, value.
+struct RulesChangeType {
+    QString Abschnitt; // category: the editor page ("Allgemein", "Gebäude", ...)
+    QString Name;      // object within the category
+    QString Wert;      // name of the changed value (AddChange's WerteName)
+    QString Value;     // the new value (AddChange's Wert); "" = taken back
+};

@@ -1,0 +1,16 @@
+# quorvath_add_test(<name> LIBS <libs...> [SOURCES <extra sources...>])
+# Builds tests/<...>/<name>.cpp into a Qt Test executable and registers it with CTest
+# on the offscreen platform, so no display is needed.
+function(quorvath_add_test name)
+    cmake_parse_arguments(ARG "" "" "LIBS;SOURCES" ${ARGN})
+    add_executable(${name} ${name}.cpp ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE quorvath_settings Qt6::Test ${ARG_LIBS})
+    target_compile_definitions(${name} PRIVATE
+        QUORVATH_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
+        QUORVATH_SAMPLES_DIR="${PROJECT_SOURCE_DIR}/samples"
+        QUORVATH_COMPONENTS_DIR="${QUORVATH_COMPONENTS_DIR}")
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FATAL_WARNINGS=0"
+        TIMEOUT 300)
+endfunction()

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+// Every message the program shows goes through here: the program's name as title,
+// one OK button. Tests set the next answer in advance so no modal box blocks them.
+class MessageBox {
+public:
+    enum Icon { Information, Warning, Critical };
+
+    struct Shown {
+        Icon icon;
+        QString text;
+    };
+
+    static void show(QWidget *parent, Icon icon, const QString &text);
+
+    // The next show() returns at once without a window; it is still recorded.
+    static void setNextAnswer();
+    // The last message shown or answered in advance, for tests.
+    static std::optional<Shown> lastShown();
+    static void resetLastShown();
+
+private:
+    static inline bool s_answerNext = false;
+    static inline std::optional<Shown> s_lastShown;
+};
