@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+
+class ChangeRecorder;
+
+// Records the Tiberium and terrain differences between WorkLines and DefLines, under the
+// same names the Tiberium and terrain pages use, so that a later edit replaces them.
+class DefaultsComparison {
+public:
+    explicit DefaultsComparison(ChangeRecorder &changes);
+
+    void Compare(const QStringList &landTypeTags, const QStringList &movementTags) const;
+
+private:
+    ChangeRecorder &m_changes;
+};

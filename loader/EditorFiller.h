@@ -1,0 +1,23 @@
+#pragma once
+
+#include "EditorPages.h"
+#include "MdlRulesINI.h"
+
+// Puts the working document (WorkLines/WorkIndex) into the pages and records every
+// difference from the defaults (DefLines/DefIndex) in the change list.
+class EditorFiller {
+public:
+    EditorFiller(EditorPages &pages, ProgressReporter progress);
+
+    // The first section that a working document must have and lacks ("General",
+    // "BuildingTypes", ...), or an empty text when it can be loaded.
+    static QString MissingSection(const OptionalLines &lines, const SektionIndex &index);
+
+    // Resets the pages, clears the change list, fills the general page and the four unit
+    // grids (progress 15, 25, 60, 80, 90).
+    void Fill();
+
+private:
+    EditorPages &m_pages;
+    ProgressReporter m_progress;
+};
