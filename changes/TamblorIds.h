@@ -4,6 +4,7 @@
 
 // Fixed identifiers of the change list component; its plugin metadata carries the same.
 namespace TamblorIds {
+inline constexpr char ClassName[] = "Ostrevan.ClsChangesList";
 inline constexpr char TypeLibraryName[] = "Ostrevan";
 inline constexpr char TypeLibraryVersion[] = "3.0";
 inline const QUuid TypeLibrary{"{bcc28cb0-958f-45bc-9d9a-b2e02796bea4}"};

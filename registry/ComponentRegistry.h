@@ -1,9 +1,13 @@
 #pragma once
 
+#include "ComponentFactory.h"
+
+#include <QObject>
 #include <QString>
 #include <QUuid>
+#include <functional>
 
-class QObject;
+class QJsonObject;
 class QWidget;
 
 // Finds component plugins in a folder by the class identifier or class name that their
@@ -30,5 +34,34 @@ public:
     QString pluginPathForClassName(const QString &className) const;
 
 private:
+    struct Match {
+        QString path;
+        QString skipped; // files in the folder that are no readable plugins, with the reason
+    };
+    using ClassTest = std::function<bool(const QJsonObject &classData)>;
+
+    Match findPlugin(const ClassTest &isWanted) const;
+    // className only names the class in messages.
+    QObject *create(const QString &className, const ClassTest &isWanted, QWidget *parent,
+                    QString *error) const;
+    bool folderMissing(const QString &className, QString *error) const;
+
     QString m_componentsDir;
 };
+
+template <typename Interface>
+Interface *ComponentRegistry::createInterface(const QUuid &classId, QWidget *parent, QString *error) const
+{
+    QObject *object = createByClassId(classId, parent, error);
+    if (!object)
+        return nullptr;
+    if (auto *wanted = qobject_cast<Interface *>(object))
+        return wanted;
+    delete object;
+    if (error)
+        *error =
+            QStringLiteral("Das Objekt der Klasse %1 aus dem Ordner %2 bietet die Schnittstelle %3 nicht an.")
+                .arg(classId.toString(), m_componentsDir,
+                     QLatin1String(qobject_interface_iid<Interface *>()));
+    return nullptr;
+}

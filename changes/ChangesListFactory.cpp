@@ -1,0 +1,8 @@
+#include "ChangesListFactory.h"
+
+#include "ClsChangesList.h"
+
+QObject *ChangesListFactory::createInstance(QWidget *)
+{
+    return new ClsChangesList;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "_ClsChangesList.h"
+
+#include <QObject>
+#include <array>
+
+// The list of changes the editor knows about, in insertion order, at most 501 entries.
+class ClsChangesList : public QObject, public _ClsChangesList {
+    Q_OBJECT
+    Q_INTERFACES(_ClsChangesList)
+
+public:
+    static constexpr qint16 Capacity = 501;
+
+    explicit ClsChangesList(QObject *parent = nullptr);
+
+    qint16 Count() const override;
+    void ShowWindow() override;
+    [[nodiscard]] int AddChange(const QString &Abschnitt, const QString &Name, const QString &WerteName,
+                                const QString &Wert, bool ReplaceIfExist = false) override;
+    [[nodiscard]] int GetChange(qint16 index, RulesChangeType &change) const override;
+    void CompareFiles(QStringList &DefFile, QStringList &WorkFile) override;
+    void Clear() override;
+
+private:
+    // Index of the first entry with this category, object and value name, or -1.
+    qint16 findEntry(const QString &Abschnitt, const QString &Name, const QString &WerteName) const;
+
+    std::array<RulesChangeType, Capacity> Changes;
+    qint16 ChangeCount = 0;
+};
