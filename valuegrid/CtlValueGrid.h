@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QVector>
+#include <QWidget>
+
+class PictureButton;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QScrollBar;
+
+// Lists named values one below the other: name, description, a text box or a check box
+// for yes/no values, and a button that puts the default back. Rows are created once by
+// AddItem and afterwards only shown, hidden and moved; at most eleven are shown.
+class CtlValueGrid : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CtlValueGrid(QWidget *parent = nullptr);
+
+    void AddItem(const QString &Item, const QString &ItemValue, const QString &ToolTip,
+                 const QString &DefaultValue = QString(), bool RefreshGUI = false);
+    void Clear();
+    qint16 Count() const;
+    bool IsValueChanged(const QString &Item) const;
+    QString GetValue(const QString &Item) const;
+    void RefreshList();
+
+    QSize sizeHint() const override;
+
+signals:
+    // Value is the row's new value, or empty when its default button was used.
+    void ItemChange(const QString &Item, const QString &Value);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void createTemplates();
+    QFrame *newPItem();
+    QLabel *newItemText();
+    QLabel *newItemToolTip();
+    PictureButton *newDefBttn();
+    QLineEdit *newValue();
+    QCheckBox *newCheck();
+
+    void RefreshScroll();
+    void RefreshRows();
+    void applyResizeSteps();
+    void setMainShapeSize(int width, int height);
+    void hideRow(int i);
+    void placeRow(int i, int s);
+    bool isCheckRow(int i) const;
+    QWidget *editorOf(int i) const;
+    int rowOf(const QString &Item) const;
+
+    void onValueTextChanged(int i, const QString &text);
+    void onCheckToggled(int i, bool checked);
+    void useDefault(int i);
+
+    QScrollBar *VScroll1;
+    QFrame *MainShape;
+    // The inside of MainShape's border; the rows live here so that it clips them.
+    QWidget *m_rowArea;
+
+    // Index 0 of each array is the hidden template, index i belongs to row i.
+    QVector<QFrame *> PItem;
+    QVector<QLabel *> ItemText;
+    QVector<QLabel *> ItemToolTip;
+    QVector<PictureButton *> DefBttn;
+    QVector<QLineEdit *> Value; // nullptr for check box rows
+    QVector<QCheckBox *> Check; // nullptr for text rows
+    QVector<bool> ChangedFlags;
+    qint16 LastScroll = 0;
+};
