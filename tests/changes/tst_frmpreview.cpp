@@ -1,0 +1,254 @@
+#include "ClsChangesList.h"
+#include "FrmPreview.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+
+using Entries = QList<QStringList>; // category, object, value name, value
+using Outline = QStringList;        // one line per node, indented by two spaces a level
+
+Q_DECLARE_METATYPE(Entries)
+
+namespace {
+const Outline fixedRoots{"Allgemein",  "Tiberium",  "Gebäude", "Einheiten",
+                         "Infanterie", "Flugzeuge", "Waffen",  "Gelände"};
+
+QList<FrmPreview *> openWindows()
+{
+    QList<FrmPreview *> windows;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<FrmPreview *>(widget))
+            windows.append(window);
+    }
+    return windows;
+}
+
+FrmPreview *theWindow()
+{
+    const QList<FrmPreview *> windows = openWindows();
+    return windows.size() == 1 ? windows.first() : nullptr;
+}
+
+void appendOutline(const QTreeWidgetItem *item, int level, Outline &outline)
+{
+    outline.append(QString(level * 2, ' ') + item->text(0));
+    for (int i = 0; i < item->childCount(); ++i)
+        appendOutline(item->child(i), level + 1, outline);
+}
+
+Outline outlineOf(const QTreeWidget *tree)
+{
+    Outline outline;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        appendOutline(tree->topLevelItem(i), 0, outline);
+    return outline;
+}
+
+bool anyExpanded(const QTreeWidget *tree)
+{
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(tree)); *it; ++it) {
+        if ((*it)->isExpanded())
+            return true;
+    }
+    return false;
+}
+
+// The fixed roots with the given lines after the root they belong to.
+Outline withChildren(const QString &root, const Outline &children)
+{
+    Outline outline = fixedRoots;
+    qsizetype at = outline.indexOf(root) + 1;
+    for (const QString &child : children)
+        outline.insert(at++, child);
+    return outline;
+}
+
+void addAll(ClsChangesList &list, const Entries &entries)
+{
+    for (const QStringList &e : entries)
+        QCOMPARE(list.AddChange(e[0], e[1], e[2], e[3]), 0);
+}
+
+void closeAllPreviews()
+{
+    for (FrmPreview *window : openWindows())
+        window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+} // namespace
+
+class TestFrmPreview : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void windowLayout();
+    void tree_data();
+    void tree();
+    void secondShowWindowRebuilds();
+    void closingDestroysWindow_data();
+    void closingDestroysWindow();
+};
+
+void TestFrmPreview::cleanup()
+{
+    closeAllPreviews();
+}
+
+void TestFrmPreview::windowLayout()
+{
+    ClsChangesList list;
+    list.ShowWindow();
+    FrmPreview *window = theWindow();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    QCOMPARE(window->windowTitle(), "Übersicht der Veränderungen");
+    QVERIFY(window->isWindow());
+    QVERIFY(!window->parentWidget());
+    QVERIFY(!window->isModal());
+    QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
+    QVERIFY(!window->windowIcon().isNull());
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+
+    QCOMPARE(window->size(), Twips::size(4860, 4320));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    const QPoint screenCentre = window->screen()->availableGeometry().center();
+    // The frame's size is not known before the window is shown; a few pixels off is fine.
+    QVERIFY2((window->frameGeometry().center() - screenCentre).manhattanLength() <= 8,
+             "not centred on the screen");
+
+    QCOMPARE(window->Tree->geometry(), Twips::rect(120, 120, 4575, 3615));
+    QVERIFY(window->Tree->isHeaderHidden());
+    QCOMPARE(window->Command1->geometry(), Twips::rect(3360, 3840, 1335, 375));
+    QCOMPARE(window->Command1->text(), "&Schliessen");
+
+    // Tab order: the tree first, then the button.
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(QApplication::focusWidget(), window->Tree);
+    QTest::keyClick(window->Tree, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->Command1);
+}
+
+void TestFrmPreview::tree_data()
+{
+    QTest::addColumn<Entries>("entries");
+    QTest::addColumn<Outline>("expected");
+
+    QTest::newRow("empty list") << Entries{} << fixedRoots;
+    QTest::newRow("taken-back changes hidden") << Entries{{"Gelände", "Wasser", "Bebaubar", ""},
+                                                          {"Gelände", "Sand", "Bebaubar", ""},
+                                                          {"Gelände", "Sand", "Tempo", "80%"}}
+                                               << withChildren("Gelände", {"  Sand", "    Tempo = 80%"});
+    QTest::newRow("one object, entries apart")
+        << Entries{{"Einheiten", "Mammut", "Kosten", "2000"},
+                   {"Einheiten", "Orca", "Kosten", "1100"},
+                   {"Einheiten", "Mammut", "Stärke", "800"}}
+        << withChildren("Einheiten",
+                        {"  Mammut", "    Kosten = 2000", "    Stärke = 800", "  Orca", "    Kosten = 1100"});
+    QTest::newRow("same value name twice gives two leaves")
+        << Entries{{"Tiberium", "Blaues Tib.", "Wachsrate", "5"},
+                   {"Tiberium", "Blaues Tib.", "Wachsrate", "7"}}
+        << withChildren("Tiberium", {"  Blaues Tib.", "    Wachsrate = 5", "    Wachsrate = 7"});
+    QTest::newRow("names compared with case")
+        << Entries{{"Gebäude", "Kaserne", "Kosten", "300"}, {"Gebäude", "kaserne", "Kosten", "400"}}
+        << withChildren("Gebäude", {"  Kaserne", "    Kosten = 300", "  kaserne", "    Kosten = 400"});
+    QTest::newRow("value containing ' = ' kept")
+        << Entries{{"Allgemein", "Allgemein", "Formel", "a = b"}}
+        << withChildren("Allgemein", {"  Allgemein", "    Formel = a = b"});
+    QTest::newRow("further category after the fixed ones")
+        << Entries{{"Sonstiges", "Radar", "Reichweite", "12"},
+                   {"Gelände", "Wasser", "Bebaubar", "no"},
+                   {"Sonstiges", "Sirene", "Laut", "yes"}}
+        << Outline(withChildren("Gelände", {"  Wasser", "    Bebaubar = no"}) << "Sonstiges"
+                                                                              << "  Radar"
+                                                                              << "    Reichweite = 12"
+                                                                              << "  Sirene"
+                                                                              << "    Laut = yes");
+}
+
+void TestFrmPreview::tree()
+{
+    QFETCH(Entries, entries);
+    QFETCH(Outline, expected);
+
+    ClsChangesList list;
+    addAll(list, entries);
+    list.ShowWindow();
+
+    FrmPreview *window = theWindow();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(outlineOf(window->Tree), expected);
+    QVERIFY(!anyExpanded(window->Tree));
+}
+
+void TestFrmPreview::secondShowWindowRebuilds()
+{
+    ClsChangesList list;
+    QCOMPARE(list.AddChange("Flugzeuge", "Orca", "Kosten", "1100"), 0);
+    list.ShowWindow();
+    QPointer<FrmPreview> first = theWindow();
+    QVERIFY(first);
+
+    QCOMPARE(list.AddChange("Flugzeuge", "Orca", "Kosten", "1200", true), 0);
+    QCOMPARE(list.AddChange("Flugzeuge", "Banshee", "Kosten", "1500"), 0);
+    QCOMPARE(outlineOf(first->Tree), withChildren("Flugzeuge", {"  Orca", "    Kosten = 1100"}));
+
+    list.ShowWindow();
+    QCOMPARE(theWindow(), first.data());
+    QCOMPARE(outlineOf(first->Tree),
+             withChildren("Flugzeuge", {"  Orca", "    Kosten = 1200", "  Banshee", "    Kosten = 1500"}));
+
+    // Another list's ShowWindow reuses the one window of the process.
+    ClsChangesList other;
+    other.ShowWindow();
+    QCOMPARE(theWindow(), first.data());
+    QCOMPARE(outlineOf(first->Tree), fixedRoots);
+}
+
+void TestFrmPreview::closingDestroysWindow_data()
+{
+    QTest::addColumn<bool>("byButton");
+    QTest::newRow("Schliessen button") << true;
+    QTest::newRow("close box") << false;
+}
+
+void TestFrmPreview::closingDestroysWindow()
+{
+    QFETCH(bool, byButton);
+
+    ClsChangesList list;
+    QCOMPARE(list.AddChange("Waffen", "Kanone", "Schaden", "90"), 0);
+    list.ShowWindow();
+    QPointer<FrmPreview> window = theWindow();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    if (byButton) {
+        QSignalSpy clicked(window->Command1, &QPushButton::clicked);
+        QTest::mouseClick(window->Command1, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 1);
+    } else {
+        window->close();
+    }
+    QTRY_VERIFY(!window);
+    QVERIFY(openWindows().isEmpty());
+
+    list.ShowWindow();
+    FrmPreview *reopened = theWindow();
+    QVERIFY(reopened);
+    QCOMPARE(outlineOf(reopened->Tree), withChildren("Waffen", {"  Kanone", "    Schaden = 90"}));
+}
+
+QTEST_MAIN(TestFrmPreview)
+#include "tst_frmpreview.moc"
