@@ -1,7 +1,7 @@
 #include "FrmPreview.h"
 
-#include "_ClsChangesList.h"
 #include "Twips.h"
+#include "_ClsChangesList.h"
 
 #include <QGuiApplication>
 #include <QPainter>
