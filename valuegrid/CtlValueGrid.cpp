@@ -55,6 +55,8 @@ void setWhiteBackground(QWidget *widget)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, Qt::white);
     widget->setPalette(palette);
+    // Set explicitly: a child would otherwise take MainShape's role.
+    widget->setBackgroundRole(QPalette::Window);
     widget->setAutoFillBackground(true);
 }
 } // namespace
