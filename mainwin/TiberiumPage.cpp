@@ -1,0 +1,352 @@
+#include "TiberiumPage.h"
+
+#include "ChangeRecorder.h"
+#include "MdlRulesINI.h"
+#include "PictureButton.h"
+#include "PicturePaths.h"
+#include "Twips.h"
+
+#include <QCheckBox>
+#include <QColor>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QRadioButton>
+
+#include <array>
+
+namespace {
+
+constexpr char TagProperty[] = "Tag";
+constexpr QStringView Category = u"Tiberium";
+constexpr QStringView GeneralSection = u"General";
+constexpr QStringView GeneralName = u"Allgemein";
+constexpr QStringView Yes = u"yes";
+constexpr QStringView No = u"no";
+
+// Layout in twips; controls inside a frame are placed relative to it.
+constexpr int FrameLeft = 120;
+constexpr int FrameWidth = 8295;
+constexpr int UpperFrameTop = 0;
+constexpr int UpperFrameHeight = 2295;
+constexpr int LowerFrameTop = 2280;
+constexpr int LowerFrameHeight = 2655;
+constexpr int DefaultButtonSize = 225;
+constexpr int TextHeight = 285;
+constexpr int LabelLeft = 240;
+constexpr int HintLeft = 3480;
+constexpr int SwitchTop = 240;
+constexpr int SwitchHeight = 255;
+constexpr int GeneralTextLeft = 4320;
+constexpr int GeneralTextWidth = 1335;
+constexpr int GeneralDefaultLeft = 4080;
+constexpr int KindTextLeft = 2280;
+constexpr int KindTextWidth = 1095;
+constexpr int KindDefaultLeft = 2040;
+constexpr int OptionLeft = 840;
+constexpr int OptionWidth = 1695;
+constexpr int OptionHeight = 195;
+constexpr int ImageLeft = 240;
+constexpr int ImageTop = 360;
+
+struct SwitchRow {
+    QStringView name;
+    QStringView caption;
+    QStringView key;
+    QStringView valueName;
+    int left;
+    int width;
+    QStringView defaultName;
+    int defaultLeft;
+};
+
+constexpr std::array<SwitchRow, TiberiumPage::SwitchCount> Switches{{
+    {u"Check1", u"Tiberium wächst", u"TiberiumGrows", u"Tiberium wächst", 480, 1575, u"DefBttn1", 240},
+    {u"Check2", u"Tiberium breitet sich aus", u"TiberiumSpreads", u"Tiberium breitet sich aus", 2640, 2055,
+     u"DefBttn2", 2400},
+}};
+
+struct TextRow {
+    QStringView name;
+    QStringView label;
+    QStringView hint;
+    QStringView key;
+    QStringView valueName;
+    QStringView defaultName;
+    QStringView defaultValue;
+    int top;
+};
+
+constexpr std::array<TextRow, TiberiumPage::GeneralTextCount> GeneralTexts{{
+    {u"Text4",
+     u"Allgemeiner Tiberium Wachsintervall (in Minuten)",
+     {},
+     u"GrowthRate",
+     u"Wachsgeschwindigkeit",
+     u"DefBttn4",
+     u"5",
+     720},
+    {u"Text5",
+     u"Wachsintervall des Tiberiumabfalls",
+     {},
+     u"VeinholeGrowthRate",
+     u"Tiberiumabfall Wachsrate",
+     u"DefBttn5",
+     u"300",
+     1080},
+    {u"Text6",
+     u"Maximale grösse des Tiberiumabfalls",
+     {},
+     u"MaxVeinholeGrowth",
+     u"Max. Tiberiumabfall grösse",
+     u"DefBttn6",
+     u"2000",
+     1440},
+    {u"Text7",
+     u"Zerstörkraft des Tiberiumabfalls",
+     {},
+     u"VeinDamage",
+     u"Tiberiumabfall Zerstörkraft",
+     u"DefBttn7",
+     u"5",
+     1800},
+}};
+
+// The default buttons of these rows hold "5" until a kind of Tiberium is first selected.
+constexpr std::array<TextRow, TiberiumPage::KindTextCount> KindTexts{{
+    {u"Text1", u"Wert pro Einheit", {}, u"Value", u"Wert", u"DefBttn8", u"5", 1320},
+    {u"Text2", u"Wachsgeschwindigkeit", u"(je kleiner der Wert, umso schneller wächst das Tiberium)",
+     u"Growth", u"Wachsrate", u"DefBttn9", u"5", 1680},
+    {u"Text3", u"Ausbreitungsgrad", u"(je kleiner der Wert, umso schneller breitet sich das Tiberium aus)",
+     u"Spread", u"Ausbreitrate", u"DefBttn10", u"5", 2040},
+}};
+
+struct Kind {
+    QStringView name;
+    QStringView caption;
+    QColor colour;
+    int top;
+    QStringView section;     // read, written, and compared with the defaults
+    QStringView copySection; // written after section; empty when none
+    QStringView changeName;
+    std::array<QStringView, TiberiumPage::KindTextCount> defaults;
+};
+
+const std::array<Kind, TiberiumPage::KindCount> Kinds{{
+    {u"Option1",
+     u"Grünes Tiberium",
+     QColor(0, 192, 0),
+     360,
+     u"Riparius",
+     {},
+     u"Grünes Tib.",
+     {u"25", u"2200", u"2200"}},
+    {u"Option2",
+     u"Blaues Tiberium",
+     QColor(0, 0, 192),
+     660,
+     u"Vinifera",
+     u"Aboreus",
+     u"Blaues Tib.",
+     {u"40", u"10000", u"10000"}},
+}};
+
+QString workValue(QStringView section, QStringView key)
+{
+    using namespace MdlRulesINI;
+    return ReadValue(WorkLines, WorkIndex, section, key).Value;
+}
+
+void writeWorkValue(QStringView section, QStringView key, const QString &value)
+{
+    using namespace MdlRulesINI;
+    WriteValue(WorkLines, WorkIndex, section, key, value);
+}
+
+QLabel *newLabel(QWidget *frame, QStringView text, int left, int top)
+{
+    auto *label = new QLabel(text.toString(), frame);
+    label->move(Twips::point(left, top));
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+TiberiumPage::TiberiumPage(ChangeRecorder &changes, QWidget *parent) : QWidget(parent), m_changes(changes)
+{
+    setObjectName(QStringLiteral("TiberiumGrid"));
+    createUpperFrame();
+    createLowerFrame();
+}
+
+QGroupBox *TiberiumPage::newFrame(int left, int top, int width, int height)
+{
+    auto *frame = new QGroupBox(this);
+    frame->setGeometry(Twips::rect(left, top, width, height));
+    return frame;
+}
+
+PictureButton *TiberiumPage::newDefaultButton(QWidget *frame, const QString &name, int left, int top)
+{
+    auto *button = new PictureButton(QPixmap(QString::fromLatin1(PicturePaths::DefaultButton)), frame);
+    button->setObjectName(name);
+    button->setGeometry(Twips::rect(left, top, DefaultButtonSize, DefaultButtonSize));
+    return button;
+}
+
+QLineEdit *TiberiumPage::newTextBox(QWidget *frame, const QString &name, const QString &placeholder, int left,
+                                    int top, int width)
+{
+    auto *box = new QLineEdit(placeholder, frame);
+    box->setObjectName(name);
+    box->setGeometry(Twips::rect(left, top, width, TextHeight));
+    return box;
+}
+
+void TiberiumPage::setDefault(PictureButton *button, const QString &value)
+{
+    button->setProperty(TagProperty, value);
+    button->setToolTip(QStringLiteral("Standard verwenden (") + value + QLatin1Char(')'));
+}
+
+void TiberiumPage::createUpperFrame()
+{
+    QGroupBox *frame = newFrame(FrameLeft, UpperFrameTop, FrameWidth, UpperFrameHeight);
+    for (int i = 0; i < SwitchCount; ++i) {
+        const SwitchRow &row = Switches[i];
+        auto *box = new QCheckBox(row.caption.toString(), frame);
+        box->setObjectName(row.name.toString());
+        box->setGeometry(Twips::rect(row.left, SwitchTop, row.width, SwitchHeight));
+        m_switches[i] = box;
+        connect(box, &QCheckBox::toggled, this, [this, i] { onSwitchToggled(i); });
+
+        PictureButton *button =
+            newDefaultButton(frame, row.defaultName.toString(), row.defaultLeft, SwitchTop);
+        setDefault(button, Yes.toString());
+        connect(button, &PictureButton::clicked, this, [this, i] { useSwitchDefault(i); });
+    }
+    for (int i = 0; i < GeneralTextCount; ++i) {
+        const TextRow &row = GeneralTexts[i];
+        newLabel(frame, row.label, LabelLeft, row.top);
+        QLineEdit *box = newTextBox(frame, row.name.toString(), QStringLiteral("Text4"), GeneralTextLeft,
+                                    row.top, GeneralTextWidth);
+        m_generalTexts[i] = box;
+        connect(box, &QLineEdit::textChanged, this, [this, i] { onGeneralTextChanged(i); });
+
+        PictureButton *button =
+            newDefaultButton(frame, row.defaultName.toString(), GeneralDefaultLeft, row.top);
+        setDefault(button, row.defaultValue.toString());
+        connect(button, &PictureButton::clicked, this, [this, box, button] { useTextDefault(box, button); });
+    }
+}
+
+void TiberiumPage::createLowerFrame()
+{
+    QGroupBox *frame = newFrame(FrameLeft, LowerFrameTop, FrameWidth, LowerFrameHeight);
+    auto *image = new QLabel(frame);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setPixmap(QPixmap(QString::fromLatin1(PicturePaths::TiberiumImage)));
+    image->move(Twips::point(ImageLeft, ImageTop));
+    image->adjustSize();
+
+    for (int k = 0; k < KindCount; ++k) {
+        const Kind &kind = Kinds[k];
+        auto *option = new QRadioButton(kind.caption.toString(), frame);
+        option->setObjectName(kind.name.toString());
+        option->setGeometry(Twips::rect(OptionLeft, kind.top, OptionWidth, OptionHeight));
+        QPalette palette = option->palette();
+        palette.setColor(QPalette::WindowText, kind.colour);
+        palette.setColor(QPalette::ButtonText, kind.colour);
+        option->setPalette(palette);
+        m_kinds[k] = option;
+    }
+    // Selected before the handlers are connected: green is shown from the start.
+    m_kinds[0]->setChecked(true);
+    for (int k = 0; k < KindCount; ++k) {
+        connect(m_kinds[k], &QRadioButton::toggled, this, [this, k](bool checked) {
+            if (checked)
+                onKindSelected(k);
+        });
+    }
+
+    for (int i = 0; i < KindTextCount; ++i) {
+        const TextRow &row = KindTexts[i];
+        newLabel(frame, row.label, LabelLeft, row.top);
+        if (!row.hint.isEmpty())
+            newLabel(frame, row.hint, HintLeft, row.top);
+        QLineEdit *box = newTextBox(frame, row.name.toString(), QStringLiteral("Text1"), KindTextLeft,
+                                    row.top, KindTextWidth);
+        m_kindTexts[i] = box;
+        connect(box, &QLineEdit::textChanged, this, [this, i] { onKindTextChanged(i); });
+
+        PictureButton *button = newDefaultButton(frame, row.defaultName.toString(), KindDefaultLeft, row.top);
+        setDefault(button, row.defaultValue.toString());
+        m_kindTextDefaults[i] = button;
+        connect(button, &PictureButton::clicked, this, [this, box, button] { useTextDefault(box, button); });
+    }
+}
+
+void TiberiumPage::FillTiberiumPage()
+{
+    for (int i = 0; i < SwitchCount; ++i)
+        m_switches[i]->setChecked(workValue(GeneralSection, Switches[i].key) == Yes);
+    for (int i = 0; i < GeneralTextCount; ++i)
+        m_generalTexts[i]->setText(workValue(GeneralSection, GeneralTexts[i].key));
+    // Run explicitly as well: when green was already selected, selecting it runs nothing.
+    m_kinds[0]->setChecked(true);
+    onKindSelected(0);
+}
+
+void TiberiumPage::onSwitchToggled(int i)
+{
+    const SwitchRow &row = Switches[i];
+    const QString value = (m_switches[i]->isChecked() ? Yes : No).toString();
+    writeWorkValue(GeneralSection, row.key, value);
+    m_changes.RecordPageChange(GeneralSection.toString(), Category.toString(), GeneralName.toString(),
+                               row.key.toString(), value, row.valueName.toString());
+}
+
+void TiberiumPage::onGeneralTextChanged(int i)
+{
+    const TextRow &row = GeneralTexts[i];
+    const QString text = m_generalTexts[i]->text();
+    writeWorkValue(GeneralSection, row.key, text);
+    m_changes.RecordPageChange(GeneralSection.toString(), Category.toString(), GeneralName.toString(),
+                               row.key.toString(), text, row.valueName.toString());
+}
+
+void TiberiumPage::onKindTextChanged(int i)
+{
+    const Kind &kind = Kinds[m_kinds[0]->isChecked() ? 0 : 1];
+    const TextRow &row = KindTexts[i];
+    const QString text = m_kindTexts[i]->text();
+    writeWorkValue(kind.section, row.key, text);
+    if (!kind.copySection.isEmpty())
+        writeWorkValue(kind.copySection, row.key, text);
+    m_changes.RecordPageChange(kind.section.toString(), Category.toString(), kind.changeName.toString(),
+                               row.key.toString(), text, row.valueName.toString());
+}
+
+void TiberiumPage::onKindSelected(int k)
+{
+    const Kind &kind = Kinds[k];
+    // Each text that changes writes its value into the sections of the newly selected kind.
+    for (int i = 0; i < KindTextCount; ++i)
+        m_kindTexts[i]->setText(workValue(kind.section, KindTexts[i].key));
+    for (int i = 0; i < KindTextCount; ++i)
+        setDefault(m_kindTextDefaults[i], kind.defaults[i].toString());
+}
+
+void TiberiumPage::useSwitchDefault(int i)
+{
+    // Records again even when the box was already checked.
+    m_switches[i]->setChecked(true);
+    onSwitchToggled(i);
+}
+
+void TiberiumPage::useTextDefault(QLineEdit *box, const PictureButton *button)
+{
+    box->setText(button->property(TagProperty).toString());
+}

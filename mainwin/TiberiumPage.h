@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class ChangeRecorder;
+class PictureButton;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+// The page of the tab "Tiberium". It keeps no values of its own: every change of one of
+// its controls, the program's own included, goes straight into WorkLines and is recorded.
+class TiberiumPage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TiberiumPage(ChangeRecorder &changes, QWidget *parent = nullptr);
+
+    // Shows the working values, always on green Tiberium.
+    void FillTiberiumPage();
+
+    static constexpr int SwitchCount = 2;
+    static constexpr int GeneralTextCount = 4;
+    static constexpr int KindTextCount = 3;
+    static constexpr int KindCount = 2;
+
+private:
+    void createUpperFrame();
+    void createLowerFrame();
+    QGroupBox *newFrame(int left, int top, int width, int height);
+    PictureButton *newDefaultButton(QWidget *frame, const QString &name, int left, int top);
+    QLineEdit *newTextBox(QWidget *frame, const QString &name, const QString &placeholder, int left, int top,
+                          int width);
+    void setDefault(PictureButton *button, const QString &value);
+
+    void onSwitchToggled(int i);
+    void onGeneralTextChanged(int i);
+    void onKindTextChanged(int i);
+    void onKindSelected(int kind);
+    void useSwitchDefault(int i);
+    void useTextDefault(QLineEdit *box, const PictureButton *button);
+
+    ChangeRecorder &m_changes;
+    std::array<QCheckBox *, SwitchCount> m_switches{};               // Check1, Check2
+    std::array<QLineEdit *, GeneralTextCount> m_generalTexts{};      // Text4 ... Text7
+    std::array<QLineEdit *, KindTextCount> m_kindTexts{};            // Text1 ... Text3
+    std::array<QRadioButton *, KindCount> m_kinds{};                 // Option1, Option2
+    std::array<PictureButton *, KindTextCount> m_kindTextDefaults{}; // DefBttn8 ... DefBttn10
+};

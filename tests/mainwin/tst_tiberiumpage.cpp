@@ -1,0 +1,304 @@
+#include "ChangeRecorder.h"
+#include "ClsChangesList.h"
+#include "MdlRulesINI.h"
+#include "TiberiumPage.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString DefaultRules = QStringLiteral("[General]\n"
+                                            "TiberiumGrows=yes\n"
+                                            "TiberiumSpreads=yes\n"
+                                            "GrowthRate=5\n"
+                                            "VeinholeGrowthRate=300\n"
+                                            "MaxVeinholeGrowth=2000\n"
+                                            "VeinDamage=5\n"
+                                            "[Riparius]\n"
+                                            "Value=25\n"
+                                            "Growth=2200\n"
+                                            "Spread=2200\n"
+                                            "[Vinifera]\n"
+                                            "Value=40\n"
+                                            "Growth=10000\n"
+                                            "Spread=10000\n"
+                                            "[Aboreus]\n"
+                                            "Value=40\n"
+                                            "Growth=10000\n"
+                                            "Spread=10000");
+
+// Differs from the defaults in TiberiumGrows, VeinDamage, Riparius Growth and every
+// Vinifera value; Aboreus still holds the defaults.
+const QString WorkingRules = QStringLiteral("[General]\n"
+                                            "TiberiumGrows=no\n"
+                                            "TiberiumSpreads=yes\n"
+                                            "GrowthRate=5\n"
+                                            "VeinholeGrowthRate=300\n"
+                                            "MaxVeinholeGrowth=2000\n"
+                                            "VeinDamage=7\n"
+                                            "[Riparius]\n"
+                                            "Value=25\n"
+                                            "Growth=1800\n"
+                                            "Spread=2200\n"
+                                            "[Vinifera]\n"
+                                            "Value=45\n"
+                                            "Growth=9000\n"
+                                            "Spread=8000\n"
+                                            "[Aboreus]\n"
+                                            "Value=40\n"
+                                            "Growth=10000\n"
+                                            "Spread=10000");
+
+void setDocument(OptionalLines &lines, SektionIndex &index, const QString &text)
+{
+    lines = text.split(QLatin1Char('\n'));
+    MdlRulesINI::BuildSektionIndex(*lines, index);
+}
+
+QString workValue(const char *section, const char *key)
+{
+    using namespace MdlRulesINI;
+    return ReadValue(WorkLines, WorkIndex, QString::fromUtf8(section), QString::fromUtf8(key)).Value;
+}
+
+} // namespace
+
+class TstTiberiumPage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstFillingRecordsEveryTextBox();
+    void refillingRecordsOnlyWhatChanged();
+    void switchValueOtherThanExactYesIsWrittenBackAsNo();
+    void selectingBlueCopiesViniferaIntoAboreus();
+    void typingRecordsEveryKeystrokeInOneEntry();
+    void textDefaultButtonRecordsOnlyWhenTheTextChanges();
+    void switchDefaultButtonRecordsAgainOnCheckedBox();
+    void defaultButtonsFollowTheSelectedKind();
+
+private:
+    template <class T> T *child(const char *name) const;
+    // Entries with this name and value name; the value of the last one, if any.
+    int entryCount(const QString &name, const QString &valueName, QString *value = nullptr) const;
+
+    std::unique_ptr<ClsChangesList> m_list;
+    std::unique_ptr<ChangeRecorder> m_recorder;
+    std::unique_ptr<TiberiumPage> m_page;
+};
+
+void TstTiberiumPage::init()
+{
+    setDocument(MdlRulesINI::DefLines, MdlRulesINI::DefIndex, DefaultRules);
+    setDocument(MdlRulesINI::WorkLines, MdlRulesINI::WorkIndex, WorkingRules);
+    m_list = std::make_unique<ClsChangesList>();
+    m_recorder = std::make_unique<ChangeRecorder>([this] { return m_list.get(); });
+    m_page = std::make_unique<TiberiumPage>(*m_recorder);
+}
+
+void TstTiberiumPage::cleanup()
+{
+    m_page.reset();
+    m_recorder.reset();
+    m_list.reset();
+}
+
+template <class T> T *TstTiberiumPage::child(const char *name) const
+{
+    T *widget = m_page->findChild<T *>(QString::fromUtf8(name));
+    if (!widget)
+        qFatal("no child %s", name);
+    return widget;
+}
+
+int TstTiberiumPage::entryCount(const QString &name, const QString &valueName, QString *value) const
+{
+    int count = 0;
+    for (qint16 i = 0; i < m_list->Count(); ++i) {
+        RulesChangeType change;
+        if (m_list->GetChange(i, change) != ComponentError::None)
+            qFatal("GetChange failed");
+        if (change.Abschnitt == QStringLiteral("Tiberium") && change.Name == name &&
+            change.Wert == valueName) {
+            ++count;
+            if (value)
+                *value = change.Value;
+        }
+    }
+    return count;
+}
+
+void TstTiberiumPage::firstFillingRecordsEveryTextBox()
+{
+    QCOMPARE(child<QLineEdit>("Text1")->text(), QStringLiteral("Text1"));
+    QCOMPARE(child<QLineEdit>("Text7")->text(), QStringLiteral("Text4"));
+
+    m_page->FillTiberiumPage();
+
+    // Seven text boxes changed from their placeholders; of the switches only the one
+    // that became checked (TiberiumSpreads) is recorded.
+    QCOMPARE(m_list->Count(), 8);
+    QVERIFY(!child<QCheckBox>("Check1")->isChecked());
+    QVERIFY(child<QCheckBox>("Check2")->isChecked());
+    QVERIFY(child<QRadioButton>("Option1")->isChecked());
+
+    const QString allgemein = QStringLiteral("Allgemein");
+    const QString gruen = QStringLiteral("Grünes Tib.");
+    QString value;
+    QCOMPARE(entryCount(allgemein, QStringLiteral("Tiberium breitet sich aus"), &value), 1);
+    QCOMPARE(value, QString());
+    QCOMPARE(entryCount(allgemein, QStringLiteral("Tiberium wächst")), 0);
+    QCOMPARE(entryCount(allgemein, QStringLiteral("Wachsgeschwindigkeit"), &value), 1);
+    QCOMPARE(value, QString());
+    QCOMPARE(entryCount(allgemein, QStringLiteral("Tiberiumabfall Zerstörkraft"), &value), 1);
+    QCOMPARE(value, QStringLiteral("7 (statt: 5)"));
+    QCOMPARE(entryCount(gruen, QStringLiteral("Wert"), &value), 1);
+    QCOMPARE(value, QString());
+    QCOMPARE(entryCount(gruen, QStringLiteral("Wachsrate"), &value), 1);
+    QCOMPARE(value, QStringLiteral("1800 (statt: 2200)"));
+    QCOMPARE(child<QLineEdit>("Text2")->text(), QStringLiteral("1800"));
+    QCOMPARE(child<QLineEdit>("Text6")->text(), QStringLiteral("2000"));
+    QCOMPARE(entryCount(QStringLiteral("Blaues Tib."), QStringLiteral("Wert")), 0);
+}
+
+void TstTiberiumPage::refillingRecordsOnlyWhatChanged()
+{
+    m_page->FillTiberiumPage();
+    m_list->Clear();
+    m_page->FillTiberiumPage();
+    QCOMPARE(m_list->Count(), 0);
+
+    // Blue shown when the tab is chosen again: the page returns to green and records
+    // the lower texts that change back.
+    child<QRadioButton>("Option2")->setChecked(true);
+    m_list->Clear();
+    m_page->FillTiberiumPage();
+    QVERIFY(child<QRadioButton>("Option1")->isChecked());
+    QCOMPARE(child<QLineEdit>("Text1")->text(), QStringLiteral("25"));
+    QCOMPARE(m_list->Count(), 3);
+    QCOMPARE(entryCount(QStringLiteral("Grünes Tib."), QStringLiteral("Ausbreitrate")), 1);
+}
+
+void TstTiberiumPage::switchValueOtherThanExactYesIsWrittenBackAsNo()
+{
+    MdlRulesINI::WriteValue(MdlRulesINI::WorkLines, MdlRulesINI::WorkIndex, u"General", u"TiberiumGrows",
+                            QStringLiteral("yes"));
+    m_page->FillTiberiumPage();
+    QVERIFY(child<QCheckBox>("Check1")->isChecked());
+
+    MdlRulesINI::WriteValue(MdlRulesINI::WorkLines, MdlRulesINI::WorkIndex, u"General", u"TiberiumGrows",
+                            QStringLiteral("Yes"));
+    m_page->FillTiberiumPage();
+
+    QVERIFY(!child<QCheckBox>("Check1")->isChecked());
+    QCOMPARE(workValue("General", "TiberiumGrows"), QStringLiteral("no"));
+    QString value;
+    QCOMPARE(entryCount(QStringLiteral("Allgemein"), QStringLiteral("Tiberium wächst"), &value), 1);
+    QCOMPARE(value, QStringLiteral("no (statt: yes)"));
+}
+
+void TstTiberiumPage::selectingBlueCopiesViniferaIntoAboreus()
+{
+    m_page->FillTiberiumPage();
+    child<QRadioButton>("Option2")->setChecked(true);
+
+    QCOMPARE(child<QLineEdit>("Text1")->text(), QStringLiteral("45"));
+    QCOMPARE(workValue("Aboreus", "Value"), QStringLiteral("45"));
+    QCOMPARE(workValue("Aboreus", "Growth"), QStringLiteral("9000"));
+    QCOMPARE(workValue("Aboreus", "Spread"), QStringLiteral("8000"));
+    QCOMPARE(workValue("Riparius", "Growth"), QStringLiteral("1800"));
+    QString value;
+    QCOMPARE(entryCount(QStringLiteral("Blaues Tib."), QStringLiteral("Ausbreitrate"), &value), 1);
+    QCOMPARE(value, QStringLiteral("8000 (statt: 10000)"));
+
+    // An edit while blue is selected goes into both blue sections, never into green.
+    QLineEdit *text2 = child<QLineEdit>("Text2");
+    text2->setText(QStringLiteral("9500"));
+    QCOMPARE(workValue("Vinifera", "Growth"), QStringLiteral("9500"));
+    QCOMPARE(workValue("Aboreus", "Growth"), QStringLiteral("9500"));
+    QCOMPARE(workValue("Riparius", "Growth"), QStringLiteral("1800"));
+}
+
+void TstTiberiumPage::typingRecordsEveryKeystrokeInOneEntry()
+{
+    m_page->FillTiberiumPage();
+    QLineEdit *text4 = child<QLineEdit>("Text4");
+    text4->clear();
+    QSignalSpy spy(text4, &QLineEdit::textChanged);
+
+    QTest::keyClicks(text4, QStringLiteral("120"));
+
+    QCOMPARE(spy.count(), 3);
+    QCOMPARE(workValue("General", "GrowthRate"), QStringLiteral("120"));
+    QString value;
+    QCOMPARE(entryCount(QStringLiteral("Allgemein"), QStringLiteral("Wachsgeschwindigkeit"), &value), 1);
+    QCOMPARE(value, QStringLiteral("120 (statt: 5)"));
+}
+
+void TstTiberiumPage::textDefaultButtonRecordsOnlyWhenTheTextChanges()
+{
+    m_page->FillTiberiumPage();
+    m_list->Clear();
+    auto *defBttn5 = child<QAbstractButton>("DefBttn5");
+    QCOMPARE(defBttn5->toolTip(), QStringLiteral("Standard verwenden (300)"));
+
+    QTest::mouseClick(defBttn5, Qt::LeftButton);
+    QCOMPARE(m_list->Count(), 0);
+
+    // A differing value is put back and recorded as back at its default.
+    QTest::mouseClick(child<QAbstractButton>("DefBttn7"), Qt::LeftButton);
+    QCOMPARE(child<QLineEdit>("Text7")->text(), QStringLiteral("5"));
+    QCOMPARE(workValue("General", "VeinDamage"), QStringLiteral("5"));
+    QString value = QStringLiteral("unset");
+    QCOMPARE(entryCount(QStringLiteral("Allgemein"), QStringLiteral("Tiberiumabfall Zerstörkraft"), &value),
+             1);
+    QCOMPARE(value, QString());
+}
+
+void TstTiberiumPage::switchDefaultButtonRecordsAgainOnCheckedBox()
+{
+    m_page->FillTiberiumPage();
+    QVERIFY(child<QCheckBox>("Check2")->isChecked());
+    m_list->Clear();
+
+    QTest::mouseClick(child<QAbstractButton>("DefBttn2"), Qt::LeftButton);
+    QCOMPARE(m_list->Count(), 1);
+    QCOMPARE(entryCount(QStringLiteral("Allgemein"), QStringLiteral("Tiberium breitet sich aus")), 1);
+
+    QTest::mouseClick(child<QAbstractButton>("DefBttn1"), Qt::LeftButton);
+    QVERIFY(child<QCheckBox>("Check1")->isChecked());
+    QCOMPARE(workValue("General", "TiberiumGrows"), QStringLiteral("yes"));
+    QString value = QStringLiteral("unset");
+    QCOMPARE(entryCount(QStringLiteral("Allgemein"), QStringLiteral("Tiberium wächst"), &value), 1);
+    QCOMPARE(value, QString());
+}
+
+void TstTiberiumPage::defaultButtonsFollowTheSelectedKind()
+{
+    auto *defBttn8 = child<QAbstractButton>("DefBttn8");
+    QCOMPARE(defBttn8->toolTip(), QStringLiteral("Standard verwenden (5)"));
+
+    m_page->FillTiberiumPage();
+    QCOMPARE(defBttn8->toolTip(), QStringLiteral("Standard verwenden (25)"));
+    child<QRadioButton>("Option2")->setChecked(true);
+    QCOMPARE(defBttn8->toolTip(), QStringLiteral("Standard verwenden (40)"));
+    QCOMPARE(child<QAbstractButton>("DefBttn10")->toolTip(), QStringLiteral("Standard verwenden (10000)"));
+
+    QTest::mouseClick(child<QAbstractButton>("DefBttn9"), Qt::LeftButton);
+    QCOMPARE(child<QLineEdit>("Text2")->text(), QStringLiteral("10000"));
+    QCOMPARE(workValue("Aboreus", "Growth"), QStringLiteral("10000"));
+    QString value = QStringLiteral("unset");
+    QCOMPARE(entryCount(QStringLiteral("Blaues Tib."), QStringLiteral("Wachsrate"), &value), 1);
+    QCOMPARE(value, QString());
+}
+
+QTEST_MAIN(TstTiberiumPage)
+#include "tst_tiberiumpage.moc"
