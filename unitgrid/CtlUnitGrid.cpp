@@ -1,0 +1,308 @@
+#include "CtlUnitGrid.h"
+
+#include "InsetFrame.h"
+#include "MessageBox.h"
+#include "PicturePaths.h"
+#include "Twips.h"
+#include "UnitGridScroll.h"
+#include "UnitPictureColumn.h"
+#include "UnitPictureRow.h"
+#include "UnitPropertyPage.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <algorithm>
+
+namespace {
+
+// Design sizes of the left strip and the bars, in twips.
+constexpr int PictureWidth = 1005;
+constexpr int ColumnBorder = 60;
+constexpr int ColumnTop = 360;
+constexpr int FilterHeight = 315;
+constexpr int ButtonHeight = 375;
+constexpr int ScrollWidth = 255;
+
+enum Filter { All = 0, GdiOnly = 1, NodOnly = 2, Others = 3 };
+
+QScrollBar *stepScrollBar(QWidget *parent, const char *name)
+{
+    auto *bar = new QScrollBar(Qt::Vertical, parent);
+    bar->setObjectName(QString::fromLatin1(name));
+    bar->setRange(0, 0);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    return bar;
+}
+
+} // namespace
+
+CtlUnitGrid::CtlUnitGrid(QWidget *parent)
+    : QWidget(parent), m_defaultPicture(QString::fromLatin1(PicturePaths::UnitDefaultRow))
+{
+    createControls();
+}
+
+void CtlUnitGrid::createControls()
+{
+    m_filter = new QComboBox(this);
+    m_filter->setObjectName(QStringLiteral("UCombo"));
+    m_filter->addItems({QStringLiteral("alle"), QStringLiteral("nur GDI"), QStringLiteral("nur Nod"),
+                        QStringLiteral("sonstige")});
+    m_filter->setCurrentIndex(-1);
+    connect(m_filter, &QComboBox::currentIndexChanged, this, &CtlUnitGrid::onFilterChosen);
+
+    m_column = new UnitPictureColumn(this);
+    m_column->setObjectName(QStringLiteral("ImgShape"));
+    connect(m_column, &UnitPictureColumn::rowClicked, this, &CtlUnitGrid::onRowClicked);
+
+    m_pictureScroll = stepScrollBar(this, "VScroll");
+    connect(m_pictureScroll, &QScrollBar::valueChanged, this, &CtlUnitGrid::drawColumn);
+
+    m_cmdNew = new QPushButton(QStringLiteral("Hinzufügen"), this);
+    m_cmdNew->setObjectName(QStringLiteral("CmdNew"));
+    connect(m_cmdNew, &QPushButton::clicked, this, [this] {
+        MessageBox::show(this, MessageBox::Information, QStringLiteral("Sorry nicht implementiert..."));
+    });
+
+    m_pageFrame = new InsetFrame(this);
+    m_pageFrame->setObjectName(QStringLiteral("PropShape"));
+    m_pageFrame->setAutoFillBackground(true);
+    QPalette white = m_pageFrame->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    m_pageFrame->setPalette(white);
+    m_page = new UnitPropertyPage(m_lists, m_pageFrame->Viewport());
+    connect(m_page, &UnitPropertyPage::FieldEdited, this, &CtlUnitGrid::SetUnitValue);
+    connect(m_page, &UnitPropertyPage::DefaultRestored, this, &CtlUnitGrid::reportDefaultRestored);
+    connect(m_page, &UnitPropertyPage::ActBuildingProp, this, &CtlUnitGrid::ActBuildingProp);
+
+    m_pageScroll = stepScrollBar(this, "VScroll2");
+    connect(m_pageScroll, &QScrollBar::valueChanged, this, &CtlUnitGrid::onPageScrolled);
+}
+
+bool CtlUnitGrid::AddBuildingTOList(std::shared_ptr<const BuildingType> Building)
+{
+    if (!Building || m_lists.BuildingList.size() >= MaxBuildings)
+        return false;
+    m_lists.BuildingList.append(std::move(Building));
+    return true;
+}
+
+void CtlUnitGrid::SetLists(const QStringList &NODUnitList, const QStringList &GDIUnitList)
+{
+    m_lists.NodList = NODUnitList;
+    m_lists.GdiList = GDIUnitList;
+}
+
+void CtlUnitGrid::setTypeSelection(int kind)
+{
+    m_typeSelection = kind;
+    m_page->SetKind(kind);
+}
+
+void CtlUnitGrid::AddUnit(std::shared_ptr<UnitValueType> &Unit)
+{
+    if (Unit)
+        m_units.append(Unit);
+    Unit = std::make_shared<UnitValueType>();
+    if (m_units.size() != 1)
+        return;
+    RefreshUnits();
+    RefreshPictureScroll();
+    if (!m_shownUnits.isEmpty())
+        ShowUnit(m_shownUnits.first(), 1);
+}
+
+std::shared_ptr<UnitValueType> CtlUnitGrid::GetUnit(qint16 Index) const
+{
+    return isUnitIndex(Index) ? m_units.at(Index) : nullptr;
+}
+
+QStringList CtlUnitGrid::GetUnitList() const
+{
+    QStringList ids;
+    for (const auto &unit : m_units)
+        ids.append(unit->SektionName);
+    return ids;
+}
+
+void CtlUnitGrid::RefreshUnits()
+{
+    filterUnits();
+    const int rows = UnitGridScroll::WholeRows(m_column->InnerHeight()) + 1;
+    m_column->EnsureRows(static_cast<int>(std::min<qsizetype>(rows, m_shownUnits.size())));
+    RefreshPictureScroll();
+}
+
+void CtlUnitGrid::filterUnits()
+{
+    m_shownUnits.clear();
+    for (qsizetype i = 0; i < m_units.size(); ++i) {
+        if (passesFilter(m_units.at(i)->SektionName))
+            m_shownUnits.append(static_cast<qint16>(i));
+    }
+}
+
+bool CtlUnitGrid::passesFilter(const QString &id) const
+{
+    switch (m_filter->currentIndex()) {
+    case All:
+        return true;
+    case GdiOnly:
+        return m_lists.GdiList.contains(id);
+    case NodOnly:
+        return m_lists.NodList.contains(id);
+    case Others:
+        return !m_lists.GdiList.contains(id) && !m_lists.NodList.contains(id);
+    default:
+        return false;
+    }
+}
+
+void CtlUnitGrid::ChangeValue(qint16 UnitIndex, const QString &ItemName, const QString &NewValue)
+{
+    if (!isUnitIndex(UnitIndex))
+        return;
+    UnitValueType &unit = *m_units.at(UnitIndex);
+    emit ValueChange(unit.UnitName, ItemName, NewValue);
+    storeValue(unit, ItemName, NewValue);
+}
+
+void CtlUnitGrid::ResetMemory()
+{
+    m_units.clear();
+    m_filter->setCurrentIndex(All);
+    m_lists.BuildingList.clear();
+}
+
+void CtlUnitGrid::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int w = Twips::fromPixels(width());
+    const int h = Twips::fromPixels(height());
+    const int columnWidth = PictureWidth + ColumnBorder;
+    const int stripWidth = columnWidth + ScrollWidth;
+    const int columnHeight = std::max(h - (ColumnTop + ButtonHeight), 0);
+
+    m_column->setGeometry(Twips::rect(0, ColumnTop, columnWidth, columnHeight));
+    m_pageFrame->setGeometry(Twips::rect(stripWidth, 0, std::max(w - (stripWidth + ScrollWidth), 0), h));
+    m_pictureScroll->setGeometry(Twips::rect(columnWidth, ColumnTop, ScrollWidth, columnHeight));
+    m_filter->setGeometry(Twips::rect(0, 0, stripWidth, FilterHeight));
+    m_cmdNew->setGeometry(Twips::rect(0, h - ButtonHeight, stripWidth, ButtonHeight));
+    m_pageScroll->setGeometry(Twips::rect(w - ScrollWidth, 0, ScrollWidth, h));
+    RefreshUnits();
+    RefreshPageScroll();
+}
+
+void CtlUnitGrid::RefreshPictureScroll()
+{
+    const int maximum =
+        UnitGridScroll::PictureScrollMaximum(static_cast<int>(m_shownUnits.size()), m_column->InnerHeight());
+    {
+        const QSignalBlocker blocker(m_pictureScroll);
+        m_pictureScroll->setRange(0, maximum);
+        m_pictureScroll->setEnabled(maximum > 0);
+    }
+    drawColumn();
+}
+
+void CtlUnitGrid::RefreshPageScroll()
+{
+    const int steps =
+        UnitGridScroll::PageScrollSteps(UnitPropertyPage::PageHeight, m_pageFrame->InnerHeight());
+    {
+        const QSignalBlocker blocker(m_pageScroll);
+        m_pageScroll->setRange(0, steps);
+        m_pageScroll->setEnabled(steps > 0);
+    }
+    onPageScrolled(m_pageScroll->value());
+}
+
+void CtlUnitGrid::onPageScrolled(int step)
+{
+    m_page->move(0, Twips::toPixels(-step * UnitGridScroll::PageStep));
+}
+
+void CtlUnitGrid::drawColumn()
+{
+    const int first = m_pictureScroll->value();
+    const int drawnRows = UnitGridScroll::WholeRows(m_column->InnerHeight()) + 1;
+    for (int row = 1; row <= m_column->RowCount(); ++row) {
+        const qsizetype position = first + row - 1;
+        if (row <= drawnRows && position < m_shownUnits.size())
+            drawRow(row, position);
+        else
+            m_column->Row(row)->ClearRow();
+    }
+}
+
+void CtlUnitGrid::drawRow(int row, qsizetype position)
+{
+    const qint16 unitIndex = m_shownUnits.at(position);
+    const UnitValueType &unit = *m_units.at(unitIndex);
+    m_column->Row(row)->ShowUnit(LoadUnitPicture(unit.SektionName), m_defaultPicture, unit.UnitName,
+                                 unitIndex == m_curUnit);
+}
+
+QPixmap CtlUnitGrid::LoadUnitPicture(const QString &SektionName)
+{
+    // A null pixmap, for an id without a stored picture or any other failure, means "no picture".
+    return QPixmap(PicturePaths::unitPicture(SektionName));
+}
+
+void CtlUnitGrid::ShowUnit(qint16 UnitIndex, int ImageIndex)
+{
+    if (!isUnitIndex(UnitIndex))
+        return;
+    m_curUnit = UnitIndex;
+    drawColumn();
+    const UnitPictureRow *row = m_column->Row(ImageIndex);
+    m_page->ShowUnit(*m_units.at(UnitIndex), row ? row->ShownPicture() : m_defaultPicture);
+}
+
+void CtlUnitGrid::onRowClicked(int row)
+{
+    const qsizetype position = m_pictureScroll->value() + row - 1;
+    if (position < m_shownUnits.size())
+        ShowUnit(m_shownUnits.at(position), row);
+}
+
+void CtlUnitGrid::onFilterChosen()
+{
+    if (m_units.isEmpty())
+        return;
+    m_pictureScroll->setValue(0);
+    RefreshUnits();
+    // A filter that matches no unit leaves the page on the unit that it shows.
+    if (!m_shownUnits.isEmpty())
+        ShowUnit(m_shownUnits.first(), 1);
+}
+
+void CtlUnitGrid::SetUnitValue(const QString &ItemName, const QString &NewValue)
+{
+    // After ResetMemory the page may still show a unit that the grid no longer has.
+    if (!isUnitIndex(m_curUnit))
+        return;
+    UnitValueType &unit = *m_units.at(m_curUnit);
+    emit ValueChange(unit.UnitName, ItemName, NewValue);
+    storeValue(unit, ItemName, NewValue);
+}
+
+void CtlUnitGrid::storeValue(UnitValueType &unit, const QString &ItemName, const QString &NewValue)
+{
+    for (qsizetype j = 0; j < unit.ItemList.Count(); ++j) {
+        if (unit.ItemList.Item(j) == ItemName) {
+            unit.Value.setItem(j, NewValue);
+            return;
+        }
+    }
+    unit.AddUnitItem(ItemName, NewValue, QString());
+}
+
+void CtlUnitGrid::reportDefaultRestored(const QString &ItemName)
+{
+    if (isUnitIndex(m_curUnit))
+        emit ValueChange(m_units.at(m_curUnit)->UnitName, ItemName, QString());
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "BuildingType.h"
+#include "UnitGridLists.h"
+#include "UnitValueType.h"
+
+#include <QList>
+#include <QPixmap>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+class InsetFrame;
+class QComboBox;
+class QPushButton;
+class QScrollBar;
+class UnitPictureColumn;
+class UnitPropertyPage;
+
+// The units of one kind: a faction filter over a column of pictures on the left, the
+// property page of the selected unit on the right. The grid owns its unit records.
+class CtlUnitGrid : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CtlUnitGrid(QWidget *parent = nullptr);
+
+    // False, and nothing changes, when the 401 entries are in use or Building is null.
+    bool AddBuildingTOList(std::shared_ptr<const BuildingType> Building);
+    void SetLists(const QStringList &NODUnitList, const QStringList &GDIUnitList);
+    // 1 vehicles, 2 buildings, 3 infantry, 4 aircraft; writing shows that kind's field groups.
+    int TypeSelection() const { return m_typeSelection; }
+    void setTypeSelection(int kind);
+    // Keeps the record and puts a new, empty one into the caller's variable.
+    void AddUnit(std::shared_ptr<UnitValueType> &Unit);
+    qint16 CountUnits() const { return static_cast<qint16>(m_units.size()); }
+    // The grid's own record, or nullptr for an index outside 0 to CountUnits - 1.
+    std::shared_ptr<UnitValueType> GetUnit(qint16 Index) const;
+    QStringList GetUnitList() const;
+    void RefreshUnits();
+    // Reports and stores an edit of any unit without touching the page.
+    void ChangeValue(qint16 UnitIndex, const QString &ItemName, const QString &NewValue);
+    // Forgets the units and the buildings; the screen keeps the old ones until the next fill.
+    void ResetMemory();
+
+    static constexpr int MaxBuildings = 401;
+
+signals:
+    void ValueChange(const QString &Unit, const QString &Item, const QString &Value);
+    void ActBuildingProp(const QString &Unit, const QString &Item, const QString &Value);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void createControls();
+    void filterUnits();
+    bool passesFilter(const QString &id) const;
+    void RefreshPictureScroll();
+    void RefreshPageScroll();
+    void drawColumn();
+    void drawRow(int row, qsizetype position);
+    void ShowUnit(qint16 UnitIndex, int ImageIndex);
+    void onRowClicked(int row);
+    void onFilterChosen();
+    void onPageScrolled(int step);
+    void SetUnitValue(const QString &ItemName, const QString &NewValue);
+    void storeValue(UnitValueType &unit, const QString &ItemName, const QString &NewValue);
+    void reportDefaultRestored(const QString &ItemName);
+    bool isUnitIndex(qsizetype index) const { return index >= 0 && index < m_units.size(); }
+    static QPixmap LoadUnitPicture(const QString &SektionName);
+
+    UnitGridLists m_lists;
+    QList<std::shared_ptr<UnitValueType>> m_units;
+    QList<qint16> m_shownUnits; // ShownUnits; ShownCount is its size
+    qint16 m_curUnit = 0;
+    int m_typeSelection = 0;
+    QPixmap m_defaultPicture;
+
+    QComboBox *m_filter = nullptr;
+    UnitPictureColumn *m_column = nullptr;
+    QScrollBar *m_pictureScroll = nullptr;
+    QPushButton *m_cmdNew = nullptr;
+    InsetFrame *m_pageFrame = nullptr;
+    UnitPropertyPage *m_page = nullptr;
+    QScrollBar *m_pageScroll = nullptr;
+};

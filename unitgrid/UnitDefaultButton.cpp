@@ -1,0 +1,35 @@
+#include "UnitDefaultButton.h"
+
+#include "PicturePaths.h"
+
+#include <QIcon>
+
+UnitDefaultButton::UnitDefaultButton(QWidget *parent) : QToolButton(parent)
+{
+    setIcon(QIcon(QString::fromLatin1(PicturePaths::DefaultButton)));
+    setIconSize(QSize(16, 16));
+    setFocusPolicy(Qt::NoFocus);
+    setStyleSheet(QStringLiteral("QToolButton { border: none; background: white; padding: 0px; }"));
+}
+
+QChar UnitDefaultButton::KindLetter() const
+{
+    return m_default.isEmpty() ? QChar() : m_default.front();
+}
+
+QString UnitDefaultButton::DefaultValue() const
+{
+    return m_default.mid(1);
+}
+
+void UnitDefaultButton::setBuiltInDefault(QChar kindLetter, const QString &value)
+{
+    m_default = kindLetter + value;
+    setToolTip(QStringLiteral("Standardwert verwenden (") + value + u')');
+}
+
+void UnitDefaultButton::setRulesDefault(QChar kindLetter, const QString &value)
+{
+    m_default = kindLetter + value;
+    setToolTip(QStringLiteral("Standard verwenden (") + value + u')');
+}

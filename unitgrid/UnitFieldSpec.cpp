@@ -1,0 +1,244 @@
+#include "UnitFieldSpec.h"
+
+namespace {
+
+using Control = UnitFieldSpec::Control;
+
+const QStringList ArmorChoices = {"none", "wood", "light", "heavy", "concrete"};
+const QStringList OwnerChoices = {"GDI", "Nod", "GDI,Nod", "none"};
+const QStringList PipChoices = {"green", "yellow", "white", "red", "blue"};
+const QStringList WeaponChoices = {
+    "none",          "Minigun",      "BAZOOKA",       "JumpCannon",   "AssaultCannon", "CyCannon",
+    "HarpyClaw",     "RaiderCannon", "VulcanTower",   "RPGTower",     "BikeMissile",   "RedEye2",
+    "HoverMissile",  "LtRail",       "MechRailgun",   "Vulcan",       "Vulcan3",       "FireballLauncher",
+    "Sniper",        "M1Carbine",    "Dragon",        "Hellfire",     "Proton",        "Grenade",
+    "75mm",          "90mm",         "120mmx",        "120mm",        "Bomb",          "SuicideBomb",
+    "MammothTusk",   "155mm",        "SonicZap",      "RepairBullet", "Heal",          "Vulcan2",
+    "LaserFire",     "LaserFire2",   "EMPulseWeapon", "SlimeAttack",  "ChemLauncher",  "FiendShard",
+    "MultiLauncher", "Pistola",      "MultiCluster"};
+
+UnitFieldSpec field(int number, const char *caption, const char *key, Control kind,
+                    const char *builtInDefault)
+{
+    UnitFieldSpec spec;
+    spec.Number = number;
+    spec.Caption = QString::fromUtf8(caption);
+    spec.Key = QString::fromLatin1(key);
+    spec.Kind = kind;
+    spec.BuiltInDefault = QString::fromLatin1(builtInDefault);
+    return spec;
+}
+
+UnitFieldSpec withChoices(UnitFieldSpec spec, const QStringList &choices)
+{
+    spec.Choices = choices;
+    return spec;
+}
+
+UnitFieldSpec withToolTip(UnitFieldSpec spec, const char *toolTip)
+{
+    spec.ToolTip = QString::fromLatin1(toolTip);
+    return spec;
+}
+
+UnitFieldSpec placed(UnitFieldSpec spec, int buttonLeft, int top, int captionLeft, int captionWidth,
+                     int valueLeft, int valueWidth)
+{
+    spec.ButtonLeft = buttonLeft;
+    spec.Top = top;
+    spec.CaptionLeft = captionLeft;
+    spec.CaptionWidth = captionWidth;
+    spec.ValueLeft = valueLeft;
+    spec.ValueTop = top;
+    spec.ValueWidth = valueWidth;
+    return spec;
+}
+
+// General value fields: two columns on rows 360 apart.
+UnitFieldSpec leftColumn(UnitFieldSpec spec, int top)
+{
+    return placed(spec, 240, top, 480, 1455, 2040, 1215);
+}
+
+UnitFieldSpec rightColumn(UnitFieldSpec spec, int top, int valueLeft, int valueWidth)
+{
+    return placed(spec, 3600, top, 3840, valueLeft - 3840, valueLeft, valueWidth);
+}
+
+UnitFieldSpec generalCheck(UnitFieldSpec spec, int top)
+{
+    return placed(spec, 240, top, 480, 4575, 480, 4575);
+}
+
+// Kind groups: value fields on rows 360 apart, check fields 2 to 6 on rows 240 apart.
+UnitFieldSpec kindValue(UnitFieldSpec spec, int top)
+{
+    return placed(spec, 120, top, 360, 1560, 1920, 1215);
+}
+
+UnitFieldSpec kindCheck(int number, const char *caption, const char *key, const char *holder)
+{
+    return placed(field(number, caption, key, Control::Check, holder), 120, (number - 2) * 240, 360, 4575,
+                  360, 4575);
+}
+
+UnitFieldSpec deployBuilding()
+{
+    UnitFieldSpec spec =
+        placed(field(7, "Kann zu Gebäude aufgebaut werden:", "DeploysInto", Control::DeployBuilding, "none"),
+               3480, 600, 3720, 2775, 4680, 1815);
+    spec.ValueTop = 840;
+    return spec;
+}
+
+QList<UnitFieldSpec> buildGeneral()
+{
+    return {
+        leftColumn(field(0, "Preis:", "Cost", Control::Text, "0"), 1200),
+        leftColumn(withChoices(field(1, "Panzerung:", "Armor", Control::Choice, "none"), ArmorChoices), 1560),
+        leftColumn(field(2, "Schild:", "Strength", Control::Text, "0"), 1920),
+        rightColumn(withChoices(field(3, "Besitzer:", "Owner", Control::Choice, "none"), OwnerChoices), 1200,
+                    5280, 1335),
+        rightColumn(
+            withToolTip(field(4, "Max. Anzahl:", "BuildLimit", Control::Text, "-1"), "-1  =  Unendlich"),
+            1560, 5280, 1335),
+        generalCheck(field(5, "Gültiges Ziel für Angriffe", "LegalTarget", Control::Check, "yes"), 4440),
+        generalCheck(field(6, "Unzerstörbar", "Immune", Control::Check, "no"), 4680),
+        generalCheck(field(7, "Gibt es im Multiplayermodus als Gratiseinheit beim Start",
+                           "AllowedToStartInMultiplayer", Control::Check, "yes"),
+                     5160),
+        generalCheck(
+            field(8, "Kann im Multiplayermodus von allen gebaut werden", "DoubleOwned", Control::Check, "no"),
+            5400),
+        generalCheck(field(9, "Tarnmodus aktivieren", "Cloakable", Control::Check, "no"), 5640),
+        generalCheck(field(10, "Absolut Unsichtbar", "Invisible", Control::Check, "no"), 5880),
+        generalCheck(
+            field(11, "Krasse Explosion wenn das Objekt zerstört wurde", "Explodes", Control::Check, "no"),
+            6360),
+        generalCheck(
+            field(12, "Selbstheilend (bis 50% Energie aufgeladen sind)", "SelfHealing", Control::Check, "no"),
+            4920),
+        leftColumn(field(13, "Sichtweite:", "Sight", Control::Text, "0"), 2280),
+        rightColumn(withChoices(field(14, "1. Waffe:", "Primary", Control::Choice, "none"), WeaponChoices),
+                    1920, 4800, 1815),
+        rightColumn(withChoices(field(15, "2. Waffe:", "Secondary", Control::Choice, "none"), WeaponChoices),
+                    2280, 4800, 1815),
+        leftColumn(
+            withToolTip(field(16, "Technik-Level:", "TechLevel", Control::Text, "-1"), "-1  =  Nicht Baubar"),
+            2640),
+        generalCheck(field(17, "Unsichtbar auf dem Radar", "RadarInvisible", Control::Check, "no"), 6120),
+        generalCheck(field(18, "Immun gegen Beschädigung gleicher Einheiten (nur Eigene)", "TypeImmune",
+                           Control::Check, "no"),
+                     7320),
+        generalCheck(field(19, "Kann angeklickt werden", "Selectable", Control::Check, "yes"), 6600),
+        generalCheck(field(20, "Immun gegen Visceroiden", "ImmuneToVeins", Control::Check, "no"), 6840),
+        // A key of its own: sharing ImmuneToVeins with field 20 would tie the two boxes together.
+        generalCheck(field(21, "Ist mit einem Zielsuchsystem bestückt", "Seeker", Control::Check, "no"),
+                     7080),
+        // The caption ends where the "+" and "-" buttons begin.
+        placed(field(22, "Benötigt:", "Prerequisite", Control::Prerequisites, "none"), 3600, 2640, 3840, 720,
+               4800, 1815),
+    };
+}
+
+QList<UnitFieldSpec> buildVehicles()
+{
+    return {
+        kindValue(field(0, "Gewicht:", "Weight", Control::Text, "0"), 0),
+        kindValue(field(1, "Speed:", "Speed", Control::Text, "0"), 360),
+        kindValue(field(5, "Pasagiere:", "Passengers", Control::Text, "0"), 720),
+        kindValue(field(6, "Dreh-Speed:", "ROT", Control::Text, "0"), 1080),
+        deployBuilding(),
+        kindCheck(2, "Tarnmodus aktivieren wenn die Einheit nicht fährt", "CloakStop", "no"),
+        kindCheck(3, "Einheit kann nur Feuern, wenn sie sich nicht bewegt", "NoMovingFire", "no"),
+        kindCheck(4, "Einheit muss sich aufbauen bevor sie Feuern kann", "DeployToFire", "no"),
+    };
+}
+
+QList<UnitFieldSpec> buildBuildings()
+{
+    return {
+        kindValue(field(0, "Strom:", "Power", Control::Text, "0"), 0),
+        kindValue(field(1, "Max. Upgrades:", "Upgrades", Control::Text, "0"), 360),
+        kindCheck(2, "Ist Invasierbar", "Capturable", "no"),
+        kindCheck(3, "Braucht Strom, damit es Funktioniert", "Powered", "no"),
+        kindCheck(4, "Reparierbar", "Repairable", "yes"),
+        kindCheck(5, "Kann nicht verkauft werden", "Unsellable", "no"),
+        kindCheck(6, "Andere Gebäude können angebaut werden", "BaseNormal", "yes"),
+    };
+}
+
+QList<UnitFieldSpec> buildInfantry()
+{
+    return {
+        kindValue(withChoices(field(0, "Farbe (Aufgeladen):", "Pip", Control::Choice, "green"), PipChoices),
+                  0),
+        kindValue(field(1, "Speed:", "Speed", Control::Text, "0"), 360),
+        kindCheck(2, "Ist mit C4 Sprengsätzen bewaffnet", "C4", "no"),
+        kindCheck(3, "Immun gegen Tiberium", "TiberiumProof", "no"),
+        kindCheck(4, "Ist ein Cyborg", "Cyborg", "no"),
+        kindCheck(5, "Bekommt keine Angst wenn er beschossen wird", "Fearless", "no"),
+    };
+}
+
+QList<UnitFieldSpec> buildAircraft()
+{
+    return {
+        kindValue(field(0, "Pitch Speed:", "PitchSpeed", Control::Text, "0"), 0),
+        kindValue(field(1, "Speed:", "Speed", Control::Text, "0"), 360),
+        kindValue(field(4, "Pasagiere:", "Passengers", Control::Text, "0"), 720),
+        kindCheck(2, "Alles-Transporter", "Carryall", "no"),
+        kindCheck(3, "Kann auf dem Boden Landen", "Landable", "no"),
+    };
+}
+
+} // namespace
+
+QChar UnitFieldSpec::KindLetter() const
+{
+    switch (Kind) {
+    case Check:
+        return u'C';
+    case Choice:
+        return u'D';
+    case Prerequisites:
+        return u'L';
+    case Text:
+    case DeployBuilding:
+        break;
+    }
+    return u'V';
+}
+
+const QList<UnitFieldSpec> &UnitFieldTable::General()
+{
+    static const QList<UnitFieldSpec> fields = buildGeneral();
+    return fields;
+}
+
+const QList<UnitFieldSpec> &UnitFieldTable::OfKind(int typeSelection)
+{
+    static const QList<UnitFieldSpec> vehicles = buildVehicles();
+    static const QList<UnitFieldSpec> buildings = buildBuildings();
+    static const QList<UnitFieldSpec> infantry = buildInfantry();
+    static const QList<UnitFieldSpec> aircraft = buildAircraft();
+    static const QList<UnitFieldSpec> none;
+    switch (typeSelection) {
+    case 1:
+        return vehicles;
+    case 2:
+        return buildings;
+    case 3:
+        return infantry;
+    case 4:
+        return aircraft;
+    default:
+        return none;
+    }
+}
+
+QString UnitFieldTable::Prefix(int typeSelection)
+{
+    static const QStringList prefixes = {"", "U", "B", "I", "A"};
+    return typeSelection >= 1 && typeSelection <= 4 ? prefixes.at(typeSelection) : QString();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QChar>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The design of one field of the unit property page: what it edits and where it sits.
+// Positions are twips, relative to the field's container (the page or a kind group).
+struct UnitFieldSpec {
+    enum Control { Text, Choice, Check, Prerequisites, DeployBuilding };
+
+    int Number = 0;
+    QString Caption;
+    QString Key;
+    Control Kind = Text;
+    QString BuiltInDefault; // the design value; for check boxes the DefHolder value
+    QStringList Choices;
+    QString ToolTip;
+
+    int ButtonLeft = 0;
+    int Top = 0;
+    int CaptionLeft = 0;
+    int CaptionWidth = 0;
+    int ValueLeft = 0;
+    int ValueTop = 0;
+    int ValueWidth = 0;
+
+    // "V" text, "C" yes/no, "D" choice, "L" list: the first letter of the default button's string.
+    QChar KindLetter() const;
+};
+
+namespace UnitFieldTable {
+
+// The general fields 0 to 22, shown for every kind, in number order.
+const QList<UnitFieldSpec> &General();
+// The fields of a kind (TypeSelection 1 to 4) in its value group, then its check group; empty otherwise.
+const QList<UnitFieldSpec> &OfKind(int typeSelection);
+// The array prefix of a kind: "U", "B", "I", "A"; empty for the general fields.
+QString Prefix(int typeSelection);
+
+} // namespace UnitFieldTable

@@ -1,0 +1,47 @@
+#include "UnitPictureRow.h"
+
+#include "Twips.h"
+
+#include <QFont>
+#include <QMouseEvent>
+
+UnitPictureRow::UnitPictureRow(QWidget *parent) : QLabel(parent), m_nameLabel(new QLabel(this))
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    m_nameLabel->setFont(font);
+    m_nameLabel->setWordWrap(true);
+    m_nameLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_nameLabel->setAttribute(Qt::WA_TranslucentBackground);
+    // Clicks on the name belong to the row.
+    m_nameLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_nameLabel->setGeometry(Twips::rect(80, 240, 880, 495));
+    m_nameLabel->hide();
+    hide();
+}
+
+void UnitPictureRow::ShowUnit(const QPixmap &ownPicture, const QPixmap &defaultPicture,
+                              const QString &unitName, bool selected)
+{
+    setToolTip(unitName);
+    const bool hasOwnPicture = !ownPicture.isNull();
+    setPixmap(hasOwnPicture ? ownPicture : defaultPicture);
+    m_nameLabel->setText(unitName);
+    m_nameLabel->setVisible(!hasOwnPicture);
+    show();
+    setFrameStyle(selected ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+}
+
+void UnitPictureRow::ClearRow()
+{
+    m_nameLabel->hide();
+    hide();
+}
+
+void UnitPictureRow::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}

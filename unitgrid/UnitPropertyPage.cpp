@@ -1,0 +1,455 @@
+#include "UnitPropertyPage.h"
+
+#include "FrmSelBuilding.h"
+#include "PicturePaths.h"
+#include "PrerequisiteCodec.h"
+#include "Twips.h"
+#include "UnitDefaultButton.h"
+#include "UnitValueType.h"
+#include "UpperCase.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <algorithm>
+
+namespace {
+
+const QString None = QStringLiteral("none");
+const QString UndeploysInto = QStringLiteral("UndeploysInto");
+// Item data of the single "none" entry that stands for an empty list.
+constexpr int PlaceholderRole = Qt::UserRole + 1;
+
+constexpr int ButtonSize = 255;
+constexpr int TextHeight = 285;
+constexpr int ChoiceHeight = 315;
+constexpr int CheckHeight = 240;
+constexpr int ListHeight = 840;
+
+const QStringList GroupNames = {"", "UnitShape", "BuildingShape", "InfantryShape", "AircraftShape"};
+
+const QString &prerequisiteKey()
+{
+    return UnitFieldTable::General().at(22).Key;
+}
+
+bool isPlaceholder(const QListWidgetItem *item)
+{
+    return item->data(PlaceholderRole).toBool();
+}
+
+QPushButton *smallButton(const char *caption, int left, int top, QWidget *container, const char *name)
+{
+    auto *button = new QPushButton(QString::fromLatin1(caption), container);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(Twips::rect(left, top, ButtonSize, ButtonSize));
+    return button;
+}
+
+} // namespace
+
+UnitPropertyPage::UnitPropertyPage(const UnitGridLists &lists, QWidget *parent)
+    : QWidget(parent), m_lists(lists)
+{
+    setObjectName(QStringLiteral("PropSubShape"));
+    setFixedSize(Twips::size(PageWidth, PageHeight));
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    createHeader();
+    for (const UnitFieldSpec &spec : UnitFieldTable::General())
+        m_general.push_back(createField(spec, this, QString()));
+    createKindGroups();
+
+    connect(m_techLevelCheck, &QCheckBox::toggled, this, &UnitPropertyPage::onTechLevelChecked);
+    m_techLevel->setEnabled(false);
+    m_techLevel->installEventFilter(this);
+
+    SetKind(0);
+    ResetUnitPage();
+    ReadPrerequisites();
+}
+
+void UnitPropertyPage::createHeader()
+{
+    m_image = new QLabel(this);
+    m_image->setObjectName(QStringLiteral("Image1"));
+    m_image->setGeometry(Twips::rect(240, 120, 1005, 765));
+    m_image->setPixmap(QPixmap(QString::fromLatin1(PicturePaths::UnitPageInitial)));
+
+    m_unitName = new QLabel(QStringLiteral("(Einheit)"), this);
+    m_unitName->setObjectName(QStringLiteral("TxtUnitName"));
+    m_unitName->setGeometry(Twips::rect(2040, 240, 4455, 375));
+    QFont bold(QStringLiteral("MS Sans Serif"));
+    bold.setPointSizeF(8.25);
+    bold.setBold(true);
+    m_unitName->setFont(bold);
+    m_unitName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    m_techLevelCheck = new QCheckBox(QStringLiteral("Baubar (Techniklevel >0)"), this);
+    m_techLevelCheck->setObjectName(QStringLiteral("Check1"));
+    m_techLevelCheck->setGeometry(Twips::rect(2040, 600, 2895, CheckHeight));
+}
+
+void UnitPropertyPage::createKindGroups()
+{
+    for (int kind = 1; kind <= 4; ++kind) {
+        auto *values = new QWidget(this);
+        values->setObjectName(GroupNames.at(kind) + u'2');
+        values->setGeometry(Twips::rect(120, 3000, 6495, 1440));
+        auto *checks = new QWidget(this);
+        checks->setObjectName(GroupNames.at(kind) + u'1');
+        checks->setGeometry(Twips::rect(120, 7560, 6495, 1215));
+        m_valueGroups.at(kind) = values;
+        m_checkGroups.at(kind) = checks;
+
+        for (const UnitFieldSpec &spec : UnitFieldTable::OfKind(kind)) {
+            QWidget *container = spec.Kind == UnitFieldSpec::Check ? checks : values;
+            m_kindFields.at(kind).push_back(createField(spec, container, UnitFieldTable::Prefix(kind)));
+        }
+    }
+}
+
+UnitPropertyPage::Field UnitPropertyPage::createField(const UnitFieldSpec &spec, QWidget *container,
+                                                      const QString &prefix)
+{
+    Field field;
+    field.Spec = &spec;
+    field.DefBttn = new UnitDefaultButton(container);
+    field.DefBttn->setObjectName(prefix + QStringLiteral("DefBttn(%1)").arg(spec.Number));
+    field.DefBttn->setGeometry(Twips::rect(spec.ButtonLeft, spec.Top, ButtonSize, ButtonSize));
+
+    switch (spec.Kind) {
+    case UnitFieldSpec::Check:
+        createCheckControl(field, container, prefix);
+        break;
+    case UnitFieldSpec::Choice:
+        createCaption(spec, container, prefix);
+        createChoiceControl(field, container, prefix);
+        break;
+    case UnitFieldSpec::Prerequisites:
+        createCaption(spec, container, prefix);
+        createPrerequisiteControls(container);
+        break;
+    case UnitFieldSpec::Text:
+    case UnitFieldSpec::DeployBuilding:
+        createCaption(spec, container, prefix);
+        createTextControl(field, container, prefix);
+        break;
+    }
+    connect(field.DefBttn, &UnitDefaultButton::clicked, this, [this, field] { onDefaultClicked(field); });
+    return field;
+}
+
+void UnitPropertyPage::createCaption(const UnitFieldSpec &spec, QWidget *container, const QString &prefix)
+{
+    auto *label = new QLabel(spec.Caption, container);
+    label->setObjectName(prefix + QStringLiteral("Label(%1)").arg(spec.Number));
+    label->setGeometry(Twips::rect(spec.CaptionLeft, spec.Top, spec.CaptionWidth, TextHeight));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void UnitPropertyPage::createTextControl(Field &field, QWidget *container, const QString &prefix)
+{
+    const UnitFieldSpec &spec = *field.Spec;
+    field.Text = new QLineEdit(container);
+    field.Text->setObjectName(prefix + QStringLiteral("Value(%1)").arg(spec.Number));
+    field.Text->setGeometry(Twips::rect(spec.ValueLeft, spec.ValueTop, spec.ValueWidth, TextHeight));
+    field.Text->setToolTip(spec.ToolTip);
+    connect(field.Text, &QLineEdit::textChanged, this,
+            [this, key = spec.Key](const QString &text) { reportEdit(key, text); });
+
+    if (spec.Kind == UnitFieldSpec::DeployBuilding) {
+        // Chosen with "?" and "X", never typed.
+        field.Text->setReadOnly(true);
+        m_deployBuilding = field.Text;
+        createDeployButtons(container);
+    } else if (prefix.isEmpty() && spec.Key == QLatin1String("TechLevel")) {
+        m_techLevel = field.Text;
+    }
+}
+
+void UnitPropertyPage::createChoiceControl(Field &field, QWidget *container, const QString &prefix)
+{
+    const UnitFieldSpec &spec = *field.Spec;
+    field.Choice = new QComboBox(container);
+    field.Choice->setObjectName(prefix + QStringLiteral("DValue(%1)").arg(spec.Number));
+    field.Choice->setEditable(true);
+    field.Choice->setInsertPolicy(QComboBox::NoInsert);
+    field.Choice->addItems(spec.Choices);
+    field.Choice->setGeometry(Twips::rect(spec.ValueLeft, spec.Top, spec.ValueWidth, ChoiceHeight));
+    connect(field.Choice, &QComboBox::currentTextChanged, this,
+            [this, key = spec.Key](const QString &text) { reportEdit(key, text); });
+}
+
+void UnitPropertyPage::createCheckControl(Field &field, QWidget *container, const QString &prefix)
+{
+    const UnitFieldSpec &spec = *field.Spec;
+    field.Check = new QCheckBox(spec.Caption, container);
+    field.Check->setObjectName(prefix + QStringLiteral("Check(%1)").arg(spec.Number));
+    field.Check->setGeometry(Twips::rect(spec.ValueLeft, spec.Top, spec.ValueWidth, CheckHeight));
+    connect(field.Check, &QCheckBox::toggled, this, [this, key = spec.Key](bool checked) {
+        reportEdit(key, checked ? QStringLiteral("yes") : QStringLiteral("no"));
+    });
+}
+
+void UnitPropertyPage::createPrerequisiteControls(QWidget *container)
+{
+    const UnitFieldSpec &spec = UnitFieldTable::General().at(22);
+    m_prerequisites = new QListWidget(container);
+    m_prerequisites->setObjectName(QStringLiteral("LValue(22)"));
+    m_prerequisites->setGeometry(Twips::rect(spec.ValueLeft, spec.Top, spec.ValueWidth, ListHeight));
+
+    QPushButton *add = smallButton("+", 4560, 2640, container, "Command1");
+    add->setToolTip(QStringLiteral("Hinzufügen"));
+    connect(add, &QPushButton::clicked, this, &UnitPropertyPage::addPrerequisite);
+    QPushButton *remove = smallButton("-", 4560, 2880, container, "Command2");
+    remove->setToolTip(QStringLiteral("Entfernen"));
+    connect(remove, &QPushButton::clicked, this, &UnitPropertyPage::removePrerequisite);
+}
+
+void UnitPropertyPage::createDeployButtons(QWidget *container)
+{
+    connect(smallButton("?", 4200, 840, container, "Command3"), &QPushButton::clicked, this,
+            &UnitPropertyPage::chooseDeployBuilding);
+    connect(smallButton("X", 4440, 840, container, "Command4"), &QPushButton::clicked, this,
+            &UnitPropertyPage::clearDeployBuilding);
+}
+
+void UnitPropertyPage::reportEdit(const QString &key, const QString &value)
+{
+    if (m_editEnabled)
+        emit FieldEdited(key, value);
+}
+
+void UnitPropertyPage::SetKind(int typeSelection)
+{
+    m_kind = typeSelection >= 1 && typeSelection <= 4 ? typeSelection : 0;
+    for (int kind = 1; kind <= 4; ++kind) {
+        m_valueGroups.at(kind)->hide();
+        m_checkGroups.at(kind)->hide();
+    }
+    if (m_kind != 0) {
+        m_valueGroups.at(m_kind)->show();
+        m_checkGroups.at(m_kind)->show();
+    }
+}
+
+void UnitPropertyPage::ShowUnit(const UnitValueType &unit, const QPixmap &picture)
+{
+    m_editEnabled = false;
+    m_unitShown = true;
+    m_unitId = unit.SektionName;
+    m_unitName->setText(unit.UnitName);
+    ResetUnitPage();
+    m_image->setPixmap(picture);
+
+    const qsizetype count = std::min({unit.ItemList.Count(), unit.DefValue.Count(), unit.Value.Count()});
+    for (const Field &field : m_general) {
+        for (qsizetype j = 0; j < count; ++j) {
+            if (UpperCase::equal(field.Spec->Key, unit.ItemList.Item(j))) {
+                applyRulesValue(field, unit, j);
+                break;
+            }
+        }
+    }
+    // Kind fields take every matching key, so the last of two equal keys wins.
+    for (const Field &field : m_kindFields.at(m_kind)) {
+        for (qsizetype j = 0; j < count; ++j) {
+            if (UpperCase::equal(field.Spec->Key, unit.ItemList.Item(j)))
+                applyRulesValue(field, unit, j);
+        }
+    }
+    syncTechLevelCheck();
+    ReadPrerequisites();
+    m_editEnabled = true;
+}
+
+void UnitPropertyPage::ResetUnitPage()
+{
+    for (const Field &field : m_general)
+        resetField(field);
+    for (const Field &field : m_kindFields.at(m_kind))
+        resetField(field);
+}
+
+void UnitPropertyPage::resetField(const Field &field)
+{
+    setFieldValue(field, field.Spec->BuiltInDefault);
+    field.DefBttn->setBuiltInDefault(field.Spec->KindLetter(), field.Spec->BuiltInDefault);
+}
+
+void UnitPropertyPage::setFieldValue(const Field &field, const QString &value)
+{
+    switch (field.Spec->Kind) {
+    case UnitFieldSpec::Text:
+    case UnitFieldSpec::DeployBuilding:
+        field.Text->setText(value);
+        break;
+    case UnitFieldSpec::Choice:
+        field.Choice->setCurrentText(value);
+        break;
+    case UnitFieldSpec::Check:
+        field.Check->setChecked(value == QLatin1String("yes"));
+        break;
+    case UnitFieldSpec::Prerequisites:
+        m_prerequisiteValue = value;
+        break;
+    }
+}
+
+void UnitPropertyPage::applyRulesValue(const Field &field, const UnitValueType &unit, qsizetype j)
+{
+    const QString &rulesDefault = unit.DefValue.Item(j);
+    if (!rulesDefault.isEmpty())
+        field.DefBttn->setRulesDefault(field.Spec->KindLetter(), rulesDefault);
+    setFieldValue(field, unit.Value.Item(j));
+}
+
+void UnitPropertyPage::onDefaultClicked(const Field &field)
+{
+    if (!m_unitShown)
+        return;
+    const QString defaultValue = field.DefBttn->DefaultValue();
+    const UnitFieldSpec::Control kind = field.Spec->Kind;
+    if (kind == UnitFieldSpec::DeployBuilding) {
+        undeployOldBuilding();
+        emit ActBuildingProp(defaultValue, UndeploysInto, m_unitId);
+    }
+    // The field's own change handling reports and stores the default when it changes the field.
+    setFieldValue(field, defaultValue);
+    if (field.Text && field.Text == m_techLevel)
+        syncTechLevelCheck();
+    if (kind == UnitFieldSpec::Prerequisites)
+        ReadPrerequisites();
+    emit DefaultRestored(field.Spec->Key);
+}
+
+void UnitPropertyPage::onTechLevelChecked(bool checked)
+{
+    m_techLevel->setEnabled(checked);
+    if (!checked)
+        m_techLevel->setText(QStringLiteral("-1"));
+    else if (m_techLevel->text() == QLatin1String("-1"))
+        m_techLevel->setText(QStringLiteral("1"));
+}
+
+void UnitPropertyPage::syncTechLevelCheck()
+{
+    m_techLevelCheck->setChecked(m_techLevel->text() != QLatin1String("-1"));
+}
+
+bool UnitPropertyPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_techLevel && event->type() == QEvent::FocusOut)
+        syncTechLevelCheck();
+    return QWidget::eventFilter(watched, event);
+}
+
+void UnitPropertyPage::ReadPrerequisites()
+{
+    m_prerequisites->clear();
+    const QList<PrerequisiteEntry> entries =
+        PrerequisiteCodec::Decode(m_prerequisiteValue, m_lists.BuildingList);
+    if (entries.isEmpty()) {
+        showPrerequisitePlaceholder();
+        reportEdit(prerequisiteKey(), None);
+        return;
+    }
+    for (const PrerequisiteEntry &entry : entries) {
+        auto *item = new QListWidgetItem(entry.Text, m_prerequisites);
+        item->setData(Qt::UserRole, entry.BuildingIndex);
+    }
+    reportEdit(prerequisiteKey(), m_prerequisiteValue);
+}
+
+void UnitPropertyPage::WritePrerequisites()
+{
+    QList<PrerequisiteEntry> entries;
+    for (int row = 0; row < m_prerequisites->count(); ++row) {
+        const QListWidgetItem *item = m_prerequisites->item(row);
+        if (!isPlaceholder(item))
+            entries.append({item->text(), item->data(Qt::UserRole).toInt()});
+    }
+    m_prerequisiteValue = PrerequisiteCodec::Encode(entries, m_lists.BuildingList);
+    reportEdit(prerequisiteKey(), m_prerequisiteValue);
+}
+
+void UnitPropertyPage::showPrerequisitePlaceholder()
+{
+    auto *item = new QListWidgetItem(None, m_prerequisites);
+    item->setData(Qt::UserRole, -1);
+    item->setData(PlaceholderRole, true);
+}
+
+void UnitPropertyPage::addPrerequisite()
+{
+    if (!m_unitShown)
+        return;
+    const int index = chooseBuilding();
+    if (index >= 0) {
+        if (m_prerequisites->count() > 0 && isPlaceholder(m_prerequisites->item(0)))
+            delete m_prerequisites->takeItem(0);
+        auto *item = new QListWidgetItem(m_lists.BuildingList.at(index)->UnitName, m_prerequisites);
+        item->setData(Qt::UserRole, index);
+    }
+    WritePrerequisites();
+}
+
+void UnitPropertyPage::removePrerequisite()
+{
+    const QList<QListWidgetItem *> selected = m_prerequisites->selectedItems();
+    if (!m_unitShown || selected.isEmpty() || isPlaceholder(selected.first()))
+        return;
+    delete selected.first();
+    if (m_prerequisites->count() == 0)
+        showPrerequisitePlaceholder();
+    WritePrerequisites();
+}
+
+int UnitPropertyPage::chooseBuilding()
+{
+    if (!m_selBuilding)
+        m_selBuilding = new FrmSelBuilding(this);
+    const qsizetype count = m_lists.BuildingList.size();
+    m_selBuilding->SetBList(m_lists.BuildingList, static_cast<qint16>(count));
+    m_selBuilding->SetLists(m_lists.NodList, m_lists.GdiList);
+    m_selBuilding->exec();
+    bool isNumber = false;
+    const int index = m_selBuilding->RetBuildingIndex().toInt(&isNumber);
+    return isNumber && index >= 0 && index < count ? index : -1;
+}
+
+void UnitPropertyPage::chooseDeployBuilding()
+{
+    if (!m_unitShown)
+        return;
+    const int index = chooseBuilding();
+    if (index < 0)
+        return;
+    undeployOldBuilding();
+    const QString chosen = m_lists.BuildingList.at(index)->SektionName;
+    m_deployBuilding->setText(chosen);
+    emit ActBuildingProp(chosen, UndeploysInto, m_unitId);
+}
+
+void UnitPropertyPage::clearDeployBuilding()
+{
+    if (!m_unitShown)
+        return;
+    undeployOldBuilding();
+    m_deployBuilding->setText(None);
+}
+
+void UnitPropertyPage::undeployOldBuilding()
+{
+    const QString old = m_deployBuilding->text();
+    if (old != None)
+        emit ActBuildingProp(old, UndeploysInto, QStringLiteral("none"));
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "UnitFieldSpec.h"
+#include "UnitGridLists.h"
+
+#include <QWidget>
+#include <array>
+#include <vector>
+
+class FrmSelBuilding;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class UnitDefaultButton;
+struct UnitValueType;
+
+// The property page of a unit grid (PropSubShape): the general fields, the two field
+// groups of each kind, the prerequisite list and the deploy building. It reports edits
+// as signals; the grid stores them in the unit's record.
+class UnitPropertyPage : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int PageWidth = 6615;
+    static constexpr int PageHeight = 8895;
+
+    UnitPropertyPage(const UnitGridLists &lists, QWidget *parent = nullptr);
+
+    // Shows the two field groups of a kind (1 to 4); any other value hides all eight.
+    void SetKind(int typeSelection);
+    // Puts a unit on the page without reporting anything; picture is what its row shows.
+    void ShowUnit(const UnitValueType &unit, const QPixmap &picture);
+    bool EditEnabled() const { return m_editEnabled; }
+
+signals:
+    // An edit of the shown unit: the grid reports and stores it (SetUnitValue).
+    void FieldEdited(const QString &key, const QString &value);
+    // A default button put its field back: the grid reports the key with an empty value.
+    void DefaultRestored(const QString &key);
+    void ActBuildingProp(const QString &Unit, const QString &Item, const QString &Value);
+
+private:
+    struct Field {
+        const UnitFieldSpec *Spec = nullptr;
+        QLineEdit *Text = nullptr;
+        QComboBox *Choice = nullptr;
+        QCheckBox *Check = nullptr;
+        UnitDefaultButton *DefBttn = nullptr;
+    };
+
+    void createHeader();
+    void createKindGroups();
+    Field createField(const UnitFieldSpec &spec, QWidget *container, const QString &prefix);
+    void createCaption(const UnitFieldSpec &spec, QWidget *container, const QString &prefix);
+    void createTextControl(Field &field, QWidget *container, const QString &prefix);
+    void createChoiceControl(Field &field, QWidget *container, const QString &prefix);
+    void createCheckControl(Field &field, QWidget *container, const QString &prefix);
+    void createPrerequisiteControls(QWidget *container);
+    void createDeployButtons(QWidget *container);
+    void reportEdit(const QString &key, const QString &value);
+
+    void ResetUnitPage();
+    void resetField(const Field &field);
+    void setFieldValue(const Field &field, const QString &value);
+    void applyRulesValue(const Field &field, const UnitValueType &unit, qsizetype j);
+    void onDefaultClicked(const Field &field);
+
+    void onTechLevelChecked(bool checked);
+    void syncTechLevelCheck();
+
+    void ReadPrerequisites();
+    void WritePrerequisites();
+    void addPrerequisite();
+    void removePrerequisite();
+    void showPrerequisitePlaceholder();
+
+    int chooseBuilding();
+    void chooseDeployBuilding();
+    void clearDeployBuilding();
+    void undeployOldBuilding();
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    const UnitGridLists &m_lists;
+    bool m_editEnabled = false;
+    bool m_unitShown = false;
+    QString m_unitId; // SektionName of the shown unit
+    int m_kind = 0;
+
+    std::vector<Field> m_general;
+    std::array<std::vector<Field>, 5> m_kindFields; // by TypeSelection 1 to 4
+    std::array<QWidget *, 5> m_valueGroups{};
+    std::array<QWidget *, 5> m_checkGroups{};
+
+    QLabel *m_image = nullptr;
+    QLabel *m_unitName = nullptr;
+    QCheckBox *m_techLevelCheck = nullptr;
+    QLineEdit *m_techLevel = nullptr;
+    QListWidget *m_prerequisites = nullptr;
+    QString m_prerequisiteValue; // the encoded value of LValue(22)
+    QLineEdit *m_deployBuilding = nullptr;
+    FrmSelBuilding *m_selBuilding = nullptr;
+};
