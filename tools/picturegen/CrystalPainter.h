@@ -14,9 +14,10 @@ public:
     void paintCluster(QPointF foot, qreal height);
     // A soft glow around a cluster, drawn before it.
     void paintGlow(QPointF centre, qreal radius);
-    void paintCrystal(QPointF foot, qreal length, qreal width, qreal angle);
 
 private:
+    void paintCrystal(QPointF foot, qreal length, qreal width, qreal angle);
+
     QPainter &m_painter;
     QColor m_tint;
 };
