@@ -1,0 +1,108 @@
+#include "MdlRulesINI.h"
+#include "RulesFileGenerator.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace MdlRulesINI;
+
+namespace {
+
+// Generated work and default files, written once per size.
+class GeneratedFiles {
+public:
+    static GeneratedFiles &instance()
+    {
+        static GeneratedFiles files;
+        return files;
+    }
+
+    QString path(int keptLines, RulesFileGenerator::Variant variant)
+    {
+        const QString name =
+            m_dir.filePath(QStringLiteral("%1-%2.ini")
+                               .arg(keptLines)
+                               .arg(variant == RulesFileGenerator::Variant::Work ? "work" : "def"));
+        if (!QFile::exists(name) && !WriteRulesFile(name, RulesFileGenerator(1).generate(keptLines, variant)))
+            qFatal("cannot write %s", qPrintable(name));
+        return name;
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+struct Document {
+    OptionalLines lines;
+    SektionIndex index;
+};
+
+Document load(const QString &path)
+{
+    Document document{ReadRulesFile(path), {}};
+    if (!document.lines)
+        qFatal("cannot read %s", qPrintable(path));
+    BuildSektionIndex(*document.lines, document.index);
+    return document;
+}
+
+void ReadAndIndex(benchmark::State &state)
+{
+    const QString path =
+        GeneratedFiles::instance().path(int(state.range(0)), RulesFileGenerator::Variant::Work);
+    for (auto _ : state) {
+        Document document = load(path);
+        benchmark::DoNotOptimize(document);
+    }
+}
+
+// The floor for reading: the file's bytes cut into lines, nothing decoded or dropped.
+void ReadBytesAndCutLines(benchmark::State &state)
+{
+    const QString path =
+        GeneratedFiles::instance().path(int(state.range(0)), RulesFileGenerator::Variant::Work);
+    for (auto _ : state) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot open %s", qPrintable(path));
+        const QByteArray bytes = file.readAll();
+        QList<QByteArray> lines;
+        qsizetype start = 0;
+        for (qsizetype end = bytes.indexOf("\r\n"); end >= 0; end = bytes.indexOf("\r\n", start)) {
+            lines.append(bytes.sliced(start, end - start));
+            start = end + 2;
+        }
+        benchmark::DoNotOptimize(lines);
+    }
+}
+
+// What loading asks of both documents: every listed unit's section, every key of it.
+void LookupPass(benchmark::State &state)
+{
+    auto &files = GeneratedFiles::instance();
+    const Document work = load(files.path(int(state.range(0)), RulesFileGenerator::Variant::Work));
+    const Document defaults = load(files.path(int(state.range(0)), RulesFileGenerator::Variant::Defaults));
+    for (auto _ : state) {
+        int differences = 0;
+        for (const QString list : {"BUILDINGTYPES", "VEHICLETYPES", "INFANTRYTYPES", "AIRCRAFTTYPES"}) {
+            const OptionalLines listBody = GetSektion(work.lines, work.index, list);
+            for (const QString &listKey : GetSektionKeys(listBody).value_or(LineArray{})) {
+                const QString id = GetKeyValue(listBody, listKey).Value;
+                const OptionalLines workUnit = GetSektion(work.lines, work.index, id);
+                const OptionalLines defaultUnit = GetSektion(defaults.lines, defaults.index, id);
+                for (const QString &key : GetSektionKeys(workUnit).value_or(LineArray{}))
+                    differences += GetKeyValue(workUnit, key).Value != GetKeyValue(defaultUnit, key).Value;
+            }
+        }
+        benchmark::DoNotOptimize(differences);
+    }
+}
+
+} // namespace
+
+BENCHMARK(ReadAndIndex)->Arg(4000)->Arg(8000)->Arg(16000)->Arg(32000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadBytesAndCutLines)->Arg(4000)->Arg(8000)->Arg(16000)->Arg(32000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LookupPass)->Arg(4000)->Arg(8000)->Arg(16000)->Arg(32000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
