@@ -1,0 +1,342 @@
+#include "LandPage.h"
+
+#include "ChangeRecorder.h"
+#include "MdlRulesINI.h"
+#include "PictureButton.h"
+#include "PicturePaths.h"
+#include "Twips.h"
+
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr char TagProperty[] = "Tag";
+constexpr QStringView Category = u"Gelände";
+constexpr QStringView BuildableKey = u"Buildable";
+constexpr QStringView BuildableName = u"Bebaubar";
+constexpr QStringView SpeedSuffix = u"-Speed";
+constexpr QStringView Yes = u"yes";
+constexpr QStringView No = u"no";
+constexpr QStringView Impassable = u"0%";
+constexpr QStringView ZeroPercent = u"0";
+
+// Layout in twips; the terrain buttons are placed relative to their frame.
+constexpr int FrameLeft = 0;
+constexpr int FrameTop = 0;
+constexpr int FrameWidth = 2295;
+constexpr int FrameHeight = 4695;
+constexpr int LandTypeLeft = 120;
+constexpr int LandTypeWidth = 2055;
+constexpr int LandTypeHeight = 375;
+constexpr int PreviewLeft = 2520;
+constexpr int PreviewTop = 120;
+constexpr int DefaultButtonSize = 225;
+constexpr int BuildableLeft = 4560;
+constexpr int BuildableTop = 240;
+constexpr int BuildableWidth = 2295;
+constexpr int BuildableHeight = 255;
+constexpr int BuildableDefaultLeft = 4320;
+constexpr int HeadingTop = 1320;
+constexpr int RowTop = 1800;
+constexpr int RowStep = 360;
+constexpr int MovementLabelLeft = 2520;
+constexpr int PassableLeft = 4560;
+constexpr int PassableSize = 255;
+constexpr int MovementDefaultLeft = 5400;
+constexpr int PercentLeft = 5640;
+constexpr int PercentWidth = 820;
+constexpr int PercentHeight = 285;
+constexpr int PercentSignLeft = 6480;
+
+struct LandType {
+    QStringView caption;
+    QStringView tag;
+    int top;
+};
+
+// Index order; on screen they stand in the order of their tops.
+constexpr std::array<LandType, LandPage::LandTypeCount> LandTypes{{
+    {u"Normales Grass", u"Clear", 240},
+    {u"Steiniges Gelände", u"Rough", 600},
+    {u"Strasse", u"Road", 960},
+    {u"Wasser", u"Water", 1320},
+    {u"Felsen", u"Rock", 2040},
+    {u"Mauern (erbaute)", u"Wall", 2400},
+    {u"Tiberium", u"Tiberium", 2760},
+    {u"Tiberium-Abfall", u"Weeds", 3120},
+    {u"Sandiger Strand", u"Beach", 3480},
+    {u"Eis", u"Ice", 1680},
+    {u"Schienen", u"Railroad", 3840},
+    {u"Tunnel", u"Tunnel", 4200},
+}};
+
+struct Movement {
+    QStringView caption;
+    QStringView tag;
+};
+
+constexpr std::array<Movement, LandPage::MovementCount> Movements{{
+    {u"zu Fuss:", u"Foot"},
+    {u"Reifen-Fahrzeuge:", u"Wheel"},
+    {u"Ketten-Fahzeuge:", u"Track"},
+    {u"Schiffe:", u"Float"},
+    {u"Hover-Fahrzeuge:", u"Hover"},
+    {u"Amphiebienfahrzeuge:", u"Amphibious"},
+}};
+
+QString tagOf(const QObject *control)
+{
+    return control->property(TagProperty).toString();
+}
+
+void setTag(QObject *control, const QString &tag)
+{
+    control->setProperty(TagProperty, tag);
+}
+
+void setDefault(PictureButton *button, const QString &tag, const QString &shown)
+{
+    setTag(button, tag);
+    button->setToolTip(QStringLiteral("Standard verwenden (") + shown + QLatin1Char(')'));
+}
+
+// Percentages are held with a trailing "%", which the page does not show.
+QString withoutLastCharacter(QString text)
+{
+    text.chop(1);
+    return text;
+}
+
+QString indexedName(const QString &name, int i)
+{
+    return name + QLatin1Char('(') + QString::number(i) + QLatin1Char(')');
+}
+
+QLabel *newLabel(QWidget *parent, const QString &text, int left, int top)
+{
+    auto *label = new QLabel(text, parent);
+    label->move(Twips::point(left, top));
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+LandPage::LandPage(ChangeRecorder &changes, QWidget *parent) : QWidget(parent), m_changes(changes)
+{
+    setObjectName(QStringLiteral("LandGrid"));
+    createLandTypes();
+    createBuildable();
+    createMovementRows();
+}
+
+PictureButton *LandPage::newDefaultButton(const QString &name, int left, int top)
+{
+    auto *button = new PictureButton(QPixmap(QString::fromLatin1(PicturePaths::DefaultButton)), this);
+    button->setObjectName(name);
+    button->setGeometry(Twips::rect(left, top, DefaultButtonSize, DefaultButtonSize));
+    return button;
+}
+
+void LandPage::createLandTypes()
+{
+    Frame3 = new QGroupBox(QStringLiteral("Gelände"), this);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    Frame3->setGeometry(Twips::rect(FrameLeft, FrameTop, FrameWidth, FrameHeight));
+    setTag(Frame3, QString());
+    for (int k = 0; k < LandTypeCount; ++k) {
+        auto *option = new QRadioButton(LandTypes[k].caption.toString(), Frame3);
+        option->setObjectName(indexedName(QStringLiteral("OptLandType"), k));
+        option->setGeometry(Twips::rect(LandTypeLeft, LandTypes[k].top, LandTypeWidth, LandTypeHeight));
+        setTag(option, LandTypes[k].tag.toString());
+        OptLandType[k] = option;
+    }
+    // Selected before the handlers are connected: no type is shown until the first choice.
+    OptLandType[0]->setChecked(true);
+    for (int k = 0; k < LandTypeCount; ++k) {
+        connect(OptLandType[k], &QRadioButton::toggled, this, [this, k](bool checked) {
+            if (checked)
+                onLandTypeSelected(k);
+        });
+    }
+
+    LandPrev = new QLabel(this);
+    LandPrev->setObjectName(QStringLiteral("LandPrev"));
+    LandPrev->move(Twips::point(PreviewLeft, PreviewTop));
+}
+
+void LandPage::createBuildable()
+{
+    Check3 = new QCheckBox(QStringLiteral("Bebaubar"), this);
+    Check3->setObjectName(QStringLiteral("Check3"));
+    Check3->setGeometry(Twips::rect(BuildableLeft, BuildableTop, BuildableWidth, BuildableHeight));
+    connect(Check3, &QCheckBox::toggled, this, &LandPage::onBuildableToggled);
+
+    DefBau = newDefaultButton(QStringLiteral("DefBau"), BuildableDefaultLeft, BuildableTop);
+    setDefault(DefBau, Yes.toString(), Yes.toString());
+    connect(DefBau, &PictureButton::clicked, this, &LandPage::useBuildableDefault);
+}
+
+void LandPage::createMovementRows()
+{
+    newLabel(this, QStringLiteral("Passierbar:"), PassableLeft, HeadingTop);
+    newLabel(this, QStringLiteral("Fortbewegungs-Speed:"), PercentLeft, HeadingTop);
+    for (int i = 0; i < MovementCount; ++i) {
+        const int top = RowTop + RowStep * i;
+        LandLabel[i] = newLabel(this, Movements[i].caption.toString(), MovementLabelLeft, top);
+        LandLabel[i]->setObjectName(indexedName(QStringLiteral("LandLabel"), i));
+        setTag(LandLabel[i], Movements[i].tag.toString());
+
+        Passable[i] = new QCheckBox(this);
+        Passable[i]->setObjectName(indexedName(QStringLiteral("Passable"), i));
+        Passable[i]->setGeometry(Twips::rect(PassableLeft, top, PassableSize, PassableSize));
+        connect(Passable[i], &QCheckBox::toggled, this, [this, i] { onPassableToggled(i); });
+
+        DefLand[i] = newDefaultButton(indexedName(QStringLiteral("DefLand"), i), MovementDefaultLeft, top);
+        setDefault(DefLand[i], ZeroPercent.toString(), Impassable.toString());
+        connect(DefLand[i], &PictureButton::clicked, this, [this, i] { usePercentDefault(i); });
+
+        Perzent[i] = new QLineEdit(ZeroPercent.toString(), this);
+        Perzent[i]->setObjectName(indexedName(QStringLiteral("Perzent"), i));
+        Perzent[i]->setGeometry(Twips::rect(PercentLeft, top, PercentWidth, PercentHeight));
+        Perzent[i]->setEnabled(false);
+        Perzent[i]->installEventFilter(this);
+        connect(Perzent[i], &QLineEdit::textChanged, this, [this, i] { onPercentChanged(i); });
+
+        newLabel(this, QStringLiteral("%"), PercentSignLeft, top);
+    }
+}
+
+QStringList LandPage::LandTypeTags() const
+{
+    QStringList tags;
+    for (const QRadioButton *option : OptLandType)
+        tags.append(tagOf(option));
+    return tags;
+}
+
+QStringList LandPage::MovementTags() const
+{
+    QStringList tags;
+    for (const QLabel *label : LandLabel)
+        tags.append(tagOf(label));
+    return tags;
+}
+
+void LandPage::SelectFirstLandType()
+{
+    // Run explicitly as well: when the first type was already selected, selecting it runs nothing.
+    OptLandType[0]->setChecked(true);
+    onLandTypeSelected(0);
+}
+
+QString LandPage::shownSection() const
+{
+    return tagOf(Frame3);
+}
+
+void LandPage::onLandTypeSelected(int k)
+{
+    using namespace MdlRulesINI;
+    const QString section = tagOf(OptLandType[k]);
+    setTag(Frame3, section);
+    LandPrev->setPixmap(QPixmap(PicturePaths::terrainPicture(section)));
+    LandPrev->adjustSize();
+
+    const OptionalLines work = GetSektion(WorkLines, WorkIndex, section);
+    const OptionalLines defaults = GetSektion(DefLines, DefIndex, section);
+    const QString defaultBuildable = GetKeyValue(defaults, BuildableKey).Value;
+    setDefault(DefBau, defaultBuildable, defaultBuildable);
+    // A change of state writes and records the value for the newly shown section.
+    Check3->setChecked(GetKeyValue(work, BuildableKey).Value == Yes);
+
+    m_landFilled = false;
+    for (int i = 0; i < MovementCount; ++i) {
+        const QString key = tagOf(LandLabel[i]);
+        const QString workValue = GetKeyValue(work, key).Value;
+        const QString defaultValue = GetKeyValue(defaults, key).Value;
+        setDefault(DefLand[i], withoutLastCharacter(defaultValue), defaultValue);
+        if (workValue != Impassable && !workValue.isEmpty()) {
+            Passable[i]->setChecked(true);
+            Perzent[i]->setText(withoutLastCharacter(workValue));
+            Perzent[i]->setEnabled(true);
+        } else {
+            Passable[i]->setChecked(false);
+            Perzent[i]->setEnabled(false);
+            Perzent[i]->setText(ZeroPercent.toString());
+        }
+    }
+    m_landFilled = true;
+}
+
+void LandPage::onBuildableToggled()
+{
+    const QString section = shownSection();
+    const QString value = (Check3->isChecked() ? Yes : No).toString();
+    MdlRulesINI::WriteValue(MdlRulesINI::WorkLines, MdlRulesINI::WorkIndex, section, BuildableKey, value);
+    m_changes.RecordPageChange(section, Category.toString(), section, BuildableKey.toString(), value,
+                               BuildableName.toString());
+}
+
+void LandPage::useBuildableDefault()
+{
+    // Records again even when the box already showed the default.
+    Check3->setChecked(tagOf(DefBau) == Yes);
+    onBuildableToggled();
+}
+
+void LandPage::onPassableToggled(int i)
+{
+    if (Passable[i]->isChecked()) {
+        Perzent[i]->setEnabled(true);
+        return;
+    }
+    Perzent[i]->setEnabled(false);
+    Perzent[i]->setText(ZeroPercent.toString());
+}
+
+void LandPage::onPercentChanged(int i)
+{
+    if (!m_landFilled)
+        return;
+    const QString section = shownSection();
+    const QString key = tagOf(LandLabel[i]);
+    const QString value = Perzent[i]->text() + QLatin1Char('%');
+    MdlRulesINI::WriteValue(MdlRulesINI::WorkLines, MdlRulesINI::WorkIndex, section, key, value);
+    m_changes.RecordPageChange(section, Category.toString(), section, key, value,
+                               key + SpeedSuffix.toString());
+}
+
+void LandPage::onPercentLeft(int i)
+{
+    Passable[i]->setChecked(Perzent[i]->text() != ZeroPercent);
+    onPassableToggled(i);
+}
+
+void LandPage::usePercentDefault(int i)
+{
+    Perzent[i]->setText(tagOf(DefLand[i]));
+    onPercentChanged(i);
+    onPercentLeft(i);
+}
+
+bool LandPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        // Switching windows or opening the box's context menu does not leave the box.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        const auto box = std::find(Perzent.begin(), Perzent.end(), watched);
+        if (box != Perzent.end() && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            onPercentLeft(static_cast<int>(box - Perzent.begin()));
+    }
+    return QWidget::eventFilter(watched, event);
+}

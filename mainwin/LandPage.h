@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+
+class ChangeRecorder;
+class PictureButton;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+// The page of the tab "Gelände": one terrain type at a time, its buildability and its
+// movement speeds. It keeps no values of its own; edits go straight into WorkLines.
+class LandPage : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int LandTypeCount = 12;
+    static constexpr int MovementCount = 6;
+
+    explicit LandPage(ChangeRecorder &changes, QWidget *parent = nullptr);
+
+    // Shows "Normales Grass", whatever was shown before.
+    void SelectFirstLandType();
+
+    // The sections of the terrain types and the movement keys, in index order.
+    QStringList LandTypeTags() const;
+    QStringList MovementTags() const;
+
+    // False while a terrain type is being filled in; percentages are then not written.
+    bool LandFilled() const { return m_landFilled; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createLandTypes();
+    void createBuildable();
+    void createMovementRows();
+    PictureButton *newDefaultButton(const QString &name, int left, int top);
+
+    QString shownSection() const;
+    void onLandTypeSelected(int k);
+    void onBuildableToggled();
+    void useBuildableDefault();
+    void onPassableToggled(int i);
+    void onPercentChanged(int i);
+    void onPercentLeft(int i);
+    void usePercentDefault(int i);
+
+    ChangeRecorder &m_changes;
+    bool m_landFilled = false;
+    QGroupBox *Frame3 = nullptr;
+    QLabel *LandPrev = nullptr;
+    QCheckBox *Check3 = nullptr;
+    PictureButton *DefBau = nullptr;
+    std::array<QRadioButton *, LandTypeCount> OptLandType{};
+    std::array<QLabel *, MovementCount> LandLabel{};
+    std::array<QCheckBox *, MovementCount> Passable{};
+    std::array<PictureButton *, MovementCount> DefLand{};
+    std::array<QLineEdit *, MovementCount> Perzent{};
+};
