@@ -29,11 +29,12 @@ inline SektionIndex WorkIndex;
 OptionalLines ReadRulesFile(const QString &path);
 
 // Writes every line followed by CR LF, through a temporary file that replaces the
-// target only when everything was written. False on any failure; the target is then
-// left exactly as it was.
+// target only when everything was written. False on any failure, also for nothing and for
+// a line holding a character that Windows-1252 lacks; the target is then left exactly as it was.
 bool WriteRulesFile(const QString &path, const OptionalLines &lines);
 
-// Replaces index with one entry per header line (a line beginning with "[").
+// Replaces index with one entry per header line (a line beginning with "["). The name ends
+// at the first "]"; without one it is the line less its first and last character.
 void BuildSektionIndex(const LineArray &lines, SektionIndex &index);
 
 // The body of the first section named name (ignoring case): the lines after its header

@@ -88,6 +88,17 @@ private slots:
         QCOMPARE(*read, (QStringList{"[General]", "GrowthRate=5 ; minutes", "VeinDamage=5"}));
     }
 
+    void indentedHeaderJoinsSectionBefore()
+    {
+        writeBytes(path("indented.ini"), "[Vinifera]\r\nValue=40\r\n [Aboreus]\r\nValue=25\r\n");
+        const OptionalLines read = ReadRulesFile(path("indented.ini"));
+        QVERIFY(read);
+        SektionIndex index;
+        BuildSektionIndex(*read, index);
+        QCOMPARE(GetSektion(read, index, u"Vinifera"), OptionalLines(LineArray{"Value=40", "Value=25"}));
+        QVERIFY(!GetSektion(read, index, u"Aboreus"));
+    }
+
     void everyLineDroppedGivesEmptyArray()
     {
         writeBytes(path("dropped.ini"), "; only comments\r\n\r\n  indented\r\nab\r\n");
