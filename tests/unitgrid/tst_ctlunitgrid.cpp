@@ -1,0 +1,531 @@
+#include "CtlUnitGrid.h"
+#include "FrmSelBuilding.h"
+#include "MessageBox.h"
+#include "PicturePaths.h"
+#include "Twips.h"
+#include "UnitDefaultButton.h"
+#include "UnitGridScroll.h"
+#include "UnitGridTestSupport.h"
+#include "UnitPictureRow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace UnitGridTestSupport;
+
+namespace {
+
+QList<std::shared_ptr<UnitValueType>> numberedUnits(int count)
+{
+    QList<std::shared_ptr<UnitValueType>> units;
+    for (int i = 0; i < count; ++i)
+        units.append(makeUnit(QStringLiteral("U%1").arg(i), QStringLiteral("Einheit %1").arg(i)));
+    return units;
+}
+
+UnitPictureRow *row(const CtlUnitGrid &grid, int n)
+{
+    return grid.findChild<UnitPictureRow *>(QStringLiteral("UImage(%1)").arg(n));
+}
+
+// The tooltips (unit names) of the visible rows, from the top.
+QStringList shownNames(const CtlUnitGrid &grid)
+{
+    QStringList names;
+    for (int n = 1; UnitPictureRow *r = row(grid, n); ++n) {
+        if (r->isVisibleTo(&grid))
+            names.append(r->toolTip());
+    }
+    return names;
+}
+
+template <typename T> T *child(const CtlUnitGrid &grid, const QString &name)
+{
+    T *found = grid.findChild<T *>(name);
+    if (!found)
+        qFatal("no child %s", qPrintable(name));
+    return found;
+}
+
+QList<QStringList> events(const QSignalSpy &spy)
+{
+    QList<QStringList> result;
+    for (const QList<QVariant> &args : spy)
+        result.append({args.at(0).toString(), args.at(1).toString(), args.at(2).toString()});
+    return result;
+}
+
+void clickCheck(QCheckBox *box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+}
+
+QImage defaultRowImage()
+{
+    return QPixmap(QString::fromLatin1(PicturePaths::UnitDefaultRow)).toImage();
+}
+
+} // namespace
+
+class TestCtlUnitGrid : public QObject {
+    Q_OBJECT
+
+private slots:
+    void filter_data();
+    void filter();
+    void unitWithoutPictureShowsDefaultAndName();
+    void addUnitKeepsRecordAndHandsBackFreshOne();
+    void resetMemoryKeepsOldScreen();
+    void buildingListFullAt401();
+    void showUnitPicksDefaultTooltips();
+    void defaultButtonEvents_data();
+    void defaultButtonEvents();
+    void editOfMissingKeyIsAppendedAndShownAgain();
+    void editOfLowerCaseKeyAppendsFieldKey();
+    void changeValueChangesRecordNotPage();
+    void techLevel();
+    void pictureScrollRange();
+    void pageScroll_data();
+    void pageScroll();
+    void cmdNewSaysNotImplemented();
+};
+
+void TestCtlUnitGrid::filter_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("alle") << 0 << QStringList{"Kaserne", "Hand", "Raffinerie", "kleine Kaserne", "Unbekannt"};
+    QTest::newRow("nur GDI") << 1 << QStringList{"Kaserne", "Raffinerie"};
+    QTest::newRow("nur Nod") << 2 << QStringList{"Hand", "Raffinerie"};
+    // The lower-case id matches no faction id: ids compare exactly.
+    QTest::newRow("sonstige") << 3 << QStringList{"kleine Kaserne", "Unbekannt"};
+}
+
+void TestCtlUnitGrid::filter()
+{
+    QFETCH(int, entry);
+    QFETCH(QStringList, names);
+
+    CtlUnitGrid grid;
+    fillGrid(grid, 2,
+             {makeUnit("GAPILE", "Kaserne"), makeUnit("NAHAND", "Hand"), makeUnit("PROC", "Raffinerie"),
+              makeUnit("gapile", "kleine Kaserne"), makeUnit("XYZUNIT", "Unbekannt")},
+             {}, {"NAHAND", "PROC"}, {"GAPILE", "PROC"});
+    showGrid(grid, 8895, 6000);
+
+    auto *filter = child<QComboBox>(grid, "UCombo");
+    QCOMPARE(filter->currentText(), QStringLiteral("alle"));
+    filter->setCurrentIndex(entry);
+
+    QCOMPARE(shownNames(grid), names);
+    // The first shown unit is on the page, its row framed.
+    QCOMPARE(child<QLabel>(grid, "TxtUnitName")->text(), names.first());
+    QCOMPARE(row(grid, 1)->frameShape(), QFrame::Box);
+    QCOMPARE(row(grid, 2)->frameShape(), QFrame::NoFrame);
+}
+
+void TestCtlUnitGrid::unitWithoutPictureShowsDefaultAndName()
+{
+    CtlUnitGrid grid;
+    fillGrid(grid, 2, {makeUnit("gapile", "kleine Kaserne"), makeUnit("XYZUNIT", "Unbekannter Bau")});
+    showGrid(grid, 8895, 4815);
+
+    // The picture lookup ignores case: the lower-case id finds GAPILE's picture.
+    UnitPictureRow *own = row(grid, 1);
+    QVERIFY(!own->NameLabel()->isVisibleTo(&grid));
+    QCOMPARE(own->ShownPicture().toImage(),
+             QPixmap(PicturePaths::unitPicture(QStringLiteral("GAPILE"))).toImage());
+    QVERIFY(own->ShownPicture().toImage() != defaultRowImage());
+
+    UnitPictureRow *fallback = row(grid, 2);
+    QCOMPARE(fallback->ShownPicture().toImage(), defaultRowImage());
+    QVERIFY(fallback->NameLabel()->isVisibleTo(&grid));
+    QCOMPARE(fallback->NameLabel()->text(), QStringLiteral("Unbekannter Bau"));
+    QVERIFY(fallback->NameLabel()->wordWrap());
+    QCOMPARE(fallback->NameLabel()->geometry(), Twips::rect(80, 240, 880, 495));
+
+    QTest::mouseClick(fallback, Qt::LeftButton);
+    QCOMPARE(child<QLabel>(grid, "TxtUnitName")->text(), QStringLiteral("Unbekannter Bau"));
+    QCOMPARE(child<QLabel>(grid, "Image1")->pixmap().toImage(), defaultRowImage());
+    QCOMPARE(row(grid, 2)->frameShape(), QFrame::Box);
+    QCOMPARE(row(grid, 1)->frameShape(), QFrame::NoFrame);
+}
+
+void TestCtlUnitGrid::addUnitKeepsRecordAndHandsBackFreshOne()
+{
+    CtlUnitGrid grid;
+    showGrid(grid, 8895, 4815);
+    grid.setTypeSelection(1);
+    grid.ResetMemory();
+
+    auto first = makeUnit("MCV", "Bauhof-Fahrzeug", {{"Cost", "3000", "2500"}});
+    const std::shared_ptr<UnitValueType> kept = first;
+    grid.AddUnit(first);
+    QVERIFY(first);
+    QVERIFY(first != kept);
+    QVERIFY(first->SektionName.isEmpty() && first->UnitName.isEmpty());
+    QCOMPARE(first->ItemList.Count(), qint16(0));
+    QCOMPARE(grid.GetUnit(0), kept);
+    // The first unit is on the page at once.
+    QCOMPARE(child<QLabel>(grid, "TxtUnitName")->text(), QStringLiteral("Bauhof-Fahrzeug"));
+    QCOMPARE(child<QLineEdit>(grid, "Value(0)")->text(), QStringLiteral("3000"));
+
+    first->SektionName = QStringLiteral("HARV");
+    first->UnitName = QStringLiteral("Sammler");
+    grid.AddUnit(first);
+    // Later units change nothing on screen until RefreshUnits.
+    QCOMPARE(shownNames(grid), QStringList{"Bauhof-Fahrzeug"});
+    grid.RefreshUnits();
+    QCOMPARE(shownNames(grid), (QStringList{"Bauhof-Fahrzeug", "Sammler"}));
+
+    QCOMPARE(grid.CountUnits(), qint16(2));
+    QCOMPARE(grid.GetUnitList(), (QStringList{"MCV", "HARV"}));
+    QVERIFY(grid.GetUnit(2) == nullptr);
+    QVERIFY(grid.GetUnit(-1) == nullptr);
+}
+
+void TestCtlUnitGrid::resetMemoryKeepsOldScreen()
+{
+    CtlUnitGrid grid;
+    fillGrid(grid, 1,
+             {makeUnit("MCV", "Bauhof-Fahrzeug", {{"Cost", "3000", ""}}), makeUnit("HARV", "Sammler")});
+    showGrid(grid, 8895, 4815);
+    child<QComboBox>(grid, "UCombo")->setCurrentIndex(3);
+
+    grid.ResetMemory();
+    QCOMPARE(grid.CountUnits(), qint16(0));
+    QVERIFY(grid.GetUnitList().isEmpty());
+    QCOMPARE(child<QComboBox>(grid, "UCombo")->currentText(), QStringLiteral("alle"));
+    QCOMPARE(shownNames(grid), (QStringList{"Bauhof-Fahrzeug", "Sammler"}));
+    QCOMPARE(child<QLabel>(grid, "TxtUnitName")->text(), QStringLiteral("Bauhof-Fahrzeug"));
+
+    // An edit on the stale page has no unit to go to: nothing is reported.
+    QSignalSpy spy(&grid, &CtlUnitGrid::ValueChange);
+    QTest::keyClicks(child<QLineEdit>(grid, "Value(0)"), "1");
+    QCOMPARE(spy.count(), 0);
+
+    auto next = makeUnit("APC", "Truppentransporter");
+    grid.AddUnit(next);
+    QCOMPARE(shownNames(grid), QStringList{"Truppentransporter"});
+    QCOMPARE(child<QLabel>(grid, "TxtUnitName")->text(), QStringLiteral("Truppentransporter"));
+}
+
+void TestCtlUnitGrid::buildingListFullAt401()
+{
+    CtlUnitGrid grid;
+    fillGrid(grid, 1, {makeUnit("APC", "Truppentransporter")});
+    showGrid(grid, 8895, 4815);
+    for (int i = 0; i < CtlUnitGrid::MaxBuildings; ++i)
+        QVERIFY(grid.AddBuildingTOList(
+            makeBuilding(QStringLiteral("B%1").arg(i), QStringLiteral("Bau %1").arg(i))));
+    QVERIFY(!grid.AddBuildingTOList(makeBuilding("EXTRA", "Zuviel")));
+
+    // All 401 are still offered, the last one included; the refused one is not.
+    int offered = 0;
+    answerBuildingDialog([&offered](FrmSelBuilding &dialog) {
+        auto *combo = dialog.findChild<QComboBox *>(QStringLiteral("Combo1"));
+        offered = combo->count();
+        QCOMPARE(combo->findText(QStringLiteral("Zuviel")), -1);
+        combo->setCurrentIndex(combo->findText(QStringLiteral("Bau 400")));
+        pressButton(dialog, QStringLiteral("&OK"));
+    });
+    QTest::mouseClick(child<QPushButton>(grid, "Command3"), Qt::LeftButton);
+    QCOMPARE(offered, CtlUnitGrid::MaxBuildings);
+    QCOMPARE(valueOf(*grid.GetUnit(0), "DeploysInto"), QStringLiteral("B400"));
+
+    grid.ResetMemory();
+    QVERIFY(grid.AddBuildingTOList(makeBuilding("GAPILE", "Kaserne")));
+}
+
+void TestCtlUnitGrid::showUnitPicksDefaultTooltips()
+{
+    CtlUnitGrid grid;
+    fillGrid(grid, 2,
+             {makeUnit("GAPOWR", "Kraftwerk",
+                       {{"Cost", "300", "250"},
+                        {"Armor", "wood", ""},
+                        {"Selectable", "Yes", "yes"},
+                        {"Power", "100", "200"},
+                        {"Power", "150", ""}})});
+    showGrid(grid, 8895, 4815);
+
+    const auto button = [&grid](const char *name) { return child<UnitDefaultButton>(grid, name); };
+    QCOMPARE(button("DefBttn(0)")->DefaultString(), QStringLiteral("V250"));
+    QCOMPARE(button("DefBttn(0)")->toolTip(), QStringLiteral("Standard verwenden (250)"));
+    // An empty default from the rules keeps the built-in one.
+    QCOMPARE(button("DefBttn(1)")->DefaultString(), QStringLiteral("Dnone"));
+    QCOMPARE(button("DefBttn(1)")->toolTip(), QStringLiteral("Standardwert verwenden (none)"));
+    QCOMPARE(child<QComboBox>(grid, "DValue(1)")->currentText(), QStringLiteral("wood"));
+    // A key the unit lacks: built-in default and value.
+    QCOMPARE(button("DefBttn(13)")->toolTip(), QStringLiteral("Standardwert verwenden (0)"));
+    QCOMPARE(child<QLineEdit>(grid, "Value(13)")->text(), QStringLiteral("0"));
+    QCOMPARE(button("DefBttn(5)")->DefaultString(), QStringLiteral("Cyes"));
+    QCOMPARE(button("DefBttn(22)")->DefaultString(), QStringLiteral("Lnone"));
+    // Only the exact text "yes" ticks a box.
+    QCOMPARE(button("DefBttn(19)")->toolTip(), QStringLiteral("Standard verwenden (yes)"));
+    QVERIFY(!child<QCheckBox>(grid, "Check(19)")->isChecked());
+    // A kind field takes the last of two equal keys; the rules default of the first stays.
+    QCOMPARE(child<QLineEdit>(grid, "BValue(0)")->text(), QStringLiteral("150"));
+    QCOMPARE(button("BDefBttn(0)")->toolTip(), QStringLiteral("Standard verwenden (200)"));
+    QVERIFY(child<QWidget>(grid, "BuildingShape2")->isVisibleTo(&grid));
+    QVERIFY(!child<QWidget>(grid, "UnitShape2")->isVisibleTo(&grid));
+}
+
+void TestCtlUnitGrid::defaultButtonEvents_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("defaultValue");
+
+    QTest::newRow("text") << "DefBttn(0)"
+                          << "Cost"
+                          << "300"
+                          << "250";
+    QTest::newRow("choice") << "DefBttn(14)"
+                            << "Primary"
+                            << "Minigun"
+                            << "Vulcan";
+    QTest::newRow("check") << "DefBttn(5)"
+                           << "LegalTarget"
+                           << "no"
+                           << "yes";
+    QTest::newRow("kind check") << "UDefBttn(2)"
+                                << "CloakStop"
+                                << "yes"
+                                << "no";
+    QTest::newRow("kind text") << "UDefBttn(1)"
+                               << "Speed"
+                               << "4"
+                               << "6";
+}
+
+void TestCtlUnitGrid::defaultButtonEvents()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, defaultValue);
+
+    CtlUnitGrid grid;
+    fillGrid(grid, 1, {makeUnit("MTNK", "Panzer", {{key, value, defaultValue}})});
+    showGrid(grid, 8895, 4815);
+    QSignalSpy spy(&grid, &CtlUnitGrid::ValueChange);
+
+    auto *defBttn = child<UnitDefaultButton>(grid, button);
+    QTest::mouseClick(defBttn, Qt::LeftButton);
+    QCOMPARE(events(spy), (QList<QStringList>{{"Panzer", key, defaultValue}, {"Panzer", key, ""}}));
+    QCOMPARE(valueOf(*grid.GetUnit(0), key), defaultValue);
+
+    // Already at its default: only the "back to default" event.
+    spy.clear();
+    QTest::mouseClick(defBttn, Qt::LeftButton);
+    QCOMPARE(events(spy), (QList<QStringList>{{"Panzer", key, ""}}));
+}
+
+void TestCtlUnitGrid::editOfMissingKeyIsAppendedAndShownAgain()
+{
+    CtlUnitGrid grid;
+    fillGrid(grid, 3, {makeUnit("E1", "Soldat", {{"Cost", "120", "120"}}), makeUnit("E2", "Grenadier")});
+    showGrid(grid, 8895, 4815);
+    QSignalSpy spy(&grid, &CtlUnitGrid::ValueChange);
+
+    auto *sight = child<QLineEdit>(grid, "Value(13)");
+    sight->selectAll();
+    QTest::keyClicks(sight, "5");
+    QCOMPARE(events(spy), (QList<QStringList>{{"Soldat", "Sight", "5"}}));
+    const UnitValueType &unit = *grid.GetUnit(0);
+    QCOMPARE(unit.ItemList.Count(), qint16(2));
+    QCOMPARE(unit.ItemList.Item(1), QStringLiteral("Sight"));
+    QCOMPARE(unit.Value.Item(1), QStringLiteral("5"));
+    QCOMPARE(unit.DefValue.Item(1), QString());
+
+    QTest::mouseClick(row(grid, 2), Qt::LeftButton);
+    QCOMPARE(sight->text(), QStringLiteral("0"));
+    QTest::mouseClick(row(grid, 1), Qt::LeftButton);
+    QCOMPARE(sight->text(), QStringLiteral("5"));
+    // Showing reports nothing.
+    QCOMPARE(spy.count(), 1);
+}
+
+void TestCtlUnitGrid::editOfLowerCaseKeyAppendsFieldKey()
+{
+    CtlUnitGrid grid;
+    fillGrid(grid, 3, {makeUnit("E1", "Soldat", {{"cost", "120", "100"}})});
+    showGrid(grid, 8895, 4815);
+
+    auto *cost = child<QLineEdit>(grid, "Value(0)");
+    QCOMPARE(cost->text(), QStringLiteral("120"));
+    QTest::keyClicks(cost, "0");
+    const UnitValueType &unit = *grid.GetUnit(0);
+    QCOMPARE(valueOf(unit, "cost"), QStringLiteral("120"));
+    QCOMPARE(valueOf(unit, "Cost"), QStringLiteral("1200"));
+}
+
+void TestCtlUnitGrid::changeValueChangesRecordNotPage()
+{
+    CtlUnitGrid grid;
+    fillGrid(grid, 2,
+             {makeUnit("GAPILE", "Kaserne", {{"Cost", "300", "300"}}), makeUnit("GAWEAP", "Fabrik")});
+    showGrid(grid, 8895, 4815);
+    QSignalSpy spy(&grid, &CtlUnitGrid::ValueChange);
+
+    grid.ChangeValue(0, "Cost", "999");
+    grid.ChangeValue(1, "UndeploysInto", "MCV");
+    grid.ChangeValue(2, "Cost", "1");
+    grid.ChangeValue(-1, "Cost", "1");
+    QCOMPARE(events(spy),
+             (QList<QStringList>{{"Kaserne", "Cost", "999"}, {"Fabrik", "UndeploysInto", "MCV"}}));
+    QCOMPARE(valueOf(*grid.GetUnit(0), "Cost"), QStringLiteral("999"));
+    QCOMPARE(valueOf(*grid.GetUnit(1), "UndeploysInto"), QStringLiteral("MCV"));
+
+    auto *cost = child<QLineEdit>(grid, "Value(0)");
+    QCOMPARE(cost->text(), QStringLiteral("300"));
+    QTest::mouseClick(row(grid, 1), Qt::LeftButton);
+    QCOMPARE(cost->text(), QStringLiteral("999"));
+}
+
+void TestCtlUnitGrid::techLevel()
+{
+    CtlUnitGrid grid;
+    fillGrid(grid, 3, {makeUnit("E1", "Soldat", {{"TechLevel", "-1", "1"}}), makeUnit("E2", "Grenadier")});
+    showGrid(grid, 8895, 4815);
+    grid.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&grid));
+
+    auto *check = child<QCheckBox>(grid, "Check1");
+    auto *level = child<QLineEdit>(grid, "Value(16)");
+    QVERIFY(!check->isChecked());
+    QVERIFY(!level->isEnabled());
+
+    QSignalSpy spy(&grid, &CtlUnitGrid::ValueChange);
+    clickCheck(check);
+    QVERIFY(level->isEnabled());
+    QCOMPARE(level->text(), QStringLiteral("1"));
+    QCOMPARE(events(spy), (QList<QStringList>{{"Soldat", "TechLevel", "1"}}));
+
+    // "-1" typed and left clears the box and disables the field.
+    level->setFocus();
+    level->selectAll();
+    QTest::keyClicks(level, "-1");
+    QVERIFY(check->isChecked());
+    child<QLineEdit>(grid, "Value(0)")->setFocus();
+    QVERIFY(!check->isChecked());
+    QVERIFY(!level->isEnabled());
+    QCOMPARE(valueOf(*grid.GetUnit(0), "TechLevel"), QStringLiteral("-1"));
+
+    // The default button sets the box from the default.
+    spy.clear();
+    QTest::mouseClick(child<UnitDefaultButton>(grid, "DefBttn(16)"), Qt::LeftButton);
+    QVERIFY(check->isChecked());
+    QVERIFY(level->isEnabled());
+    QCOMPARE(events(spy), (QList<QStringList>{{"Soldat", "TechLevel", "1"}, {"Soldat", "TechLevel", ""}}));
+
+    // Clearing it sets "-1"; a unit without TechLevel shows the built-in "-1".
+    clickCheck(check);
+    QCOMPARE(level->text(), QStringLiteral("-1"));
+    QTest::mouseClick(row(grid, 2), Qt::LeftButton);
+    QVERIFY(!check->isChecked());
+    QVERIFY(!level->isEnabled());
+}
+
+void TestCtlUnitGrid::pictureScrollRange()
+{
+    CtlUnitGrid grid;
+    fillGrid(grid, 1, numberedUnits(20));
+    // 4455 twips high: a column of inner height 3660, four whole rows and a cut one.
+    showGrid(grid, 8415, 4455);
+    QCOMPARE(Twips::fromPixels(child<QFrame>(grid, "ImgShape")->contentsRect().height()), 3660);
+
+    auto *bar = child<QScrollBar>(grid, "VScroll");
+    QVERIFY(bar->isEnabled());
+    QCOMPARE(bar->minimum(), 0);
+    QCOMPARE(bar->maximum(), 16);
+    QCOMPARE(shownNames(grid),
+             (QStringList{"Einheit 0", "Einheit 1", "Einheit 2", "Einheit 3", "Einheit 4"}));
+
+    bar->setValue(16);
+    QCOMPARE(shownNames(grid), (QStringList{"Einheit 16", "Einheit 17", "Einheit 18", "Einheit 19"}));
+    // Clicking a row of the scrolled column picks the unit at that position.
+    QTest::mouseClick(row(grid, 2), Qt::LeftButton);
+    QCOMPARE(child<QLabel>(grid, "TxtUnitName")->text(), QStringLiteral("Einheit 17"));
+
+    fillGrid(grid, 1, numberedUnits(4));
+    QVERIFY(!bar->isEnabled());
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(shownNames(grid).size(), 4);
+
+    // Enlarging until all fit disables the bar and shows the list from its top.
+    fillGrid(grid, 1, numberedUnits(6));
+    bar->setValue(2);
+    QCOMPARE(shownNames(grid).first(), QStringLiteral("Einheit 2"));
+    grid.resize(Twips::size(8415, 5385));
+    QVERIFY(!bar->isEnabled());
+    QCOMPARE(shownNames(grid).size(), 6);
+    QCOMPARE(shownNames(grid).first(), QStringLiteral("Einheit 0"));
+}
+
+void TestCtlUnitGrid::pageScroll_data()
+{
+    QTest::addColumn<int>("gridHeight");
+    QTest::addColumn<int>("steps");
+
+    // The frame's inner height is the grid's height less the 60-twip border.
+    QTest::newRow("4890 too tall") << 4065 << 13;
+    QTest::newRow("4800 too tall") << 4155 << 12;
+    QTest::newRow("exactly fits") << 8955 << 0;
+    QTest::newRow("taller frame") << 9600 << 0;
+}
+
+void TestCtlUnitGrid::pageScroll()
+{
+    QFETCH(int, gridHeight);
+    QFETCH(int, steps);
+
+    QCOMPARE(UnitGridScroll::PageScrollSteps(8895, 8895 - 4895), 13);
+    QCOMPARE(UnitGridScroll::PageScrollSteps(8895, gridHeight - 60), steps);
+
+    CtlUnitGrid grid;
+    fillGrid(grid, 1, numberedUnits(2));
+    showGrid(grid, 8895, 20000);
+    auto *bar = child<QScrollBar>(grid, "VScroll2");
+    auto *page = child<QWidget>(grid, "PropSubShape");
+    QVERIFY(!bar->isEnabled());
+
+    grid.resize(Twips::size(8895, 4065));
+    bar->setValue(bar->maximum());
+    QCOMPARE(page->y(), Twips::toPixels(-13 * 400));
+
+    // Resizing clamps the position into the new range and moves the page at once.
+    grid.resize(Twips::size(8895, gridHeight));
+    QCOMPARE(bar->isEnabled(), steps > 0);
+    QCOMPARE(bar->maximum(), steps);
+    QCOMPARE(bar->value(), steps);
+    QCOMPARE(page->y(), Twips::toPixels(-steps * 400));
+    QCOMPARE(child<QLabel>(grid, "TxtUnitName")->text(), QStringLiteral("Einheit 0"));
+}
+
+void TestCtlUnitGrid::cmdNewSaysNotImplemented()
+{
+    CtlUnitGrid grid;
+    fillGrid(grid, 1, numberedUnits(2));
+    showGrid(grid, 8895, 4815);
+    MessageBox::resetLastShown();
+    MessageBox::setNextAnswer();
+
+    QTest::mouseClick(child<QPushButton>(grid, "CmdNew"), Qt::LeftButton);
+    QVERIFY(MessageBox::lastShown().has_value());
+    QCOMPARE(MessageBox::lastShown()->icon, MessageBox::Information);
+    QCOMPARE(MessageBox::lastShown()->text, QStringLiteral("Sorry nicht implementiert..."));
+    QCOMPARE(grid.CountUnits(), qint16(2));
+}
+
+QTEST_MAIN(TestCtlUnitGrid)
+#include "tst_ctlunitgrid.moc"
