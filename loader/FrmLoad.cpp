@@ -1,0 +1,143 @@
+#include "FrmLoad.h"
+
+#include "ChangeRecorder.h"
+#include "ComponentRegistry.h"
+#include "DefaultsComparison.h"
+#include "EditorFiller.h"
+#include "EditsWriter.h"
+#include "MessageBox.h"
+#include "PellomarIds.h"
+#include "Twips.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace {
+const QString ReadFailed = QStringLiteral("Datei konnte nicht gelesen werden...");
+}
+
+FrmLoad::FrmLoad(EditorPages pages, const QString &componentsDir, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_pages(std::move(pages)),
+      Label1(new QLabel(this))
+{
+    setModal(true);
+    setFixedSize(Twips::size(3855, 855));
+    setAutoFillBackground(true);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    Label1->setGeometry(Twips::rect(120, 120, 3615, 255));
+    QPalette white = Label1->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    Label1->setPalette(white);
+
+    // Without the control the work still runs; start-up refuses to run without it anyway.
+    m_status = qobject_cast<QWidget *>(
+        ComponentRegistry(componentsDir)
+            .createByClassName(QString::fromLatin1(PellomarIds::ClassName), this, nullptr));
+    if (m_status)
+        m_status->setGeometry(Twips::rect(0, 480, 3855, 375));
+
+    Timer1.setInterval(1);
+    Timer1.setSingleShot(true);
+    connect(&Timer1, &QTimer::timeout, this, &FrmLoad::DoWork);
+}
+
+void FrmLoad::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        Activate();
+}
+
+void FrmLoad::Activate()
+{
+    QPalette background = palette();
+    background.setColor(QPalette::Window, DoOpen ? QColor(0, 64, 0) : QColor(128, 0, 0));
+    setPalette(background);
+    Label1->setText(DoOpen ? QStringLiteral("Zindelkor wird aufgebaut...")
+                           : QStringLiteral("Hack wird gespeichert..."));
+    Timer1.start();
+}
+
+void FrmLoad::DoWork()
+{
+    Timer1.stop();
+    if (DoOpen)
+        Load();
+    else
+        Save();
+    hide();
+}
+
+void FrmLoad::Load()
+{
+    ReportProgress(1, QStringLiteral("Lese .ini-Datei ein..."));
+    OperationFile = MdlRulesINI::ReadRulesFile(FileName);
+    if (!OperationFile) {
+        MessageBox::show(this, MessageBox::Warning, ReadFailed);
+        return;
+    }
+    ReportProgress(10, QStringLiteral("Speicher wird zugeordnet..."));
+    if (!TakeOver())
+        return;
+    EditorFiller(m_pages, reporter()).Fill();
+    ReportProgress(95, QStringLiteral("Standardwerte werden verglichen..."));
+    DefaultsComparison(*m_pages.Changes).Compare(m_pages.LandTypeTags, m_pages.MovementTags);
+    if (m_pages.Changes->overflowed())
+        MessageBox::show(
+            this, MessageBox::Information,
+            QStringLiteral("Die Datei weicht in mehr Werten von den Standard-Werten ab, als die "
+                           "Dateiübersicht fassen kann. Sie zeigt nur die ersten 501 Änderungen; "
+                           "alle Werte lassen sich trotzdem bearbeiten und speichern."));
+    ReportProgress(100, QString());
+}
+
+// A file without the sections that the pages need is refused before anything of the
+// open document is replaced.
+bool FrmLoad::TakeOver()
+{
+    using namespace MdlRulesINI;
+    SektionIndex index;
+    BuildSektionIndex(*OperationFile, index);
+    const QString missing = EditorFiller::MissingSection(OperationFile, index);
+    if (!missing.isEmpty()) {
+        OperationFile.reset();
+        MessageBox::show(this, MessageBox::Warning,
+                         ReadFailed + QStringLiteral("\nAbschnitt [%1] fehlt.").arg(missing));
+        return false;
+    }
+    WorkLines = OperationFile;
+    WorkIndex = std::move(index);
+    return true;
+}
+
+void FrmLoad::Save()
+{
+    OperationFile = EditsWriter(m_pages, reporter()).Write();
+    ReportProgress(85, QStringLiteral("Schreibe .ini-Datei..."));
+    if (!MdlRulesINI::WriteRulesFile(FileName, OperationFile)) {
+        MessageBox::show(this, MessageBox::Warning,
+                         QStringLiteral("Datei konnte nicht geschrieben werden..."));
+        OperationFile.reset();
+    }
+    ReportProgress(100, QString());
+}
+
+void FrmLoad::ReportProgress(quint8 percent, const QString &text)
+{
+    if (m_status) {
+        if (text.isEmpty())
+            QMetaObject::invokeMethod(m_status, "RefreshBar", Q_ARG(quint8, percent));
+        else
+            QMetaObject::invokeMethod(m_status, "RefreshBar", Q_ARG(quint8, percent), Q_ARG(QString, text));
+    }
+    emit Progress(percent, text);
+}
+
+ProgressReporter FrmLoad::reporter()
+{
+    return [this](quint8 percent, const QString &text) { ReportProgress(percent, text); };
+}

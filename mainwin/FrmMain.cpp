@@ -1,0 +1,423 @@
+#include "FrmMain.h"
+
+#include "CtlUnitGrid.h"
+#include "CtlValueGrid.h"
+#include "DesignLists.h"
+#include "FileDialog.h"
+#include "FrmLoad.h"
+#include "GeneralPage.h"
+#include "LandPage.h"
+#include "MessageBox.h"
+#include "PicturePaths.h"
+#include "TamblorIds.h"
+#include "TiberiumPage.h"
+#include "Twips.h"
+#include "_ClsChangesList.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTabBar>
+#include <QToolBar>
+
+namespace {
+
+// The designed tops of the tab strip and of every page, in twips.
+constexpr int TabMainTop = 480;
+constexpr int PageTop = 960;
+constexpr int PageLeft = 120;
+
+struct ToolbarButton {
+    const char *text; // nullptr for a separator
+    const char *picture;
+    bool enabledAtStart;
+};
+
+const std::array<ToolbarButton, 8> ToolbarButtons{{
+    {"Neu", PicturePaths::ToolbarNew, true},
+    {"Öffnen", PicturePaths::ToolbarOpen, true},
+    {"Speichern", PicturePaths::ToolbarSave, false},
+    {"Speichern unter...", PicturePaths::ToolbarSaveAs, false},
+    {nullptr, nullptr, true},
+    {"Dateiübersicht", PicturePaths::ToolbarOverview, false},
+    {nullptr, nullptr, true},
+    {"Schliessen", PicturePaths::ToolbarClose, true},
+}};
+
+const QStringList TabCaptions{"Allgemein",  "Tiberium",  "Gebäude", "Einheiten",
+                              "Infanterie", "Flugzeuge", "Waffen",  "Gelände"};
+
+int topOf(const QWidget *widget)
+{
+    return Twips::fromPixels(widget->y());
+}
+
+void setHeight(QWidget *widget, int twips)
+{
+    widget->resize(widget->width(), Twips::toPixels(twips));
+}
+
+void setWidth(QWidget *widget, int twips)
+{
+    widget->resize(Twips::toPixels(twips), widget->height());
+}
+
+template <typename Page> Page *placedPage(Page *page, const char *name, int width, int height)
+{
+    page->setObjectName(QLatin1String(name));
+    page->setGeometry(Twips::rect(PageLeft, PageTop, width, height));
+    page->hide();
+    return page;
+}
+
+} // namespace
+
+FrmMain::FrmMain(QString programDir, const QString &componentsDir, QWidget *parent)
+    : QWidget(parent), m_programDir(std::move(programDir)), m_componentsDir(componentsDir),
+      m_registry(componentsDir), m_changes([this] { return GlobalChanges(); })
+{
+    setWindowTitle(QStringLiteral("Command & Conquer 3 - Zindelkor"));
+    setWindowIcon(QIcon(QString::fromLatin1(PicturePaths::AppIcon)));
+    resize(Twips::size(9300, 7080));
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    createToolbar();
+    createPages();
+    connectRecording();
+
+    CommDlg = new QFileDialog(this);
+    CommDlg->setObjectName(QStringLiteral("CommDlg"));
+    CommDlg->setOption(QFileDialog::DontUseNativeDialog);
+    CommDlg->setWindowTitle(QStringLiteral("Rules.ini - Datei"));
+    CommDlg->setNameFilters({QStringLiteral("INI-Dateien (*.ini)"), QStringLiteral("Alle Dateien (*.*)")});
+    CommDlg->setDefaultSuffix(QStringLiteral("ini"));
+
+    EndTimer.setInterval(100);
+    connect(&EndTimer, &QTimer::timeout, this, &FrmMain::EndTimer_Timer);
+}
+
+FrmMain::~FrmMain() = default;
+
+void FrmMain::createToolbar()
+{
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setIconSize(QSize(16, 16));
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    Toolbar1->setMovable(false);
+    Toolbar1->setGeometry(0, 0, width(), Twips::toPixels(420));
+    for (int index = 1; index <= int(ToolbarButtons.size()); ++index) {
+        const ToolbarButton &button = ToolbarButtons[index - 1];
+        QAction *action = button.text ? Toolbar1->addAction(QIcon(QString::fromLatin1(button.picture)),
+                                                            QString::fromUtf8(button.text))
+                                      : Toolbar1->addSeparator();
+        action->setEnabled(button.enabledAtStart);
+        connect(action, &QAction::triggered, this, [this, index] { Toolbar1_ButtonClick(index); });
+        m_buttons.append(action);
+    }
+}
+
+void FrmMain::createPages()
+{
+    m_tabBody = new QFrame(this);
+    m_tabBody->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    TabMain = new QTabBar(this);
+    TabMain->setObjectName(QStringLiteral("TabMain"));
+    TabMain->setDrawBase(false);
+    TabMain->setExpanding(false);
+    // All eight tabs stay in one row; a narrow window shortens their captions.
+    TabMain->setUsesScrollButtons(false);
+    QFont tabFont = TabMain->font();
+    tabFont.setPointSize(8);
+    TabMain->setFont(tabFont);
+    TabMain->setElideMode(Qt::ElideRight);
+    for (const QString &caption : TabCaptions)
+        TabMain->addTab(caption);
+    TabMain->setGeometry(Twips::rect(0, TabMainTop, 9255, 5775));
+    TabMain->setEnabled(false);
+    placeTabBody();
+    connect(TabMain, &QTabBar::currentChanged, this, &FrmMain::TabMain_Click);
+
+    AlgGrid = placedPage(new GeneralPage(this), "AlgGrid", 8775, 5055);
+    TiberiumGrid = placedPage(new TiberiumPage(m_changes, this), "TiberiumGrid", 8655, 5055);
+    BuildingGrid = placedPage(new CtlUnitGrid(this), "BuildingGrid", 8895, 4815);
+    UnitGrid = placedPage(new CtlUnitGrid(this), "UnitGrid", 8415, 4455);
+    InfantryGrid = placedPage(new CtlUnitGrid(this), "InfantryGrid", 7335, 3735);
+    AircraftGrid = placedPage(new CtlUnitGrid(this), "AircraftGrid", 7935, 4095);
+    WaffenGrid = placedPage(new QWidget(this), "WaffenGrid", 8895, 5055);
+    LandGrid = placedPage(new LandPage(m_changes, this), "LandGrid", 8895, 5055);
+}
+
+void FrmMain::connectRecording()
+{
+    connect(AlgGrid, &GeneralPage::ItemChange, this,
+            [this](int Index, const QString &Item, const QString &Value) {
+                RecordGridEdit(QStringLiteral("Allgemein"), GeneralPage::CategoryCaptions().at(Index), Item,
+                               Value);
+            });
+    const std::array<std::pair<CtlUnitGrid *, QString>, 4> unitGrids{{
+        {BuildingGrid, QStringLiteral("Gebäude")},
+        {UnitGrid, QStringLiteral("Einheiten")},
+        {InfantryGrid, QStringLiteral("Infanterie")},
+        {AircraftGrid, QStringLiteral("Flugzeuge")},
+    }};
+    for (const auto &[grid, category] : unitGrids)
+        connect(grid, &CtlUnitGrid::ValueChange, this,
+                [this, category](const QString &Unit, const QString &Item, const QString &Value) {
+                    RecordGridEdit(category, Unit, Item, Value);
+                });
+    connect(UnitGrid, &CtlUnitGrid::ActBuildingProp, this, &FrmMain::UnitGrid_ActBuildingProp);
+}
+
+EditorPages FrmMain::editorPages()
+{
+    EditorPages pages;
+    for (int i = 0; i < GeneralPage::CategoryCount; ++i)
+        pages.VGrid[i] = AlgGrid->VGrid(i);
+    pages.LstUse = DesignLists::LstUse();
+    pages.CategoryCaptions = GeneralPage::CategoryCaptions();
+    pages.BuildingGrid = BuildingGrid;
+    pages.UnitGrid = UnitGrid;
+    pages.InfantryGrid = InfantryGrid;
+    pages.AircraftGrid = AircraftGrid;
+    pages.GDIUnits = DesignLists::LstGDIUnits();
+    pages.NODUnits = DesignLists::LstNODUnits();
+    pages.LandTypeTags = LandGrid->LandTypeTags();
+    pages.MovementTags = LandGrid->MovementTags();
+    pages.Changes = &m_changes;
+    pages.EnableDocumentCommands = [this] { EnableDocumentCommands(); };
+    return pages;
+}
+
+FrmLoad &FrmMain::loadDialog()
+{
+    if (!m_frmLoad) {
+        m_frmLoad = new FrmLoad(editorPages(), m_componentsDir, this);
+        m_frmLoad->setObjectName(QStringLiteral("FrmLoad"));
+    }
+    return *m_frmLoad;
+}
+
+_ClsChangesList *FrmMain::GlobalChanges()
+{
+    if (!m_globalChanges) {
+        m_globalChanges = m_registry.createInterface<_ClsChangesList>(TamblorIds::ClsChangesList, nullptr,
+                                                                      &m_globalChangesError);
+        if (auto *object = dynamic_cast<QObject *>(m_globalChanges))
+            object->setParent(this);
+    }
+    return m_globalChanges;
+}
+
+void FrmMain::EnableDocumentCommands()
+{
+    TabMain->setEnabled(true);
+    for (int index : {Save, SaveAs, Overview})
+        Toolbar1Button(index)->setEnabled(true);
+}
+
+QString FrmMain::askFileName(QFileDialog::AcceptMode mode)
+{
+    CommDlg->setAcceptMode(mode);
+    CommDlg->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    CommDlg->selectFile(QString());
+    return FileDialog::exec(*CommDlg);
+}
+
+QString FrmMain::OpenRules(const QString &FileName)
+{
+    const QString path = FileName.isEmpty() ? askFileName(QFileDialog::AcceptOpen) : FileName;
+    if (path.isEmpty())
+        return {};
+    FrmLoad &load = loadDialog();
+    load.FileName = path;
+    load.DoOpen = true;
+    m_trackChanges = false;
+    load.exec();
+    QString result;
+    if (load.OperationFile) {
+        TabMain_Click();
+        AlgGrid->SelectFirstCategory();
+        result = path;
+    }
+    m_trackChanges = true;
+    return result;
+}
+
+QString FrmMain::SaveRules(const QString &FileName)
+{
+    const QString path = FileName.isEmpty() ? askFileName(QFileDialog::AcceptSave) : FileName;
+    if (path.isEmpty())
+        return {};
+    FrmLoad &load = loadDialog();
+    load.DoOpen = false;
+    load.FileName = path;
+    m_trackChanges = false;
+    load.exec();
+    const QString result = load.OperationFile ? path : QString();
+    m_trackChanges = true;
+    return result;
+}
+
+void FrmMain::OpenCommand(const QString &FileName)
+{
+    const QString opened = OpenRules(FileName);
+    if (!opened.isEmpty())
+        m_currentFile = opened;
+}
+
+void FrmMain::Toolbar1_ButtonClick(int index)
+{
+    switch (index) {
+    case New:
+        OpenRules(m_programDir + QStringLiteral("/Newrules.ini"));
+        m_currentFile.clear();
+        break;
+    case Open:
+        OpenCommand();
+        break;
+    case Save:
+    case SaveAs:
+        if (const QString saved = SaveRules(index == Save ? m_currentFile : QString()); !saved.isEmpty())
+            m_currentFile = saved;
+        break;
+    case Overview:
+        if (_ClsChangesList *list = GlobalChanges())
+            list->ShowWindow();
+        else
+            MessageBox::show(this, MessageBox::Critical, m_globalChangesError);
+        break;
+    case Close:
+        EndProgram();
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmMain::TabMain_Click()
+{
+    for (QWidget *page : std::initializer_list<QWidget *>{AlgGrid, TiberiumGrid, UnitGrid, BuildingGrid,
+                                                          InfantryGrid, AircraftGrid, WaffenGrid, LandGrid})
+        page->hide();
+    const QString caption = TabMain->tabText(TabMain->currentIndex());
+    if (caption == QLatin1String("Allgemein")) {
+        AlgGrid->show();
+    } else if (caption == QLatin1String("Tiberium")) {
+        TiberiumGrid->show();
+        TiberiumGrid->FillTiberiumPage();
+    } else if (caption == QStringLiteral("Gebäude")) {
+        BuildingGrid->setTypeSelection(2);
+        BuildingGrid->show();
+    } else if (caption == QLatin1String("Einheiten")) {
+        UnitGrid->setTypeSelection(1);
+        UnitGrid->show();
+    } else if (caption == QLatin1String("Infanterie")) {
+        InfantryGrid->setTypeSelection(3);
+        InfantryGrid->show();
+    } else if (caption == QLatin1String("Flugzeuge")) {
+        AircraftGrid->setTypeSelection(4);
+        AircraftGrid->show();
+    } else if (caption == QLatin1String("Waffen")) {
+        WaffenGrid->show();
+    } else if (caption == QStringLiteral("Gelände")) {
+        LandGrid->show();
+        LandGrid->SelectFirstLandType();
+    }
+}
+
+void FrmMain::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void FrmMain::Form_Resize()
+{
+    Toolbar1->resize(width(), Toolbar1->height());
+    const int H = Twips::fromPixels(height());
+    const int W = Twips::fromPixels(width());
+    if (H > 2000)
+        resizeHeights(H);
+    if (W > 3000)
+        resizeWidths(W);
+    placeTabBody();
+}
+
+void FrmMain::resizeHeights(int H)
+{
+    setHeight(TabMain, H - topOf(TabMain));
+    setHeight(AlgGrid, H - 120 - topOf(AlgGrid));
+    for (int i = 0; i < GeneralPage::CategoryCount; ++i)
+        setHeight(AlgGrid->VGrid(i), Twips::fromPixels(AlgGrid->height()) - topOf(AlgGrid->VGrid(0)));
+    setHeight(TiberiumGrid, H - 120 - topOf(TiberiumGrid));
+    setHeight(BuildingGrid, H - 120 - topOf(BuildingGrid));
+    for (QWidget *grid : std::initializer_list<QWidget *>{UnitGrid, AircraftGrid, InfantryGrid})
+        setHeight(grid, H - 120 - topOf(BuildingGrid));
+    setHeight(LandGrid, H - 120 - topOf(LandGrid));
+    setHeight(WaffenGrid, H - 120 - topOf(WaffenGrid));
+}
+
+void FrmMain::resizeWidths(int W)
+{
+    setWidth(TabMain, W);
+    setWidth(AlgGrid, W - 255);
+    for (int i = 0; i < GeneralPage::CategoryCount; ++i)
+        setWidth(AlgGrid->VGrid(i), Twips::fromPixels(AlgGrid->width()));
+    for (QWidget *page : std::initializer_list<QWidget *>{TiberiumGrid, BuildingGrid, UnitGrid, AircraftGrid,
+                                                          InfantryGrid, LandGrid, WaffenGrid})
+        setWidth(page, W - 255);
+}
+
+// The tab strip draws only its tabs; this frame is its body, which the pages lie on.
+void FrmMain::placeTabBody()
+{
+    const int tabsHeight = TabMain->tabRect(0).height();
+    m_tabBody->setGeometry(TabMain->x(), TabMain->y() + tabsHeight, TabMain->width(),
+                           TabMain->height() - tabsHeight);
+    m_tabBody->lower();
+}
+
+void FrmMain::closeEvent(QCloseEvent *event)
+{
+    if (m_ending) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    hide();
+    EndTimer.start();
+}
+
+void FrmMain::EndTimer_Timer()
+{
+    EndTimer.stop();
+    EndProgram();
+}
+
+void FrmMain::EndProgram()
+{
+    m_ending = true;
+    emit ProgramEnd();
+}
+
+void FrmMain::RecordGridEdit(const QString &Abschnitt, const QString &Name, const QString &Item,
+                             const QString &Value)
+{
+    if (m_trackChanges)
+        m_changes.AddChange(Abschnitt, Name, Item, Value, true);
+}
+
+void FrmMain::UnitGrid_ActBuildingProp(const QString &Unit, const QString &Item, const QString &Value)
+{
+    for (qint16 i = 0; i < BuildingGrid->CountUnits(); ++i) {
+        const auto building = BuildingGrid->GetUnit(i);
+        if (building && building->SektionName == Unit) {
+            BuildingGrid->ChangeValue(i, Item, Value);
+            return;
+        }
+    }
+}

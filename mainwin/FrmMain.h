@@ -1,0 +1,108 @@
+#pragma once
+
+#include "ChangeRecorder.h"
+#include "ComponentRegistry.h"
+#include "EditorPages.h"
+
+#include <QFileDialog>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+
+class _ClsChangesList;
+class CtlUnitGrid;
+class FrmLoad;
+class GeneralPage;
+class LandPage;
+class QAction;
+class QFrame;
+class QTabBar;
+class QToolBar;
+class TiberiumPage;
+
+// The editor's document window: toolbar commands, the tab strip with its eight pages,
+// the change list and the recording of the pages' edits.
+class FrmMain : public QWidget {
+    Q_OBJECT
+
+public:
+    // The toolbar's buttons by index; 5 and 7 are separators.
+    enum Button { New = 1, Open, Save, SaveAs, Overview = 6, Close = 8 };
+
+    // programDir holds "Newrules.ini"; componentsDir the change list and status bar components.
+    FrmMain(QString programDir, const QString &componentsDir, QWidget *parent = nullptr);
+    ~FrmMain() override;
+
+    // The change list, created on first use; nullptr when the component cannot be created.
+    _ClsChangesList *GlobalChanges();
+
+    QString CurrentFile() const { return m_currentFile; }
+    bool Ending() const { return m_ending; }
+
+    // Loads FileName (empty: asks for it); the path that was loaded, or empty.
+    QString OpenRules(const QString &FileName);
+    // Saves into FileName (empty: asks for it); the path that was written, or empty.
+    QString SaveRules(const QString &FileName);
+
+    // "Öffnen" with a path known in advance (empty: asks for it, as the button does).
+    void OpenCommand(const QString &FileName = QString());
+
+    QAction *Toolbar1Button(int index) const { return m_buttons.at(index - 1); }
+
+signals:
+    // The program is to end now.
+    void ProgramEnd();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createToolbar();
+    void createPages();
+    void connectRecording();
+    EditorPages editorPages();
+    FrmLoad &loadDialog();
+    QString askFileName(QFileDialog::AcceptMode mode);
+    void EnableDocumentCommands();
+
+    void Toolbar1_ButtonClick(int index);
+    void TabMain_Click();
+    void Form_Resize();
+    void resizeHeights(int H);
+    void resizeWidths(int W);
+    void placeTabBody();
+    void EndTimer_Timer();
+    void EndProgram();
+
+    void RecordGridEdit(const QString &Abschnitt, const QString &Name, const QString &Item,
+                        const QString &Value);
+    void UnitGrid_ActBuildingProp(const QString &Unit, const QString &Item, const QString &Value);
+
+    QString m_programDir;
+    QString m_componentsDir;
+    ComponentRegistry m_registry;
+    _ClsChangesList *m_globalChanges = nullptr;
+    QString m_globalChangesError;
+    ChangeRecorder m_changes;
+
+    QString m_currentFile;
+    bool m_trackChanges = false;
+    bool m_ending = false;
+
+    QToolBar *Toolbar1 = nullptr;
+    QList<QAction *> m_buttons; // button index i is m_buttons[i - 1]
+    QTabBar *TabMain = nullptr;
+    QFrame *m_tabBody = nullptr; // the tab strip's body, below its tabs
+    GeneralPage *AlgGrid = nullptr;
+    TiberiumPage *TiberiumGrid = nullptr;
+    CtlUnitGrid *BuildingGrid = nullptr;
+    CtlUnitGrid *UnitGrid = nullptr;
+    CtlUnitGrid *InfantryGrid = nullptr;
+    CtlUnitGrid *AircraftGrid = nullptr;
+    QWidget *WaffenGrid = nullptr;
+    LandPage *LandGrid = nullptr;
+    QFileDialog *CommDlg = nullptr;
+    QTimer EndTimer;
+    FrmLoad *m_frmLoad = nullptr; // created on first use, then only hidden
+};

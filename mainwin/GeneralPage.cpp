@@ -1,0 +1,55 @@
+#include "GeneralPage.h"
+
+#include "CtlValueGrid.h"
+#include "Twips.h"
+
+#include <QComboBox>
+
+namespace {
+struct TwipsSize {
+    int width;
+    int height;
+};
+// The designed sizes of VGrid(0) ... VGrid(4); the main window resizes them to the page.
+constexpr std::array<TwipsSize, GeneralPage::CategoryCount> InitialGridSizes{
+    {{8535, 4215}, {7935, 3855}, {7335, 3495}, {6735, 3135}, {6015, 2775}}};
+} // namespace
+
+GeneralPage::GeneralPage(QWidget *parent) : QWidget(parent), m_combo(new QComboBox(this))
+{
+    m_combo->setEditable(false);
+    m_combo->addItems(CategoryCaptions());
+    m_combo->setCurrentIndex(-1);
+    m_combo->setGeometry(Twips::rect(0, 0, 3015, 315));
+    connect(m_combo, &QComboBox::currentIndexChanged, this, &GeneralPage::Combo1_Click);
+
+    for (int i = 0; i < CategoryCount; ++i) {
+        auto *grid = new CtlValueGrid(this);
+        grid->setGeometry(Twips::rect(0, GridTop, InitialGridSizes[i].width, InitialGridSizes[i].height));
+        grid->hide();
+        connect(grid, &CtlValueGrid::ItemChange, this,
+                [this, i](const QString &Item, const QString &Value) { emit ItemChange(i, Item, Value); });
+        m_grids[i] = grid;
+    }
+}
+
+const QStringList &GeneralPage::CategoryCaptions()
+{
+    static const QStringList captions{"Veteranen", "Kaufen, Verkaufen & Reparieren",
+                                      "Geschwindigkeit & Reichweite", "Spezial-Waffen & Ereignisse",
+                                      "Sonstiges"};
+    return captions;
+}
+
+void GeneralPage::SelectFirstCategory()
+{
+    m_combo->setCurrentIndex(0);
+    Combo1_Click();
+}
+
+void GeneralPage::Combo1_Click()
+{
+    const int selected = m_combo->currentIndex();
+    for (int i = 0; i < CategoryCount; ++i)
+        m_grids[i]->setVisible(i == selected);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+#include <array>
+
+class CtlValueGrid;
+class QComboBox;
+
+// The page of the tab "Allgemein" (AlgGrid): a category list above one value grid per
+// category, of which only the chosen category's grid is visible.
+class GeneralPage : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int CategoryCount = 5;
+    // The top of every value grid on the page, in twips.
+    static constexpr int GridTop = 360;
+
+    explicit GeneralPage(QWidget *parent = nullptr);
+
+    // The entries of Combo1, by category index.
+    static const QStringList &CategoryCaptions();
+
+    QComboBox *Combo1() const { return m_combo; }
+    CtlValueGrid *VGrid(int index) const { return m_grids.at(index); }
+
+    // Selects the first category and shows its grid, even when it was selected already.
+    void SelectFirstCategory();
+
+signals:
+    // An edit reported by VGrid(Index).
+    void ItemChange(int Index, const QString &Item, const QString &Value);
+
+private:
+    void Combo1_Click();
+
+    QComboBox *m_combo;
+    std::array<CtlValueGrid *, CategoryCount> m_grids{};
+};

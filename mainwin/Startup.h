@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class FrmMain;
+class FrmSplashScreen;
+
+// Brings the program up: checks its components, reads the default rules behind the
+// splash window, then shows the main window and opens the file given at start.
+class Startup : public QObject {
+    Q_OBJECT
+
+public:
+    Startup(QString programDir, QString componentsDir);
+    ~Startup() override;
+
+    // Creates one object of each component once; shows a message naming the first one
+    // that is missing or does not load, and answers false then.
+    bool CheckComponents();
+
+    // Shows the splash window; its timer does the rest.
+    void Begin(const QString &fileToOpen);
+
+    // The main window once the defaults are read; nullptr before.
+    FrmMain *MainWindow() const { return m_mainWindow.get(); }
+
+signals:
+    // The program is to end with this status.
+    void Finished(int exitCode);
+
+private:
+    bool checkComponent(const QString &name, QObject *object, const QString &error);
+    void ShowMainWindow();
+
+    QString m_programDir;
+    QString m_componentsDir;
+    QString m_fileToOpen;
+    std::unique_ptr<FrmSplashScreen> m_splash;
+    std::unique_ptr<FrmMain> m_mainWindow;
+};
