@@ -3,6 +3,8 @@
 #include "EditorPages.h"
 #include "MdlRulesINI.h"
 
+struct UnitValueType;
+
 // Puts the working document (WorkLines/WorkIndex) into the pages and records every
 // difference from the defaults (DefLines/DefIndex) in the change list.
 class EditorFiller {
@@ -18,6 +20,15 @@ public:
     void Fill();
 
 private:
+    void resetPages();
+    void fillGeneralPage();
+    void listUnits(CtlUnitGrid *EditorPages::*gridMember, const QString &listSection,
+                   const QString &abschnitt, quint8 progress, const QString &progressText);
+    // Reads the unit's working section into record; false when it has none (the unit is skipped).
+    bool readUnit(UnitValueType &record, const QString &abschnitt);
+    // The same building record goes into the building lists of all four grids.
+    void shareBuilding(const UnitValueType &record);
+
     EditorPages &m_pages;
     ProgressReporter m_progress;
 };

@@ -16,8 +16,8 @@ public:
     explicit ChangeRecorder(ListProvider list);
 
     // False when the entry could not be recorded (the list is full or missing).
-    bool AddChange(const QString &Abschnitt, const QString &Name, const QString &WerteName, const QString &Wert,
-                   bool ReplaceIfExist);
+    bool AddChange(const QString &Abschnitt, const QString &Name, const QString &WerteName,
+                   const QString &Wert, bool ReplaceIfExist);
 
     // Empties the list and forgets that it overflowed.
     void Clear();
@@ -27,8 +27,8 @@ public:
 
     // Records a page edit against the default rules: an empty value when NewValue equals
     // the default of Key in Sektion, else NewValue joined with that default.
-    void RecordPageChange(const QString &Sektion, const QString &Abschnitt, const QString &Name, const QString &Key,
-                          const QString &NewValue, const QString &Caption);
+    void RecordPageChange(const QString &Sektion, const QString &Abschnitt, const QString &Name,
+                          const QString &Key, const QString &NewValue, const QString &Caption);
 
     // "<work> (statt: <default>)", the form of every recorded difference.
     static QString joined(const QString &workValue, const QString &defaultValue);
