@@ -2,6 +2,7 @@
 
 #include "ChangeRecorder.h"
 #include "MdlRulesINI.h"
+#include "PageFont.h"
 #include "PictureButton.h"
 #include "PicturePaths.h"
 #include "Twips.h"
@@ -129,11 +130,22 @@ QLabel *newLabel(QWidget *parent, const QString &text, int left, int top)
     return label;
 }
 
+// A label in a movement row, its caption centred on the height of the percentage box.
+QLabel *newRowLabel(QWidget *parent, const QString &text, int left, int top)
+{
+    auto *label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setGeometry(
+        QRect(Twips::point(left, top), QSize(label->sizeHint().width(), Twips::toPixels(PercentHeight))));
+    return label;
+}
+
 } // namespace
 
 LandPage::LandPage(ChangeRecorder &changes, QWidget *parent) : QWidget(parent), m_changes(changes)
 {
     setObjectName(QStringLiteral("LandGrid"));
+    setFont(pageFont());
     createLandTypes();
     createBuildable();
     createMovementRows();
@@ -192,7 +204,7 @@ void LandPage::createMovementRows()
     newLabel(this, QStringLiteral("Fortbewegungs-Speed:"), PercentLeft, HeadingTop);
     for (int i = 0; i < MovementCount; ++i) {
         const int top = RowTop + RowStep * i;
-        LandLabel[i] = newLabel(this, Movements[i].caption.toString(), MovementLabelLeft, top);
+        LandLabel[i] = newRowLabel(this, Movements[i].caption.toString(), MovementLabelLeft, top);
         LandLabel[i]->setObjectName(indexedName(QStringLiteral("LandLabel"), i));
         setTag(LandLabel[i], Movements[i].tag.toString());
 
@@ -212,7 +224,7 @@ void LandPage::createMovementRows()
         Perzent[i]->installEventFilter(this);
         connect(Perzent[i], &QLineEdit::textChanged, this, [this, i] { onPercentChanged(i); });
 
-        newLabel(this, QStringLiteral("%"), PercentSignLeft, top);
+        newRowLabel(this, QStringLiteral("%"), PercentSignLeft, top);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "ChangeRecorder.h"
 #include "MdlRulesINI.h"
+#include "PageFont.h"
 #include "PictureButton.h"
 #include "PicturePaths.h"
 #include "Twips.h"
@@ -14,6 +15,7 @@
 #include <QPixmap>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -164,12 +166,21 @@ void writeWorkValue(QStringView section, QStringView key, const QString &value)
     WriteValue(WorkLines, WorkIndex, section, key, value);
 }
 
-QLabel *newLabel(QWidget *frame, QStringView text, int left, int top)
+// A label beside a text box, its caption centred on the box's height.
+QLabel *newRowLabel(QWidget *frame, QStringView text, int left, int top)
 {
     auto *label = new QLabel(text.toString(), frame);
-    label->move(Twips::point(left, top));
-    label->adjustSize();
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setGeometry(
+        QRect(Twips::point(left, top), QSize(label->sizeHint().width(), Twips::toPixels(TextHeight))));
     return label;
+}
+
+// Keeps the given size unless the caption needs more width.
+void placeButton(QAbstractButton *button, int left, int top, int width, int height)
+{
+    button->setGeometry(Twips::rect(left, top, width, height));
+    button->resize(std::max(button->width(), button->sizeHint().width()), button->height());
 }
 
 } // namespace
@@ -177,6 +188,7 @@ QLabel *newLabel(QWidget *frame, QStringView text, int left, int top)
 TiberiumPage::TiberiumPage(ChangeRecorder &changes, QWidget *parent) : QWidget(parent), m_changes(changes)
 {
     setObjectName(QStringLiteral("TiberiumGrid"));
+    setFont(pageFont());
     createUpperFrame();
     createLowerFrame();
 }
@@ -218,7 +230,7 @@ void TiberiumPage::createUpperFrame()
         const SwitchRow &row = Switches[i];
         auto *box = new QCheckBox(row.caption.toString(), frame);
         box->setObjectName(row.name.toString());
-        box->setGeometry(Twips::rect(row.left, SwitchTop, row.width, SwitchHeight));
+        placeButton(box, row.left, SwitchTop, row.width, SwitchHeight);
         m_switches[i] = box;
         connect(box, &QCheckBox::toggled, this, [this, i] { onSwitchToggled(i); });
 
@@ -229,7 +241,7 @@ void TiberiumPage::createUpperFrame()
     }
     for (int i = 0; i < GeneralTextCount; ++i) {
         const TextRow &row = GeneralTexts[i];
-        newLabel(frame, row.label, LabelLeft, row.top);
+        newRowLabel(frame, row.label, LabelLeft, row.top);
         QLineEdit *box = newTextBox(frame, row.name.toString(), QStringLiteral("Text4"), GeneralTextLeft,
                                     row.top, GeneralTextWidth);
         m_generalTexts[i] = box;
@@ -255,7 +267,7 @@ void TiberiumPage::createLowerFrame()
         const Kind &kind = Kinds[k];
         auto *option = new QRadioButton(kind.caption.toString(), frame);
         option->setObjectName(kind.name.toString());
-        option->setGeometry(Twips::rect(OptionLeft, kind.top, OptionWidth, OptionHeight));
+        placeButton(option, OptionLeft, kind.top, OptionWidth, OptionHeight);
         QPalette palette = option->palette();
         palette.setColor(QPalette::WindowText, kind.colour);
         palette.setColor(QPalette::ButtonText, kind.colour);
@@ -273,9 +285,9 @@ void TiberiumPage::createLowerFrame()
 
     for (int i = 0; i < KindTextCount; ++i) {
         const TextRow &row = KindTexts[i];
-        newLabel(frame, row.label, LabelLeft, row.top);
+        newRowLabel(frame, row.label, LabelLeft, row.top);
         if (!row.hint.isEmpty())
-            newLabel(frame, row.hint, HintLeft, row.top);
+            newRowLabel(frame, row.hint, HintLeft, row.top);
         QLineEdit *box = newTextBox(frame, row.name.toString(), QStringLiteral("Text1"), KindTextLeft,
                                     row.top, KindTextWidth);
         m_kindTexts[i] = box;
