@@ -1,0 +1,536 @@
+// The main window driven through its toolbar, tab strip and pages, with the real
+// change list and status bar components.
+#include "CtlUnitGrid.h"
+#include "CtlValueGrid.h"
+#include "FileDialog.h"
+#include "FrmMain.h"
+#include "GeneralPage.h"
+#include "MdlRulesINI.h"
+#include "MessageBox.h"
+#include "Twips.h"
+#include "UnitValueType.h"
+#include "_ClsChangesList.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+using namespace MdlRulesINI;
+
+namespace {
+
+QString sample(const char *name)
+{
+    return QStringLiteral(QUORVATH_SAMPLES_DIR "/") + QLatin1String(name);
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QList<RulesChangeType> entries(_ClsChangesList *list)
+{
+    QList<RulesChangeType> result;
+    for (qint16 i = 0; i < list->Count(); ++i) {
+        RulesChangeType change;
+        if (list->GetChange(i, change) == ComponentError::None)
+            result.append(change);
+    }
+    return result;
+}
+
+// The value box of the row whose caption is key: rows create their caption first, then
+// their editor.
+QLineEdit *valueBoxOf(CtlValueGrid *grid, const QString &key)
+{
+    const QList<QLabel *> labels = grid->findChildren<QLabel *>();
+    for (QLabel *label : labels) {
+        if (label->text() != key)
+            continue;
+        const QObjectList siblings = label->parent()->children();
+        for (qsizetype i = siblings.indexOf(label) + 1; i < siblings.size(); ++i) {
+            if (auto *edit = qobject_cast<QLineEdit *>(siblings.at(i)))
+                return edit;
+        }
+    }
+    return nullptr;
+}
+
+// Makes a file immutable for as long as it lives, so that even root cannot replace it.
+class ImmutableFile {
+public:
+    explicit ImmutableFile(QString path) : m_path(std::move(path))
+    {
+        m_ok = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), m_path}) == 0;
+    }
+    ~ImmutableFile()
+    {
+        if (m_ok)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    QString m_path;
+    bool m_ok = false;
+};
+
+// A program folder holding the template, a window over it and a working file to open.
+struct Editor {
+    QTemporaryDir dir;
+    QString workFile = dir.filePath(QStringLiteral("work.ini"));
+    std::unique_ptr<FrmMain> window;
+
+    Editor()
+    {
+        QFile::copy(sample("Newrules.ini"), dir.filePath(QStringLiteral("Newrules.ini")));
+        QFile::copy(sample("Newrules.ini"), workFile);
+        window = std::make_unique<FrmMain>(dir.path(), QStringLiteral(QUORVATH_COMPONENTS_DIR));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    template <typename T> T *control(const char *name) const
+    {
+        return window->findChild<T *>(QLatin1String(name));
+    }
+    QTabBar *tabs() const { return control<QTabBar>("TabMain"); }
+    GeneralPage *generalPage() const { return control<GeneralPage>("AlgGrid"); }
+
+    void click(int button) const
+    {
+        QAction *action = window->Toolbar1Button(button);
+        QTest::mouseClick(control<QToolBar>("Toolbar1")->widgetForAction(action), Qt::LeftButton);
+    }
+    void open(const QString &path) const
+    {
+        FileDialog::setNextFileName(path);
+        click(FrmMain::Open);
+    }
+    void selectTab(const QString &caption) const
+    {
+        for (int i = 0; i < tabs()->count(); ++i) {
+            if (tabs()->tabText(i) == caption)
+                QTest::mouseClick(tabs(), Qt::LeftButton, {}, tabs()->tabRect(i).center());
+        }
+    }
+};
+
+} // namespace
+
+class TestFrmMain : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setApplicationName(QStringLiteral("Quorvath"));
+        DefLines = ReadRulesFile(sample("Defrules.ini"));
+        QVERIFY(DefLines);
+        BuildSektionIndex(*DefLines, DefIndex);
+    }
+
+    void init() { MessageBox::resetLastShown(); }
+
+    void startsWithDocumentCommandsDisabled()
+    {
+        Editor editor;
+        FrmMain &window = *editor.window;
+        QCOMPARE(window.windowTitle(), QStringLiteral("Command & Conquer 3 - Zindelkor"));
+        const QStringList texts{"Neu", "Öffnen",         "Speichern", "Speichern unter...",
+                                "",    "Dateiübersicht", "",          "Schliessen"};
+        const QList<bool> enabled{true, true, false, false, true, false, true, true};
+        for (int index = 1; index <= 8; ++index) {
+            QAction *action = window.Toolbar1Button(index);
+            QCOMPARE(action->isSeparator(), index == 5 || index == 7);
+            QCOMPARE(action->text(), texts[index - 1]);
+            QCOMPARE(action->isEnabled(), enabled[index - 1]);
+        }
+        QVERIFY(!editor.tabs()->isEnabled());
+        QCOMPARE(editor.tabs()->currentIndex(), 0);
+        for (const char *page : {"AlgGrid", "TiberiumGrid", "BuildingGrid", "UnitGrid", "InfantryGrid",
+                                 "AircraftGrid", "WaffenGrid", "LandGrid"})
+            QVERIFY2(editor.control<QWidget>(page)->isHidden(), page);
+        QCOMPARE(editor.generalPage()->Combo1()->currentIndex(), -1);
+
+        // A failed first open leaves everything disabled.
+        MessageBox::setNextAnswer();
+        editor.open(editor.dir.filePath(QStringLiteral("missing.ini")));
+        QVERIFY(!editor.tabs()->isEnabled());
+        QVERIFY(!window.Toolbar1Button(FrmMain::Save)->isEnabled());
+    }
+
+    void firstLoadEnablesDocumentCommandsAndShowsFirstCategory()
+    {
+        Editor editor;
+        editor.open(editor.workFile);
+        QVERIFY(!MessageBox::lastShown());
+        QCOMPARE(editor.window->CurrentFile(), editor.workFile);
+        QVERIFY(editor.tabs()->isEnabled());
+        for (int index : {FrmMain::Save, FrmMain::SaveAs, FrmMain::Overview})
+            QVERIFY(editor.window->Toolbar1Button(index)->isEnabled());
+        GeneralPage *page = editor.generalPage();
+        QVERIFY(page->isVisible());
+        QCOMPARE(page->Combo1()->currentText(), QStringLiteral("Veteranen"));
+        for (int i = 0; i < GeneralPage::CategoryCount; ++i)
+            QCOMPARE(page->VGrid(i)->isVisible(), i == 0);
+        QCOMPARE(page->VGrid(0)->Count(), 8);
+        QCOMPARE(page->VGrid(2)->Count(), 27);
+    }
+
+    void failedOpenKeepsDocumentAndTarget()
+    {
+        Editor editor;
+        editor.open(editor.workFile);
+        const OptionalLines before = WorkLines;
+        const qint16 changes = editor.window->GlobalChanges()->Count();
+
+        MessageBox::setNextAnswer();
+        editor.open(editor.dir.filePath(QStringLiteral("missing.ini")));
+        QVERIFY(MessageBox::lastShown());
+        QCOMPARE(MessageBox::lastShown()->icon, MessageBox::Warning);
+        QCOMPARE(MessageBox::lastShown()->text, QStringLiteral("Datei konnte nicht gelesen werden..."));
+        QCOMPARE(editor.window->CurrentFile(), editor.workFile);
+        QCOMPARE(WorkLines, before);
+        QCOMPARE(editor.window->GlobalChanges()->Count(), changes);
+        QVERIFY(editor.generalPage()->isVisible());
+
+        // A cancelled dialog changes nothing either.
+        MessageBox::resetLastShown();
+        editor.open(QString());
+        QVERIFY(!MessageBox::lastShown());
+        QCOMPARE(editor.window->CurrentFile(), editor.workFile);
+    }
+
+    void saveAfterNewAsksForAName()
+    {
+        Editor editor;
+        const QString templateFile = editor.dir.filePath(QStringLiteral("Newrules.ini"));
+        const QByteArray templateText = contents(templateFile);
+        editor.open(editor.workFile);
+        editor.click(FrmMain::New);
+        QVERIFY(!MessageBox::lastShown());
+        QCOMPARE(editor.window->CurrentFile(), QString());
+        QVERIFY(editor.tabs()->isEnabled());
+
+        const QString target = editor.dir.filePath(QStringLiteral("saved.ini"));
+        const int dialogs = FileDialog::shownCount();
+        FileDialog::setNextFileName(target);
+        editor.click(FrmMain::Save);
+        QCOMPARE(FileDialog::shownCount(), dialogs + 1);
+        QCOMPARE(editor.window->CurrentFile(), target);
+        QVERIFY(ReadRulesFile(target));
+        QCOMPARE(contents(templateFile), templateText);
+
+        // Now "Speichern" writes to the chosen file without asking.
+        QFile::remove(target);
+        editor.click(FrmMain::Save);
+        QCOMPARE(FileDialog::shownCount(), dialogs + 1);
+        QVERIFY(QFile::exists(target));
+
+        // "Speichern unter..." always asks; cancelling keeps the target.
+        FileDialog::setNextFileName(QString());
+        editor.click(FrmMain::SaveAs);
+        QCOMPARE(FileDialog::shownCount(), dialogs + 2);
+        QCOMPARE(editor.window->CurrentFile(), target);
+    }
+
+    void failedSaveKeepsTargetAndFile()
+    {
+        Editor editor;
+        editor.open(editor.workFile);
+        const QByteArray before = contents(editor.workFile);
+        editor.generalPage()->Combo1()->setCurrentIndex(0);
+        QLineEdit *ratio = valueBoxOf(editor.generalPage()->VGrid(0), QStringLiteral("VeteranRatio"));
+        QVERIFY(ratio);
+        QTest::keyClicks(ratio, QStringLiteral("9"));
+
+        // A folder where the file should be.
+        const QString folder = editor.dir.filePath(QStringLiteral("folder.ini"));
+        QVERIFY(QDir().mkdir(folder));
+        MessageBox::setNextAnswer();
+        FileDialog::setNextFileName(folder);
+        editor.click(FrmMain::SaveAs);
+        QVERIFY(MessageBox::lastShown());
+        QCOMPARE(MessageBox::lastShown()->icon, MessageBox::Warning);
+        QCOMPARE(MessageBox::lastShown()->text, QStringLiteral("Datei konnte nicht geschrieben werden..."));
+        QCOMPARE(editor.window->CurrentFile(), editor.workFile);
+        QVERIFY(QFileInfo(folder).isDir());
+
+        // The current file itself cannot be replaced.
+        ImmutableFile locked(editor.workFile);
+        if (!locked.ok())
+            QSKIP("chattr +i is not available here");
+        MessageBox::resetLastShown();
+        MessageBox::setNextAnswer();
+        editor.click(FrmMain::Save);
+        QVERIFY(MessageBox::lastShown());
+        QCOMPARE(MessageBox::lastShown()->text, QStringLiteral("Datei konnte nicht geschrieben werden..."));
+        QCOMPARE(editor.window->CurrentFile(), editor.workFile);
+        QCOMPARE(contents(editor.workFile), before);
+    }
+
+    void resizeFollowsOnlyBeyondThresholds_data()
+    {
+        QTest::addColumn<int>("widthTwips");
+        QTest::addColumn<int>("heightTwips");
+        QTest::addColumn<bool>("heightsFollow");
+        QTest::addColumn<bool>("widthsFollow");
+        QTest::newRow("large") << 12000 << 9000 << true << true;
+        QTest::newRow("low") << 12000 << 1995 << false << true;
+        QTest::newRow("at the width threshold, below the height one") << 3000 << 1995 << false << false;
+        QTest::newRow("narrow") << 2985 << 9000 << true << false;
+        QTest::newRow("just beyond both") << 3015 << 2010 << true << true;
+    }
+
+    void resizeFollowsOnlyBeyondThresholds()
+    {
+        QFETCH(int, widthTwips);
+        QFETCH(int, heightTwips);
+        QFETCH(bool, heightsFollow);
+        QFETCH(bool, widthsFollow);
+        Editor editor;
+        const auto twips = [](int pixels) { return Twips::fromPixels(pixels); };
+        QWidget *tabs = editor.tabs();
+        GeneralPage *general = editor.generalPage();
+        const QList<QWidget *> pages{
+            editor.control<QWidget>("TiberiumGrid"), editor.control<QWidget>("BuildingGrid"),
+            editor.control<QWidget>("UnitGrid"),     editor.control<QWidget>("InfantryGrid"),
+            editor.control<QWidget>("AircraftGrid"), editor.control<QWidget>("WaffenGrid"),
+            editor.control<QWidget>("LandGrid"),     general};
+        editor.window->resize(Twips::size(9300, 7080));
+        QTRY_COMPARE(twips(editor.window->height()), 7080);
+        const QSize tabsBefore = tabs->size();
+        const QSize pageBefore = pages.first()->size();
+        const QSize gridBefore = general->VGrid(3)->size();
+
+        editor.window->resize(Twips::size(widthTwips, heightTwips));
+        QTRY_COMPARE(twips(editor.window->height()), heightTwips);
+        QCOMPARE(twips(editor.window->width()), widthTwips);
+
+        if (heightsFollow) {
+            QCOMPARE(twips(tabs->height()), heightTwips - 480);
+            for (QWidget *page : pages)
+                QCOMPARE(twips(page->height()), heightTwips - 120 - 960);
+            QCOMPARE(twips(general->VGrid(3)->height()), heightTwips - 120 - 960 - 360);
+        } else {
+            QCOMPARE(tabs->height(), tabsBefore.height());
+            QCOMPARE(pages.first()->height(), pageBefore.height());
+            QCOMPARE(general->VGrid(3)->height(), gridBefore.height());
+        }
+        if (widthsFollow) {
+            QCOMPARE(twips(tabs->width()), widthTwips);
+            for (QWidget *page : pages)
+                QCOMPARE(twips(page->width()), widthTwips - 255);
+            QCOMPARE(twips(general->VGrid(3)->width()), widthTwips - 255);
+        } else {
+            QCOMPARE(tabs->width(), tabsBefore.width());
+            QCOMPARE(pages.first()->width(), pageBefore.width());
+            QCOMPARE(general->VGrid(3)->width(), gridBefore.width());
+        }
+        for (QWidget *page : pages)
+            QCOMPARE(twips(page->y()), 960);
+    }
+
+    void closingHidesAtOnceAndEndsAtTheNextTick()
+    {
+        Editor editor;
+        QSignalSpy ended(editor.window.get(), &FrmMain::ProgramEnd);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!editor.window->close());
+        QVERIFY(editor.window->isHidden());
+        QCOMPARE(ended.count(), 0);
+        QVERIFY(!editor.window->Ending());
+        QVERIFY(ended.wait(2000));
+        QVERIFY(clock.elapsed() >= 90);
+        QVERIFY(editor.window->Ending());
+        QVERIFY(editor.window->close()); // once ending, a close request is honoured
+    }
+
+    void closeButtonEndsAtOnce()
+    {
+        Editor editor;
+        QSignalSpy ended(editor.window.get(), &FrmMain::ProgramEnd);
+        editor.click(FrmMain::Close);
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(editor.window->Ending());
+    }
+
+    void tabShowsExactlyItsPage_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("typeSelection");
+        QTest::newRow("Allgemein") << "Allgemein"
+                                   << "AlgGrid" << 0;
+        QTest::newRow("Tiberium") << "Tiberium"
+                                  << "TiberiumGrid" << 0;
+        QTest::newRow("Gebäude") << "Gebäude"
+                                 << "BuildingGrid" << 2;
+        QTest::newRow("Einheiten") << "Einheiten"
+                                   << "UnitGrid" << 1;
+        QTest::newRow("Infanterie") << "Infanterie"
+                                    << "InfantryGrid" << 3;
+        QTest::newRow("Flugzeuge") << "Flugzeuge"
+                                   << "AircraftGrid" << 4;
+        QTest::newRow("Waffen") << "Waffen"
+                                << "WaffenGrid" << 0;
+        QTest::newRow("Gelände") << "Gelände"
+                                 << "LandGrid" << 0;
+    }
+
+    void tabShowsExactlyItsPage()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, page);
+        QFETCH(int, typeSelection);
+        Editor editor;
+        editor.open(editor.workFile);
+        editor.selectTab(QStringLiteral("Flugzeuge"));
+        editor.selectTab(caption);
+        QCOMPARE(editor.tabs()->tabText(editor.tabs()->currentIndex()), caption);
+        for (const char *name : {"AlgGrid", "TiberiumGrid", "BuildingGrid", "UnitGrid", "InfantryGrid",
+                                 "AircraftGrid", "WaffenGrid", "LandGrid"})
+            QCOMPARE(editor.control<QWidget>(name)->isVisible(), page == QLatin1String(name));
+        if (typeSelection)
+            QCOMPARE(editor.window->findChild<CtlUnitGrid *>(page)->TypeSelection(), typeSelection);
+
+        // A new load keeps the selected tab and shows its page again.
+        editor.open(editor.workFile);
+        QVERIFY(editor.control<QWidget>(page.toLatin1().constData())->isVisible());
+    }
+
+    void categoryChoiceSurvivesTabSwitch()
+    {
+        Editor editor;
+        editor.open(editor.workFile);
+        GeneralPage *page = editor.generalPage();
+        page->Combo1()->setFocus();
+        QTest::keyClick(page->Combo1(), Qt::Key_End);
+        QCOMPARE(page->Combo1()->currentText(), QStringLiteral("Sonstiges"));
+        for (int i = 0; i < GeneralPage::CategoryCount; ++i)
+            QCOMPARE(page->VGrid(i)->isVisible(), i == 4);
+        editor.selectTab(QStringLiteral("Tiberium"));
+        editor.selectTab(QStringLiteral("Allgemein"));
+        QCOMPARE(page->Combo1()->currentText(), QStringLiteral("Sonstiges"));
+        QVERIFY(page->VGrid(4)->isVisible());
+        QVERIFY(!page->VGrid(0)->isVisible());
+    }
+
+    void generalEditIsRecordedUnderTheReportingCategory()
+    {
+        Editor editor;
+        editor.open(editor.workFile);
+        _ClsChangesList *list = editor.window->GlobalChanges();
+        // Filling the grids recorded only the loader's differences.
+        for (const RulesChangeType &change : entries(list)) {
+            if (change.Abschnitt == QLatin1String("Allgemein"))
+                QVERIFY2(change.Value.contains(QLatin1String(" (statt: ")), qPrintable(change.Value));
+        }
+
+        GeneralPage *page = editor.generalPage();
+        page->Combo1()->setCurrentIndex(1); // the other category holding the key
+        QLineEdit *box = valueBoxOf(page->VGrid(2), QStringLiteral("MinProductionSpeed"));
+        QVERIFY(box);
+        box->clear();
+        QTest::keyClicks(box, QStringLiteral("0.7"));
+        QList<RulesChangeType> recorded;
+        for (const RulesChangeType &change : entries(list)) {
+            if (change.Wert == QLatin1String("MinProductionSpeed"))
+                recorded.append(change);
+        }
+        QCOMPARE(recorded.size(), 1);
+        QCOMPARE(recorded[0].Abschnitt, QStringLiteral("Allgemein"));
+        QCOMPARE(recorded[0].Name, QStringLiteral("Geschwindigkeit & Reichweite"));
+        QCOMPARE(recorded[0].Value, QStringLiteral("0.7"));
+    }
+
+    void unitEditIsRecordedUnderItsGridsCategory_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("category");
+        QTest::newRow("buildings") << "BuildingGrid"
+                                   << "Gebäude";
+        QTest::newRow("vehicles") << "UnitGrid"
+                                  << "Einheiten";
+        QTest::newRow("infantry") << "InfantryGrid"
+                                  << "Infanterie";
+        QTest::newRow("aircraft") << "AircraftGrid"
+                                  << "Flugzeuge";
+    }
+
+    void unitEditIsRecordedUnderItsGridsCategory()
+    {
+        QFETCH(QString, grid);
+        QFETCH(QString, category);
+        Editor editor;
+        editor.open(editor.workFile);
+        auto *unitGrid = editor.window->findChild<CtlUnitGrid *>(grid);
+        QVERIFY(unitGrid->CountUnits() > 0);
+        const QString unitName = unitGrid->GetUnit(0)->UnitName;
+        _ClsChangesList *list = editor.window->GlobalChanges();
+
+        unitGrid->ChangeValue(0, QStringLiteral("Cost"), QStringLiteral("4321"));
+        unitGrid->ChangeValue(0, QStringLiteral("Cost"), QStringLiteral("1234"));
+        QList<RulesChangeType> recorded;
+        for (const RulesChangeType &change : entries(list)) {
+            if (change.Abschnitt == category && change.Name == unitName &&
+                change.Wert == QLatin1String("Cost"))
+                recorded.append(change);
+        }
+        QCOMPARE(recorded.size(), 1);
+        QCOMPARE(recorded[0].Value, QStringLiteral("1234"));
+    }
+
+    void deployTargetGoesToTheFirstExactIdBuilding()
+    {
+        Editor editor;
+        editor.open(editor.workFile);
+        auto *buildings = editor.window->findChild<CtlUnitGrid *>(QStringLiteral("BuildingGrid"));
+        auto *vehicles = editor.window->findChild<CtlUnitGrid *>(QStringLiteral("UnitGrid"));
+        buildings->ResetMemory();
+        for (const char *id : {"gapile", "GAPILE", "GAPILE"}) {
+            auto record = std::make_shared<UnitValueType>();
+            record->SektionName = QLatin1String(id);
+            record->UnitName = QStringLiteral("Kaserne ") + QLatin1String(id);
+            QVERIFY(record->AddUnitItem(QStringLiteral("UndeploysInto"), QString(), QString()));
+            buildings->AddUnit(record);
+        }
+        buildings->RefreshUnits();
+        // UndeploysInto is each record's only item.
+        const auto undeploysInto = [&](qint16 i) { return buildings->GetUnit(i)->Value.Item(0); };
+
+        emit vehicles->ActBuildingProp(QStringLiteral("GAPILE"), QStringLiteral("UndeploysInto"),
+                                       QStringLiteral("MCV"));
+        QCOMPARE(undeploysInto(0), QString());
+        QCOMPARE(undeploysInto(1), QStringLiteral("MCV"));
+        QCOMPARE(undeploysInto(2), QString());
+        bool recorded = false;
+        for (const RulesChangeType &change : entries(editor.window->GlobalChanges()))
+            recorded |= change.Abschnitt == QStringLiteral("Gebäude") &&
+                        change.Name == QLatin1String("Kaserne GAPILE") &&
+                        change.Value == QLatin1String("MCV");
+        QVERIFY(recorded);
+
+        // No building with that id: nothing changes.
+        emit vehicles->ActBuildingProp(QStringLiteral("NAHAND"), QStringLiteral("UndeploysInto"),
+                                       QStringLiteral("MCV"));
+        QCOMPARE(undeploysInto(0), QString());
+        QCOMPARE(undeploysInto(2), QString());
+    }
+};
+
+QTEST_MAIN(TestFrmMain)
+#include "tst_frmmain.moc"
