@@ -1,0 +1,187 @@
+// Start-up as the program runs it: the component check, the splash window reading the
+// default rules from the program's folder, then the main window.
+#include "FrmMain.h"
+#include "FrmSplashScreen.h"
+#include "MdlRulesINI.h"
+#include "MessageBox.h"
+#include "Startup.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace MdlRulesINI;
+
+namespace {
+
+const QString ComponentsDir = QStringLiteral(QUORVATH_COMPONENTS_DIR);
+
+QString sample(const char *name)
+{
+    return QStringLiteral(QUORVATH_SAMPLES_DIR "/") + QLatin1String(name);
+}
+
+QByteArray sampleText(const char *name)
+{
+    QFile file(sample(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+bool splashVisible()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](QWidget *window) {
+        return qobject_cast<FrmSplashScreen *>(window) && window->isVisible();
+    });
+}
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setApplicationName(QStringLiteral("Quorvath")); }
+
+    void init()
+    {
+        MessageBox::resetLastShown();
+        DefLines.reset();
+        DefIndex.clear();
+        // The current directory never holds the defaults.
+        QVERIFY(QDir::setCurrent(m_elsewhere.path()));
+    }
+
+    void readsDefaultsFromTheProgramFolder_data()
+    {
+        QTest::addColumn<QByteArray>("defaults");
+        QTest::addColumn<int>("sections");
+        QTest::newRow("sample rules") << sampleText("Defrules.ini") << -1;
+        QTest::newRow("no section header") << QByteArray("VeteranRatio=3.0\r\nBuildSpeed=.7\r\n") << 0;
+    }
+
+    void readsDefaultsFromTheProgramFolder()
+    {
+        QFETCH(QByteArray, defaults);
+        QFETCH(int, sections);
+        QTemporaryDir program;
+        writeFile(program.filePath(QStringLiteral("Defrules.ini")), defaults);
+        Startup startup(program.path(), ComponentsDir);
+        QVERIFY(startup.CheckComponents());
+        QSignalSpy finished(&startup, &Startup::Finished);
+
+        startup.Begin(QString());
+        QVERIFY(splashVisible());
+        QTRY_VERIFY(startup.MainWindow());
+        QVERIFY(startup.MainWindow()->isVisible());
+        QVERIFY(!splashVisible());
+        QVERIFY(!MessageBox::lastShown());
+        QVERIFY(DefLines);
+        QCOMPARE(DefLines, ReadRulesFile(program.filePath(QStringLiteral("Defrules.ini"))));
+        if (sections < 0)
+            QVERIFY(DefIndex.indexOf(u"General") >= 0);
+        else
+            QCOMPARE(DefIndex.size(), sections);
+        QCOMPARE(finished.count(), 0);
+
+        // Ending the main window ends the program with status 0.
+        startup.MainWindow()->Toolbar1Button(FrmMain::Close)->trigger();
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0).at(0).toInt(), 0);
+    }
+
+    void unusableDefaultsEndTheProgram_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QByteArray>("defaults");
+        QTest::newRow("missing") << false << QByteArray();
+        QTest::newRow("empty") << true << QByteArray();
+        QTest::newRow("comments and blanks only")
+            << true << QByteArray("; Standardwerte\r\n\r\n   [General]\r\n;VeteranRatio=3.0\r\nab\r\n");
+    }
+
+    void unusableDefaultsEndTheProgram()
+    {
+        QFETCH(bool, present);
+        QFETCH(QByteArray, defaults);
+        QTemporaryDir program;
+        if (present)
+            writeFile(program.filePath(QStringLiteral("Defrules.ini")), defaults);
+        // The folder the program is started from holds a good file, which must not be used.
+        writeFile(QDir::current().filePath(QStringLiteral("Defrules.ini")), sampleText("Defrules.ini"));
+        Startup startup(program.path(), ComponentsDir);
+        QSignalSpy finished(&startup, &Startup::Finished);
+
+        MessageBox::setNextAnswer();
+        startup.Begin(QString());
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0).at(0).toInt(), 1);
+        QVERIFY(MessageBox::lastShown());
+        QCOMPARE(MessageBox::lastShown()->icon, MessageBox::Critical);
+        QCOMPARE(MessageBox::lastShown()->text,
+                 QStringLiteral("Die Datei mit den Standard-Werten konnte nicht gefunden werden..."));
+        QVERIFY(!startup.MainWindow());
+    }
+
+    void opensTheFileGivenAtStart()
+    {
+        QTemporaryDir program;
+        QVERIFY(QFile::copy(sample("Defrules.ini"), program.filePath(QStringLiteral("Defrules.ini"))));
+        const QString work = program.filePath(QStringLiteral("work.ini"));
+        QVERIFY(QFile::copy(sample("Newrules.ini"), work));
+        Startup startup(program.path(), ComponentsDir);
+
+        startup.Begin(work);
+        QTRY_VERIFY(startup.MainWindow());
+        QTRY_COMPARE(startup.MainWindow()->CurrentFile(), work);
+        QVERIFY(!MessageBox::lastShown());
+        QCOMPARE(WorkLines, ReadRulesFile(work));
+    }
+
+    void missingComponentIsNamed_data()
+    {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("none") << QStringList() << "Ostrevan.ClsChangesList";
+        QTest::newRow("no status bar") << QStringList{"libtamblor.so"} << "Quennivar.BrixtalStatusBar";
+        QTest::newRow("no change list") << QStringList{"libpellomar.so"} << "Ostrevan.ClsChangesList";
+        QTest::newRow("broken status bar")
+            << QStringList{"libtamblor.so", "broken:libpellomar.so"} << "Quennivar.BrixtalStatusBar";
+    }
+
+    void missingComponentIsNamed()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(QString, named);
+        QTemporaryDir components;
+        for (const QString &entry : present) {
+            if (entry.startsWith(QLatin1String("broken:")))
+                writeFile(components.filePath(entry.mid(7)), QByteArray("\x7f"
+                                                                        "ELF nicht wirklich"));
+            else
+                QVERIFY(QFile::copy(ComponentsDir + u'/' + entry, components.filePath(entry)));
+        }
+        Startup startup(m_elsewhere.path(), components.path());
+
+        MessageBox::setNextAnswer();
+        QVERIFY(!startup.CheckComponents());
+        QVERIFY(MessageBox::lastShown());
+        QCOMPARE(MessageBox::lastShown()->icon, MessageBox::Critical);
+        QVERIFY2(MessageBox::lastShown()->text.contains(named), qPrintable(MessageBox::lastShown()->text));
+    }
+
+private:
+    QTemporaryDir m_elsewhere;
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
