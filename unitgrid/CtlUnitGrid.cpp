@@ -42,6 +42,11 @@ QScrollBar *stepScrollBar(QWidget *parent, const char *name)
 CtlUnitGrid::CtlUnitGrid(QWidget *parent)
     : QWidget(parent), m_defaultPicture(QString::fromLatin1(PicturePaths::UnitDefaultRow))
 {
+    // The layout's twips were measured for 8.25 point text of a narrow face such as Arial.
+    QFont small = font();
+    small.setFamilies({QStringLiteral("Arial")});
+    small.setPointSizeF(8.25);
+    setFont(small);
     createControls();
 }
 

@@ -65,9 +65,12 @@ UnitFieldSpec rightColumn(UnitFieldSpec spec, int top, int valueLeft, int valueW
     return placed(spec, 3600, top, 3840, valueLeft - 3840, valueLeft, valueWidth);
 }
 
+// Check boxes reach to the page's right margin: the design's 4575 cut the longest captions.
+constexpr int CheckWidth = 6015;
+
 UnitFieldSpec generalCheck(UnitFieldSpec spec, int top)
 {
-    return placed(spec, 240, top, 480, 4575, 480, 4575);
+    return placed(spec, 240, top, 480, CheckWidth, 480, CheckWidth);
 }
 
 // Kind groups: value fields on rows 360 apart, check fields 2 to 6 on rows 240 apart.
@@ -78,8 +81,8 @@ UnitFieldSpec kindValue(UnitFieldSpec spec, int top)
 
 UnitFieldSpec kindCheck(int number, const char *caption, const char *key, const char *holder)
 {
-    return placed(field(number, caption, key, Control::Check, holder), 120, (number - 2) * 240, 360, 4575,
-                  360, 4575);
+    return placed(field(number, caption, key, Control::Check, holder), 120, (number - 2) * 240, 360,
+                  CheckWidth, 360, CheckWidth);
 }
 
 UnitFieldSpec deployBuilding()
