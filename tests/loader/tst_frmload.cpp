@@ -1,0 +1,299 @@
+// The load and save dialog shown modally over real pages, with the real status bar
+// component and an in-process change list.
+#include "ChangeRecorder.h"
+#include "ClsChangesList.h"
+#include "CtlUnitGrid.h"
+#include "CtlValueGrid.h"
+#include "FrmLoad.h"
+#include "MdlRulesINI.h"
+#include "MessageBox.h"
+#include "Twips.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using namespace MdlRulesINI;
+
+namespace {
+
+using Step = std::pair<int, QString>;
+
+QString sample(const char *name)
+{
+    return QStringLiteral(QUORVATH_SAMPLES_DIR "/") + QLatin1String(name);
+}
+
+LineArray sampleLines(const char *name)
+{
+    const OptionalLines lines = ReadRulesFile(sample(name));
+    if (!lines)
+        qFatal("missing sample %s", name);
+    return *lines;
+}
+
+// The pages as the main window hands them to the dialog.
+struct Editor {
+    ClsChangesList changeList;
+    ChangeRecorder changes{[this] { return &changeList; }};
+    std::array<std::unique_ptr<CtlValueGrid>, 5> grids;
+    std::array<std::unique_ptr<CtlUnitGrid>, 4> unitGrids;
+    int enabled = 0;
+    std::unique_ptr<FrmLoad> dialog;
+
+    Editor()
+    {
+        EditorPages pages;
+        for (std::size_t i = 0; i < grids.size(); ++i) {
+            grids[i] = std::make_unique<CtlValueGrid>();
+            pages.VGrid[i] = grids[i].get();
+        }
+        for (auto &grid : unitGrids)
+            grid = std::make_unique<CtlUnitGrid>();
+        pages.BuildingGrid = unitGrids[0].get();
+        pages.UnitGrid = unitGrids[1].get();
+        pages.InfantryGrid = unitGrids[2].get();
+        pages.AircraftGrid = unitGrids[3].get();
+        pages.LstUse = {QStringList{"VeteranRatio", "VeteranCombat"}, QStringList{"BuildSpeed"},
+                        QStringList{"MinProductionSpeed"}, QStringList{"FogOfWar"},
+                        QStringList{"CrewEscape"}};
+        pages.CategoryCaptions = {"Veteranen", "Kaufen, Verkaufen & Reparieren",
+                                  "Geschwindigkeit & Reichweite", "Spezial-Waffen & Ereignisse", "Sonstiges"};
+        pages.GDIUnits = {"GACNST", "MCV", "E1"};
+        pages.NODUnits = {"GACNST", "MCV", "E1"};
+        pages.LandTypeTags = {"Clear",    "Rough", "Road",  "Water", "Rock",     "Wall",
+                              "Tiberium", "Weeds", "Beach", "Ice",   "Railroad", "Tunnel"};
+        pages.MovementTags = {"Foot", "Wheel", "Track", "Float", "Hover", "Amphibious"};
+        pages.Changes = &changes;
+        pages.EnableDocumentCommands = [this] { ++enabled; };
+        dialog = std::make_unique<FrmLoad>(pages, QStringLiteral(QUORVATH_COMPONENTS_DIR));
+    }
+
+    // Runs one showing of the dialog and answers the steps it reported.
+    QList<Step> run(bool open, const QString &fileName)
+    {
+        QSignalSpy progress(dialog.get(), &FrmLoad::Progress);
+        dialog->DoOpen = open;
+        dialog->FileName = fileName;
+        dialog->exec();
+        QList<Step> steps;
+        for (const QList<QVariant> &step : progress)
+            steps.append({step.at(0).toInt(), step.at(1).toString()});
+        return steps;
+    }
+
+    QColor background() const { return dialog->palette().color(QPalette::Window); }
+    QString caption() const { return dialog->findChild<QLabel *>()->text(); }
+};
+
+void writeLines(const QString &path, const LineArray &lines)
+{
+    QVERIFY(WriteRulesFile(path, lines));
+}
+
+} // namespace
+
+class TestFrmLoad : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        DefLines = sampleLines("Defrules.ini");
+        BuildSektionIndex(*DefLines, DefIndex);
+    }
+
+    void init()
+    {
+        MessageBox::resetLastShown();
+        WorkLines.reset();
+        WorkIndex.clear();
+    }
+
+    void placesTheStatusBarComponent()
+    {
+        Editor editor;
+        QWidget *status = editor.dialog->Status();
+        QVERIFY(status);
+        QCOMPARE(status->metaObject()->className(), "BrixtalStatusBar");
+        QCOMPARE(status->geometry(), Twips::rect(0, 480, 3855, 375));
+        QCOMPARE(editor.dialog->size(), Twips::size(3855, 855));
+        QVERIFY(editor.dialog->isModal());
+    }
+
+    void loadThenSaveReportEveryStepInOrder()
+    {
+        Editor editor;
+        QTemporaryDir dir;
+        const QString work = dir.filePath(QStringLiteral("work.ini"));
+        QVERIFY(QFile::copy(sample("Newrules.ini"), work));
+
+        const QList<Step> loading = editor.run(true, work);
+        const QList<Step> expectedLoading{{1, "Lese .ini-Datei ein..."},
+                                          {10, "Speicher wird zugeordnet..."},
+                                          {15, "Allgemein-Teil wird ausgewertet..."},
+                                          {25, "Gebäude werden aufgelistet..."},
+                                          {60, "Einheiten werden aufgelistet..."},
+                                          {80, "Infanteristen werden aufgelistet..."},
+                                          {90, "Flugzeuge werden aufgelistet..."},
+                                          {95, "Standardwerte werden verglichen..."},
+                                          {100, QString()}};
+        QCOMPARE(loading, expectedLoading);
+        QVERIFY(!MessageBox::lastShown());
+        QVERIFY(editor.dialog->isHidden());
+        QCOMPARE(editor.background(), QColor(0, 64, 0));
+        QCOMPARE(editor.caption(), QStringLiteral("Zindelkor wird aufgebaut..."));
+        QCOMPARE(editor.dialog->OperationFile, ReadRulesFile(work));
+        QCOMPARE(WorkLines, editor.dialog->OperationFile);
+        QCOMPARE(editor.enabled, 1);
+        QVERIFY(editor.changeList.Count() > 0);
+        // The step without a text keeps the last text on the status bar.
+        bool barShowsLastText = false;
+        for (const QLabel *label : editor.dialog->Status()->findChildren<QLabel *>())
+            barShowsLastText |= label->text() == QLatin1String("Standardwerte werden verglichen...");
+        QVERIFY(barShowsLastText);
+
+        const LineArray loaded = *WorkLines;
+        const QString target = dir.filePath(QStringLiteral("saved.ini"));
+        const QList<Step> saving = editor.run(false, target);
+        QVERIFY(saving.size() > 4);
+        QCOMPARE(saving.first(), Step(2, "Allgemein-Daten werden ausgewertet..."));
+        QCOMPARE(saving.at(saving.size() - 2), Step(85, "Schreibe .ini-Datei..."));
+        QCOMPARE(saving.last(), Step(100, QString()));
+        const QList<Step> sections = saving.mid(1, saving.size() - 3);
+        QCOMPARE(sections.first().first, 2);
+        QCOMPARE(sections.last().first, 85);
+        for (qsizetype i = 0; i < sections.size(); ++i) {
+            QCOMPARE(sections[i].second, QStringLiteral("Eingaben werden ausgewertet..."));
+            if (i > 0)
+                QVERIFY(sections[i].first >= sections[i - 1].first);
+        }
+        QCOMPARE(editor.background(), QColor(128, 0, 0));
+        QCOMPARE(editor.caption(), QStringLiteral("Hack wird gespeichert..."));
+        QVERIFY(editor.dialog->OperationFile);
+        QCOMPARE(ReadRulesFile(target), editor.dialog->OperationFile);
+        QCOMPARE(*WorkLines, loaded);
+    }
+
+    void refusedFileKeepsTheOpenDocument_data()
+    {
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QList<int>>("percentages");
+        QTest::newRow("missing") << false << "Datei konnte nicht gelesen werden..." << QList<int>{1};
+        QTest::newRow("no building list")
+            << true << "Datei konnte nicht gelesen werden...\nAbschnitt [BuildingTypes] fehlt."
+            << QList<int>{1, 10};
+    }
+
+    void refusedFileKeepsTheOpenDocument()
+    {
+        QFETCH(bool, readable);
+        QFETCH(QString, message);
+        QFETCH(QList<int>, percentages);
+        Editor editor;
+        QTemporaryDir dir;
+        const QString work = dir.filePath(QStringLiteral("work.ini"));
+        QVERIFY(QFile::copy(sample("Newrules.ini"), work));
+        editor.run(true, work);
+        const OptionalLines document = WorkLines;
+        const qsizetype sections = WorkIndex.size();
+        const qint16 changes = editor.changeList.Count();
+        const QString ratio = editor.grids[0]->GetValue(QStringLiteral("VeteranRatio"));
+        const qint16 buildings = editor.unitGrids[0]->CountUnits();
+
+        // The same rules without the building list.
+        const QString refused = dir.filePath(QStringLiteral("refused.ini"));
+        if (readable) {
+            LineArray lines = sampleLines("Newrules.ini");
+            const qsizetype header = lines.indexOf(QStringLiteral("[BuildingTypes]"));
+            QVERIFY(header >= 0);
+            lines[header] = QStringLiteral("[Gebaeudeliste]");
+            writeLines(refused, lines);
+        }
+        MessageBox::setNextAnswer();
+        QList<int> reported;
+        for (const Step &step : editor.run(true, refused))
+            reported.append(step.first);
+
+        QCOMPARE(reported, percentages);
+        QVERIFY(MessageBox::lastShown());
+        QCOMPARE(MessageBox::lastShown()->icon, MessageBox::Warning);
+        QCOMPARE(MessageBox::lastShown()->text, message);
+        QVERIFY(!editor.dialog->OperationFile);
+        QVERIFY(editor.dialog->isHidden());
+        QCOMPARE(WorkLines, document);
+        QCOMPARE(WorkIndex.size(), sections);
+        QCOMPARE(editor.changeList.Count(), changes);
+        QCOMPARE(editor.grids[0]->GetValue(QStringLiteral("VeteranRatio")), ratio);
+        QCOMPARE(editor.unitGrids[0]->CountUnits(), buildings);
+    }
+
+    void unwritableTargetEmptiesOperationFile()
+    {
+        Editor editor;
+        QTemporaryDir dir;
+        const QString work = dir.filePath(QStringLiteral("work.ini"));
+        QVERIFY(QFile::copy(sample("Newrules.ini"), work));
+        editor.run(true, work);
+        const OptionalLines document = WorkLines;
+
+        const QString folder = dir.filePath(QStringLiteral("folder.ini"));
+        QVERIFY(QDir().mkdir(folder));
+        MessageBox::setNextAnswer();
+        const QList<Step> saving = editor.run(false, folder);
+        QVERIFY(MessageBox::lastShown());
+        QCOMPARE(MessageBox::lastShown()->icon, MessageBox::Warning);
+        QCOMPARE(MessageBox::lastShown()->text, QStringLiteral("Datei konnte nicht geschrieben werden..."));
+        QVERIFY(!editor.dialog->OperationFile);
+        QCOMPARE(saving.last(), Step(100, QString()));
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(WorkLines, document);
+    }
+
+    void moreDifferencesThanTheListHoldsAreAnnounced()
+    {
+        // Every value outside the list sections differs from the defaults.
+        LineArray lines = sampleLines("Defrules.ini");
+        bool inList = false;
+        for (QString &line : lines) {
+            if (line.startsWith(u'[')) {
+                inList = line.endsWith(QLatin1String("Types]"));
+                continue;
+            }
+            if (!inList && line.contains(u'=') && !line.startsWith(QLatin1String("Name=")))
+                line.replace(u'=', QLatin1String("=1"));
+        }
+        QTemporaryDir dir;
+        const QString work = dir.filePath(QStringLiteral("different.ini"));
+        writeLines(work, lines);
+        Editor editor;
+
+        MessageBox::setNextAnswer();
+        const QList<Step> loading = editor.run(true, work);
+        QCOMPARE(loading.last(), Step(100, QString()));
+        QVERIFY(editor.dialog->OperationFile);
+        QVERIFY(MessageBox::lastShown());
+        QCOMPARE(MessageBox::lastShown()->icon, MessageBox::Information);
+        QVERIFY(MessageBox::lastShown()->text.contains(QLatin1String("501")));
+        QCOMPARE(editor.changeList.Count(), ClsChangesList::Capacity);
+        // Every value reached the pages all the same.
+        const QString ratio = ReadValue(WorkLines, WorkIndex, u"General", u"VeteranRatio").Value;
+        QVERIFY(ratio.startsWith(u'1'));
+        QCOMPARE(editor.grids[0]->GetValue(QStringLiteral("VeteranRatio")), ratio);
+
+        // A load that fits says nothing.
+        MessageBox::resetLastShown();
+        const QString fitting = dir.filePath(QStringLiteral("fitting.ini"));
+        QVERIFY(QFile::copy(sample("Newrules.ini"), fitting));
+        editor.run(true, fitting);
+        QVERIFY(!MessageBox::lastShown());
+        QVERIFY(editor.changeList.Count() < ClsChangesList::Capacity);
+    }
+};
+
+QTEST_MAIN(TestFrmLoad)
+#include "tst_frmload.moc"
