@@ -12,7 +12,6 @@ public:
     explicit UnitDefaultButton(QWidget *parent = nullptr);
 
     QString DefaultString() const { return m_default; }
-    QChar KindLetter() const;
     QString DefaultValue() const;
 
     // A default of the design: tooltip "Standardwert verwenden (…)".

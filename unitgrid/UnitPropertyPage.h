@@ -32,7 +32,6 @@ public:
     void SetKind(int typeSelection);
     // Puts a unit on the page without reporting anything; picture is what its row shows.
     void ShowUnit(const UnitValueType &unit, const QPixmap &picture);
-    bool EditEnabled() const { return m_editEnabled; }
 
 signals:
     // An edit of the shown unit: the grid reports and stores it (SetUnitValue).

@@ -79,6 +79,7 @@ class TestCtlUnitGrid : public QObject {
 private slots:
     void filter_data();
     void filter();
+    void filterWithoutMatchOrUnits();
     void unitWithoutPictureShowsDefaultAndName();
     void addUnitKeepsRecordAndHandsBackFreshOne();
     void resetMemoryKeepsOldScreen();
@@ -131,6 +132,31 @@ void TestCtlUnitGrid::filter()
     QCOMPARE(row(grid, 2)->frameShape(), QFrame::NoFrame);
 }
 
+void TestCtlUnitGrid::filterWithoutMatchOrUnits()
+{
+    CtlUnitGrid grid;
+    showGrid(grid, 8895, 4815);
+    auto *filter = child<QComboBox>(grid, "UCombo");
+    filter->setCurrentIndex(1);
+    QVERIFY(shownNames(grid).isEmpty());
+    QCOMPARE(child<QLabel>(grid, "TxtUnitName")->text(), QStringLiteral("(Einheit)"));
+
+    fillGrid(grid, 2, {makeUnit("GAPILE", "Kaserne"), makeUnit("GAWEAP", "Fabrik")}, {}, {"NAHAND"},
+             {"GAPILE"});
+    QTest::mouseClick(row(grid, 2), Qt::LeftButton);
+    // No Nod unit: the column is empty and the page keeps its unit, still editable.
+    filter->setCurrentIndex(2);
+    QVERIFY(shownNames(grid).isEmpty());
+    QCOMPARE(child<QLabel>(grid, "TxtUnitName")->text(), QStringLiteral("Fabrik"));
+    QSignalSpy spy(&grid, &CtlUnitGrid::ValueChange);
+    QTest::keyClicks(child<QLineEdit>(grid, "Value(0)"), "5");
+    QCOMPARE(events(spy), (QList<QStringList>{{"Fabrik", "Cost", "05"}}));
+
+    filter->setCurrentIndex(0);
+    QCOMPARE(shownNames(grid), (QStringList{"Kaserne", "Fabrik"}));
+    QCOMPARE(child<QLabel>(grid, "TxtUnitName")->text(), QStringLiteral("Kaserne"));
+}
+
 void TestCtlUnitGrid::unitWithoutPictureShowsDefaultAndName()
 {
     CtlUnitGrid grid;
@@ -164,6 +190,7 @@ void TestCtlUnitGrid::addUnitKeepsRecordAndHandsBackFreshOne()
     showGrid(grid, 8895, 4815);
     grid.setTypeSelection(1);
     grid.ResetMemory();
+    QSignalSpy spy(&grid, &CtlUnitGrid::ValueChange);
 
     auto first = makeUnit("MCV", "Bauhof-Fahrzeug", {{"Cost", "3000", "2500"}});
     const std::shared_ptr<UnitValueType> kept = first;
@@ -176,6 +203,8 @@ void TestCtlUnitGrid::addUnitKeepsRecordAndHandsBackFreshOne()
     // The first unit is on the page at once.
     QCOMPARE(child<QLabel>(grid, "TxtUnitName")->text(), QStringLiteral("Bauhof-Fahrzeug"));
     QCOMPARE(child<QLineEdit>(grid, "Value(0)")->text(), QStringLiteral("3000"));
+    // Filling the page reports nothing.
+    QCOMPARE(spy.count(), 0);
 
     first->SektionName = QStringLiteral("HARV");
     first->UnitName = QStringLiteral("Sammler");
