@@ -12,11 +12,6 @@ UnitDefaultButton::UnitDefaultButton(QWidget *parent) : QToolButton(parent)
     setStyleSheet(QStringLiteral("QToolButton { border: none; background: white; padding: 0px; }"));
 }
 
-QChar UnitDefaultButton::KindLetter() const
-{
-    return m_default.isEmpty() ? QChar() : m_default.front();
-}
-
 QString UnitDefaultButton::DefaultValue() const
 {
     return m_default.mid(1);
