@@ -1,37 +1,12 @@
+#include "GeneratedFiles.h"
 #include "MdlRulesINI.h"
-#include "RulesFileGenerator.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace MdlRulesINI;
 
 namespace {
-
-// Generated work and default files, written once per size.
-class GeneratedFiles {
-public:
-    static GeneratedFiles &instance()
-    {
-        static GeneratedFiles files;
-        return files;
-    }
-
-    QString path(int keptLines, RulesFileGenerator::Variant variant)
-    {
-        const QString name =
-            m_dir.filePath(QStringLiteral("%1-%2.ini")
-                               .arg(keptLines)
-                               .arg(variant == RulesFileGenerator::Variant::Work ? "work" : "def"));
-        if (!QFile::exists(name) && !WriteRulesFile(name, RulesFileGenerator(1).generate(keptLines, variant)))
-            qFatal("cannot write %s", qPrintable(name));
-        return name;
-    }
-
-private:
-    QTemporaryDir m_dir;
-};
 
 struct Document {
     OptionalLines lines;

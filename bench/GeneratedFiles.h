@@ -1,0 +1,26 @@
+#pragma once
+
+#include "RulesFileGenerator.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+// Generated rules files for the benchmarks, written once per process into a temporary folder.
+class GeneratedFiles {
+public:
+    using Variant = RulesFileGenerator::Variant;
+
+    static GeneratedFiles &instance();
+
+    // A generated file of keptLines kept lines.
+    QString path(int keptLines, Variant variant);
+    // A file of the size of the game's own: about 12,000 kept lines and 300 units.
+    QString fullSizePath(Variant variant);
+
+private:
+    GeneratedFiles() = default;
+
+    QString written(const QString &name, const QStringList &lines);
+
+    QTemporaryDir m_dir;
+};
