@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the editor and its screenshot tool, then grabs every tab and the change overview of
+# the sample rules in a real window under Xvfb into docs/screenshots/.
+# BUILD_DIR (default: build-screenshots) names the build folder, JOBS the parallel build jobs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/install-deps.sh
+build="${BUILD_DIR:-build-screenshots}"
+out="docs/screenshots"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+cmake --build "$build" --parallel "${JOBS:-$(nproc)}" \
+    --target quorvath-screenshots quorvath tamblor pellomar
+mkdir -p "$out"
+xvfb-run -a -s '-screen 0 1280x1024x24' \
+    "$build/tools/screenshots/quorvath-screenshots" "$out" "$build" "$build/components"
