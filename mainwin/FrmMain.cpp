@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTabBar>
 #include <QToolBar>
@@ -223,7 +224,9 @@ QString FrmMain::askFileName(QFileDialog::AcceptMode mode)
 {
     CommDlg->setAcceptMode(mode);
     CommDlg->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    CommDlg->selectFile(QString());
+    // selectFile() ignores an empty name, so the last name would stay in the name box.
+    if (auto *name = CommDlg->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        name->clear();
     return FileDialog::exec(*CommDlg);
 }
 

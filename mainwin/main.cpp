@@ -3,6 +3,9 @@
 #include "Startup.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <cstdio>
 
 int main(int argc, char *argv[])
@@ -11,6 +14,11 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Quorvath"));
     // The main window hides on closing and ends the program itself a moment later.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The interface is German; so are the file dialogs and message box buttons.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     CommandLine commandLine;
     if (!commandLine.parse(QApplication::arguments())) {

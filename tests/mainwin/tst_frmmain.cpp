@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -244,6 +245,53 @@ private slots:
         editor.click(FrmMain::SaveAs);
         QCOMPARE(FileDialog::shownCount(), dialogs + 2);
         QCOMPARE(editor.window->CurrentFile(), target);
+    }
+
+    void fileDialogAsksWithAnEmptyName()
+    {
+        Editor editor;
+        struct Seen {
+            QString title, name, suffix;
+            QStringList filters;
+            QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+        };
+        QList<Seen> seen;
+        // Answers the next file dialog: notes what it shows, then types answer or cancels.
+        const auto answer = [&seen](const QString &answer) {
+            QTimer::singleShot(0, [&seen, answer] {
+                auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+                auto *name =
+                    dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+                if (!name) {
+                    qWarning() << "no file dialog with a name box" << QApplication::activeModalWidget();
+                    return;
+                }
+                seen.append({dialog->windowTitle(), name->text(), dialog->defaultSuffix(),
+                             dialog->nameFilters(), dialog->acceptMode()});
+                name->setText(answer);
+                if (!answer.isEmpty())
+                    QTest::keyClick(name, Qt::Key_Return);
+                // Never leave a dialog open: the test would hang.
+                if (dialog->isVisible())
+                    dialog->reject();
+            });
+        };
+        answer(editor.workFile);
+        editor.click(FrmMain::Open);
+        QCOMPARE(editor.window->CurrentFile(), editor.workFile);
+        answer(QString());
+        editor.click(FrmMain::SaveAs);
+        QCOMPARE(editor.window->CurrentFile(), editor.workFile);
+
+        QCOMPARE(seen.size(), 2);
+        for (const Seen &dialog : seen) {
+            QCOMPARE(dialog.title, QStringLiteral("Rules.ini - Datei"));
+            QCOMPARE(dialog.name, QString());
+            QCOMPARE(dialog.suffix, QStringLiteral("ini"));
+            QCOMPARE(dialog.filters, QStringList({"INI-Dateien (*.ini)", "Alle Dateien (*.*)"}));
+        }
+        QCOMPARE(seen[0].mode, QFileDialog::AcceptOpen);
+        QCOMPARE(seen[1].mode, QFileDialog::AcceptSave);
     }
 
     void failedSaveKeepsTargetAndFile()
