@@ -2,6 +2,7 @@
 // change list and status bar components.
 #include "CtlUnitGrid.h"
 #include "CtlValueGrid.h"
+#include "DesignLists.h"
 #include "FileDialog.h"
 #include "FrmMain.h"
 #include "GeneralPage.h"
@@ -170,6 +171,24 @@ private slots:
         editor.open(editor.dir.filePath(QStringLiteral("missing.ini")));
         QVERIFY(!editor.tabs()->isEnabled());
         QVERIFY(!window.Toolbar1Button(FrmMain::Save)->isEnabled());
+    }
+
+    void hiddenListsHoldTheirKeysAndIds()
+    {
+        QList<qsizetype> sizes;
+        for (const QStringList &keys : DesignLists::LstUse())
+            sizes.append(keys.size());
+        QCOMPARE(sizes, QList<qsizetype>({8, 15, 27, 12, 12}));
+        QVERIFY(DesignLists::LstUse()[1].contains(QStringLiteral("MinProductionSpeed")));
+        QVERIFY(DesignLists::LstUse()[2].contains(QStringLiteral("MinProductionSpeed")));
+        QCOMPARE(DesignLists::LstGDIUnits().size(), 48);
+        QCOMPARE(DesignLists::LstNODUnits().size(), 44);
+        QStringList both;
+        for (const QString &id : DesignLists::LstGDIUnits()) {
+            if (DesignLists::LstNODUnits().contains(id))
+                both.append(id);
+        }
+        QCOMPARE(both, QStringList({"E1", "HARV", "MCV", "GACNST", "PROC", "NAPULS", "GASILO", "GAPAVE"}));
     }
 
     void firstLoadEnablesDocumentCommandsAndShowsFirstCategory()
