@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
 
 namespace {
 QMessageBox::Icon toQt(MessageBox::Icon icon)
@@ -25,12 +26,30 @@ void MessageBox::show(QWidget *parent, Icon icon, const QString &text)
         s_answerNext = false;
         return;
     }
+    if (s_console) {
+        std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+        return;
+    }
     QMessageBox box(toQt(icon), QApplication::applicationName(), text, QMessageBox::Ok, parent);
     box.exec();
 }
 
-void MessageBox::setNextAnswer() { s_answerNext = true; }
+void MessageBox::setNextAnswer()
+{
+    s_answerNext = true;
+}
 
-std::optional<MessageBox::Shown> MessageBox::lastShown() { return s_lastShown; }
+void MessageBox::setConsoleOutput(bool console)
+{
+    s_console = console;
+}
 
-void MessageBox::resetLastShown() { s_lastShown.reset(); }
+std::optional<MessageBox::Shown> MessageBox::lastShown()
+{
+    return s_lastShown;
+}
+
+void MessageBox::resetLastShown()
+{
+    s_lastShown.reset();
+}

@@ -20,11 +20,14 @@ public:
 
     // The next show() returns at once without a window; it is still recorded.
     static void setNextAnswer();
+    // Without windows (the command-line modes), every message goes to standard error.
+    static void setConsoleOutput(bool console);
     // The last message shown or answered in advance, for tests.
     static std::optional<Shown> lastShown();
     static void resetLastShown();
 
 private:
     static inline bool s_answerNext = false;
+    static inline bool s_console = false;
     static inline std::optional<Shown> s_lastShown;
 };

@@ -42,12 +42,12 @@ FrmSplashScreen::FrmSplashScreen(QString programDir, QWidget *parent)
     connect(&Timer1, &QTimer::timeout, this, &FrmSplashScreen::Timer1_Timer);
 }
 
-bool FrmSplashScreen::LoadDefaults()
+bool FrmSplashScreen::LoadDefaults(const QString &path, QWidget *messageParent)
 {
     using namespace MdlRulesINI;
-    DefLines = ReadRulesFile(m_programDir + QStringLiteral("/Defrules.ini"));
+    DefLines = ReadRulesFile(path);
     if (!DefLines || DefLines->isEmpty()) {
-        MessageBox::show(this, MessageBox::Critical,
+        MessageBox::show(messageParent, MessageBox::Critical,
                          QStringLiteral("Die Datei mit den Standard-Werten konnte nicht gefunden werden..."));
         return false;
     }
@@ -65,7 +65,7 @@ void FrmSplashScreen::showEvent(QShowEvent *event)
 
 void FrmSplashScreen::Timer1_Timer()
 {
-    if (!LoadDefaults()) {
+    if (!LoadDefaults(m_programDir + QStringLiteral("/Defrules.ini"), this)) {
         emit DefaultsMissing();
         return;
     }

@@ -14,9 +14,9 @@ class FrmSplashScreen : public QWidget {
 public:
     explicit FrmSplashScreen(QString programDir, QWidget *parent = nullptr);
 
-    // Reads and indexes the default rules; shows the error message and answers false
-    // when the file is missing, unreadable or keeps no line.
-    bool LoadDefaults();
+    // Reads and indexes the default rules from path into DefLines/DefIndex; shows the
+    // error message and answers false when the file is missing, unreadable or keeps no line.
+    static bool LoadDefaults(const QString &path, QWidget *messageParent = nullptr);
 
 signals:
     // The defaults are in memory and the window has closed.

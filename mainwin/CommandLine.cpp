@@ -1,12 +1,23 @@
 #include "CommandLine.h"
 
 CommandLine::CommandLine()
+    : m_changes(QStringLiteral("changes"),
+                QStringLiteral("Liest <datei> ohne Fenster ein und gibt die Liste der Veränderungen aus "
+                               "(Bereich, Objekt, Wert, neuer Wert; durch Tabulatoren getrennt).")),
+      m_resave(QStringLiteral("resave"),
+               QStringLiteral("Liest <datei> ohne Fenster ein und speichert sie unverändert als <ziel>.")),
+      m_defaults(QStringLiteral("defaults"),
+                 QStringLiteral("Die Datei mit den Standard-Werten (sonst Defrules.ini im Programmordner)."),
+                 QStringLiteral("standard"))
 {
     m_parser.setApplicationDescription(QStringLiteral("Editor für Rules.ini-Dateien"));
     m_parser.addHelpOption();
+    m_parser.addOptions({m_changes, m_resave, m_defaults});
     m_parser.addPositionalArgument(QStringLiteral("datei"),
                                    QStringLiteral("Die Rules-Datei, die geöffnet wird."),
                                    QStringLiteral("[datei]"));
+    m_parser.addPositionalArgument(QStringLiteral("ziel"), QStringLiteral("Nur mit --resave: die Zieldatei."),
+                                   QStringLiteral("[ziel]"));
 }
 
 bool CommandLine::parse(const QStringList &arguments)
@@ -15,11 +26,18 @@ bool CommandLine::parse(const QStringList &arguments)
         m_error = m_parser.errorText();
         return false;
     }
-    if (m_parser.positionalArguments().size() > 1) {
+    const qsizetype files = m_parser.positionalArguments().size();
+    if (m_parser.isSet(m_changes) && m_parser.isSet(m_resave))
+        m_error = QStringLiteral("--changes und --resave schließen einander aus.");
+    else if (m_parser.isSet(m_defaults) && mode() == Mode::Editor)
+        m_error = QStringLiteral("--defaults gilt nur mit --changes oder --resave.");
+    else if (mode() == Mode::Changes && files != 1)
+        m_error = QStringLiteral("--changes braucht genau eine Datei.");
+    else if (mode() == Mode::Resave && files != 2)
+        m_error = QStringLiteral("--resave braucht eine Datei und ein Ziel.");
+    else if (mode() == Mode::Editor && files > 1)
         m_error = QStringLiteral("Es kann nur eine Datei geöffnet werden.");
-        return false;
-    }
-    return true;
+    return m_error.isEmpty();
 }
 
 bool CommandLine::helpRequested() const
@@ -27,8 +45,26 @@ bool CommandLine::helpRequested() const
     return m_parser.isSet(QStringLiteral("help"));
 }
 
+CommandLine::Mode CommandLine::mode() const
+{
+    if (m_parser.isSet(m_changes))
+        return Mode::Changes;
+    if (m_parser.isSet(m_resave))
+        return Mode::Resave;
+    return Mode::Editor;
+}
+
 QString CommandLine::fileToOpen() const
 {
-    const QStringList files = m_parser.positionalArguments();
-    return files.isEmpty() ? QString() : files.constFirst();
+    return m_parser.positionalArguments().value(0);
+}
+
+QString CommandLine::outputFile() const
+{
+    return m_parser.positionalArguments().value(1);
+}
+
+QString CommandLine::defaultsFile() const
+{
+    return m_parser.value(m_defaults);
 }

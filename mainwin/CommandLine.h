@@ -4,7 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-// The program's command line: "quorvath [FILE]" opens FILE after start-up.
+// The program's command line: "quorvath [FILE]" opens FILE after start-up;
+// "--changes FILE" and "--resave FILE OUT" run without a window.
 class CommandLine {
 public:
     CommandLine();
@@ -12,13 +13,27 @@ public:
     // False, with errorText() set, when the arguments cannot be used.
     bool parse(const QStringList &arguments);
     QString errorText() const { return m_error; }
-    QString helpText() const { return m_parser.helpText(); }
+    // Written before the application exists, which would otherwise name the program.
+    QString helpText() const
+    {
+        return m_parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("quorvath"));
+    }
     bool helpRequested() const;
 
-    // The rules file to open after start-up; empty when none was given.
+    enum class Mode { Editor, Changes, Resave };
+    Mode mode() const;
+
+    // The rules file to open (or to read in the other modes); empty when none was given.
     QString fileToOpen() const;
+    // Where "--resave" writes.
+    QString outputFile() const;
+    // The default rules given with "--defaults"; empty for the program's own.
+    QString defaultsFile() const;
 
 private:
     QCommandLineParser m_parser;
+    QCommandLineOption m_changes;
+    QCommandLineOption m_resave;
+    QCommandLineOption m_defaults;
     QString m_error;
 };

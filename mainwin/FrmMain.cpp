@@ -193,6 +193,14 @@ EditorPages FrmMain::editorPages()
     return pages;
 }
 
+void FrmMain::runLoadDialog(FrmLoad &load)
+{
+    if (m_showsProgress)
+        load.exec();
+    else
+        load.DoWork();
+}
+
 FrmLoad &FrmMain::loadDialog()
 {
     if (!m_frmLoad) {
@@ -239,7 +247,7 @@ QString FrmMain::OpenRules(const QString &FileName)
     load.FileName = path;
     load.DoOpen = true;
     m_trackChanges = false;
-    load.exec();
+    runLoadDialog(load);
     QString result;
     if (load.OperationFile) {
         TabMain_Click();
@@ -259,7 +267,7 @@ QString FrmMain::SaveRules(const QString &FileName)
     load.DoOpen = false;
     load.FileName = path;
     m_trackChanges = false;
-    load.exec();
+    runLoadDialog(load);
     const QString result = load.OperationFile ? path : QString();
     m_trackChanges = true;
     return result;

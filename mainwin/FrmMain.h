@@ -49,6 +49,9 @@ public:
 
     QAction *Toolbar1Button(int index) const { return m_buttons.at(index - 1); }
 
+    // Without progress, loading and saving run at once, without showing the load dialog.
+    void setShowsProgress(bool shows) { m_showsProgress = shows; }
+
 signals:
     // The program is to end now.
     void ProgramEnd();
@@ -63,6 +66,7 @@ private:
     void connectRecording();
     EditorPages editorPages();
     FrmLoad &loadDialog();
+    void runLoadDialog(FrmLoad &load);
     QString askFileName(QFileDialog::AcceptMode mode);
     void EnableDocumentCommands();
 
@@ -89,6 +93,7 @@ private:
     QString m_currentFile;
     bool m_trackChanges = false;
     bool m_ending = false;
+    bool m_showsProgress = true;
 
     QToolBar *Toolbar1 = nullptr;
     QList<QAction *> m_buttons; // button index i is m_buttons[i - 1]

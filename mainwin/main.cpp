@@ -1,3 +1,4 @@
+#include "BatchRunner.h"
 #include "CommandLine.h"
 #include "ComponentRegistry.h"
 #include "Startup.h"
@@ -8,32 +9,72 @@
 #include <QTranslator>
 #include <cstdio>
 
-int main(int argc, char *argv[])
+namespace {
+
+QStringList argumentsOf(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quorvath"));
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+int runBatch(const CommandLine &commandLine)
+{
+    const BatchRunner batch(QApplication::applicationDirPath(), ComponentRegistry::defaultComponentsDir());
+    if (commandLine.mode() == CommandLine::Mode::Changes)
+        return batch.PrintChanges(commandLine.fileToOpen(), commandLine.defaultsFile());
+    return batch.Resave(commandLine.fileToOpen(), commandLine.outputFile(), commandLine.defaultsFile());
+}
+
+int runEditor(QApplication &app, const CommandLine &commandLine)
+{
     // The main window hides on closing and ends the program itself a moment later.
     QApplication::setQuitOnLastWindowClosed(false);
-    // The interface is German; so are the file dialogs and message box buttons.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
-
-    CommandLine commandLine;
-    if (!commandLine.parse(QApplication::arguments())) {
-        std::fprintf(stderr, "%s\n", qPrintable(commandLine.errorText()));
-        return 2;
-    }
-    if (commandLine.helpRequested()) {
-        std::fprintf(stdout, "%s", qPrintable(commandLine.helpText()));
-        return 0;
-    }
-
     Startup startup(QApplication::applicationDirPath(), ComponentRegistry::defaultComponentsDir());
     if (!startup.CheckComponents())
         return 1;
     QObject::connect(&startup, &Startup::Finished, &app, &QApplication::exit);
     startup.Begin(commandLine.fileToOpen());
     return QApplication::exec();
+}
+
+// Standard error carries the program's own messages only: Qt's notes about its
+// environment would mix into what scripts read.
+void keepQtNotesQuiet(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    CommandLine commandLine;
+    if (!commandLine.parse(argumentsOf(argc, argv))) {
+        std::fprintf(stderr, "%s\n", commandLine.errorText().toUtf8().constData());
+        return 2;
+    }
+    if (commandLine.helpRequested()) {
+        std::fprintf(stdout, "%s", commandLine.helpText().toUtf8().constData());
+        return 0;
+    }
+    const bool batch = commandLine.mode() != CommandLine::Mode::Editor;
+    if (batch) {
+        // The command-line modes need no display.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(keepQtNotesQuiet);
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvath"));
+    // The interface is German; so are the file dialogs and message box buttons.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
+
+    return batch ? runBatch(commandLine) : runEditor(app, commandLine);
 }

@@ -16,6 +16,33 @@ private slots:
                                 << "/tmp/Rules Neu.ini";
         QTest::newRow("two files") << QStringList{"quorvath", "a.ini", "b.ini"} << false << QString();
         QTest::newRow("unknown option") << QStringList{"quorvath", "--gibts-nicht"} << false << QString();
+        QTest::newRow("changes") << QStringList{"quorvath", "--changes", "a.ini"} << true << "a.ini";
+        QTest::newRow("changes without file") << QStringList{"quorvath", "--changes"} << false << QString();
+        QTest::newRow("resave") << QStringList{"quorvath", "--resave", "a.ini", "b.ini"} << true << "a.ini";
+        QTest::newRow("resave without target")
+            << QStringList{"quorvath", "--resave", "a.ini"} << false << QString();
+        QTest::newRow("both modes") << QStringList{"quorvath", "--changes", "--resave", "a.ini", "b.ini"}
+                                    << false << QString();
+        QTest::newRow("defaults for the editor")
+            << QStringList{"quorvath", "--defaults", "d.ini", "a.ini"} << false << QString();
+    }
+
+    void modes()
+    {
+        CommandLine changes;
+        QVERIFY(changes.parse({"quorvath", "--changes", "a.ini", "--defaults", "d.ini"}));
+        QCOMPARE(changes.mode(), CommandLine::Mode::Changes);
+        QCOMPARE(changes.defaultsFile(), QStringLiteral("d.ini"));
+
+        CommandLine resave;
+        QVERIFY(resave.parse({"quorvath", "--resave", "a.ini", "b.ini"}));
+        QCOMPARE(resave.mode(), CommandLine::Mode::Resave);
+        QCOMPARE(resave.outputFile(), QStringLiteral("b.ini"));
+        QCOMPARE(resave.defaultsFile(), QString());
+
+        CommandLine editor;
+        QVERIFY(editor.parse({"quorvath"}));
+        QCOMPARE(editor.mode(), CommandLine::Mode::Editor);
     }
 
     void parses()

@@ -1,0 +1,69 @@
+#include "BatchRunner.h"
+
+#include "FrmMain.h"
+#include "FrmSplashScreen.h"
+#include "MessageBox.h"
+#include "Startup.h"
+#include "_ClsChangesList.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+void printLine(const QString &line)
+{
+    std::fprintf(stdout, "%s\n", line.toUtf8().constData());
+}
+
+void printChanges(_ClsChangesList &changes)
+{
+    for (qint16 i = 0; i < changes.Count(); ++i) {
+        RulesChangeType change;
+        if (changes.GetChange(i, change) != ComponentError::None)
+            break;
+        printLine(QStringList{change.Abschnitt, change.Name, change.Wert, change.Value}.join(u'\t'));
+    }
+}
+
+} // namespace
+
+BatchRunner::BatchRunner(QString programDir, QString componentsDir)
+    : m_programDir(std::move(programDir)), m_componentsDir(std::move(componentsDir))
+{
+    MessageBox::setConsoleOutput(true);
+}
+
+bool BatchRunner::Prepare(const QString &defaults) const
+{
+    if (!Startup(m_programDir, m_componentsDir).CheckComponents())
+        return false;
+    return FrmSplashScreen::LoadDefaults(defaults.isEmpty() ? m_programDir + QStringLiteral("/Defrules.ini")
+                                                            : defaults);
+}
+
+int BatchRunner::PrintChanges(const QString &file, const QString &defaults) const
+{
+    if (!Prepare(defaults))
+        return 1;
+    FrmMain editor(m_programDir, m_componentsDir);
+    editor.setShowsProgress(false);
+    if (editor.OpenRules(file).isEmpty())
+        return 1;
+    _ClsChangesList *changes = editor.GlobalChanges();
+    if (!changes)
+        return 1;
+    printChanges(*changes);
+    return 0;
+}
+
+int BatchRunner::Resave(const QString &file, const QString &out, const QString &defaults) const
+{
+    if (!Prepare(defaults))
+        return 1;
+    FrmMain editor(m_programDir, m_componentsDir);
+    editor.setShowsProgress(false);
+    if (editor.OpenRules(file).isEmpty())
+        return 1;
+    return editor.SaveRules(out).isEmpty() ? 1 : 0;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// The command-line modes: the whole load (and save) path of the editor without a window.
+// Messages go to standard error; the result is the program's exit status.
+class BatchRunner {
+public:
+    BatchRunner(QString programDir, QString componentsDir);
+
+    // Prints every entry of the change list after loading file, one per line, its four
+    // fields joined by a tab, in UTF-8.
+    int PrintChanges(const QString &file, const QString &defaults) const;
+
+    // Loads file and saves it into out, as "Speichern unter..." does, without edits.
+    int Resave(const QString &file, const QString &out, const QString &defaults) const;
+
+private:
+    // Checks the components and reads the default rules as start-up does (the program's
+    // Defrules.ini when defaults is empty); false after telling why.
+    bool Prepare(const QString &defaults) const;
+
+    QString m_programDir;
+    QString m_componentsDir;
+};
