@@ -5,6 +5,7 @@
 #include "UnitValueType.h"
 
 #include <QHash>
+#include <QStringBuilder>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -27,7 +28,7 @@ void appendUnitSection(LineArray &out, const UnitValueType &unit)
     out.append(QLatin1Char('[') + unit.SektionName + QLatin1Char(']'));
     out.append(QStringLiteral("Name=") + unit.UnitName);
     for (qint16 k = 0; k < unit.ItemList.Count(); ++k)
-        out.append(unit.ItemList.Item(k) + QLatin1Char('=') + unit.Value.Item(k));
+        out.append(unit.ItemList.Item(k) % QLatin1Char('=') % unit.Value.Item(k));
 }
 
 // The lines of section entry s itself (not of the first section of its name).

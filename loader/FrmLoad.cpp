@@ -65,6 +65,7 @@ void FrmLoad::Activate()
 void FrmLoad::DoWork()
 {
     Timer1.stop();
+    m_shownPercent = -1;
     if (DoOpen)
         Load();
     else
@@ -128,7 +129,13 @@ void FrmLoad::Save()
 
 void FrmLoad::ReportProgress(quint8 percent, const QString &text)
 {
-    if (m_status) {
+    // Saving reports every section; a step that would show the same bar and text again only
+    // costs a synchronous repaint.
+    const QString &shownText = text.isEmpty() ? m_shownText : text;
+    const bool repeated = percent == m_shownPercent && shownText == m_shownText;
+    m_shownPercent = percent;
+    m_shownText = shownText;
+    if (m_status && !repeated) {
         if (text.isEmpty())
             QMetaObject::invokeMethod(m_status, "RefreshBar", Q_ARG(quint8, percent));
         else

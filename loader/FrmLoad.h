@@ -30,7 +30,8 @@ public:
     QWidget *Status() const { return m_status; }
 
 signals:
-    // Every step that is passed on to the status bar; an empty text keeps the last one.
+    // Every progress step, also those that the status bar already shows; an empty text keeps
+    // the last one.
     void Progress(quint8 Prozent, const QString &Text);
 
 protected:
@@ -48,4 +49,6 @@ private:
     QWidget *m_status = nullptr;
     QLabel *Label1;
     QTimer Timer1;
+    int m_shownPercent = -1; // -1: nothing shown yet in this run
+    QString m_shownText;
 };
