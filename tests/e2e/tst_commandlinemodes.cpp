@@ -1,0 +1,294 @@
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString Samples = QStringLiteral(QUORVATH_SAMPLES_DIR);
+const QString Data = QStringLiteral(QUORVATH_TEST_DATA_DIR);
+const QString NewRules = Samples + QStringLiteral("/Newrules.ini");
+
+const QString ReadFailed = QStringLiteral("Datei konnte nicht gelesen werden...\n");
+const QString NoGeneral = ReadFailed + QStringLiteral("Abschnitt [General] fehlt.\n");
+const QString WriteFailed = QStringLiteral("Datei konnte nicht geschrieben werden...\n");
+const QString NoDefaults =
+    QStringLiteral("Die Datei mit den Standard-Werten konnte nicht gefunden werden...\n");
+
+constexpr int TooManyLines = 40000;
+
+struct ProgramRun {
+    bool finishedNormally = false;
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
+
+QString pluginFileName(const char *pluginPath)
+{
+    return QStringLiteral("components/") + QFileInfo(QString::fromUtf8(pluginPath)).fileName();
+}
+
+// Every file and folder below dir with the files' bytes, so that a refused run can be shown
+// to have left everything as it was.
+QMap<QString, QByteArray> folderContents(const QString &dir)
+{
+    QMap<QString, QByteArray> contents;
+    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry(it.next());
+        const QString name = QDir(dir).relativeFilePath(entry.filePath());
+        if (entry.isDir())
+            contents.insert(name + u'/', QByteArray());
+        else
+            contents.insert(name, contentsOf(entry.filePath()));
+    }
+    return contents;
+}
+
+// A valid document (the resaved sample, one kept line per line) padded to more kept lines
+// than a line array can hold.
+QByteArray oversizedRules()
+{
+    QByteArray rules = contentsOf(Data + QStringLiteral("/e2e-newrules-resaved.ini"));
+    rules += "[Fuellung]\r\n";
+    for (qsizetype line = rules.count("\r\n"); line < TooManyLines; ++line)
+        rules += "Wert" + QByteArray::number(line) + "=1\r\n";
+    return rules;
+}
+
+QByteArray randomBytesWithNul()
+{
+    QRandomGenerator random(20240613);
+    QByteArray bytes(4096, '\0');
+    for (qsizetype i = 0; i < bytes.size(); i += 7)
+        bytes[i] = char(random.bounded(1, 256));
+    return bytes;
+}
+
+} // namespace
+
+class TestCommandLineModes : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_root.reset(new QTemporaryDir);
+        QVERIFY(m_root->isValid());
+        m_programDir = m_root->filePath(QStringLiteral("programm"));
+        m_workDir = m_root->filePath(QStringLiteral("arbeit"));
+        QVERIFY(QDir().mkpath(m_programDir + QStringLiteral("/components")));
+        QVERIFY(QDir().mkpath(m_workDir));
+        QVERIFY(QFile::copy(QStringLiteral(QUORVATH_PROGRAM), programFile()));
+        QVERIFY(QFile::copy(QStringLiteral(QUORVATH_TAMBLOR_PLUGIN),
+                            inProgram(pluginFileName(QUORVATH_TAMBLOR_PLUGIN))));
+        QVERIFY(QFile::copy(QStringLiteral(QUORVATH_PELLOMAR_PLUGIN),
+                            inProgram(pluginFileName(QUORVATH_PELLOMAR_PLUGIN))));
+        QVERIFY(QFile::copy(Samples + QStringLiteral("/Defrules.ini"),
+                            inProgram(QStringLiteral("Defrules.ini"))));
+        QVERIFY(QFile::copy(NewRules, inProgram(QStringLiteral("Newrules.ini"))));
+    }
+
+    void changesOfTheSample()
+    {
+        const ProgramRun run = runProgram({QStringLiteral("--changes"), NewRules});
+        QVERIFY2(run.finishedNormally, run.err);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.out, contentsOf(Data + QStringLiteral("/e2e-newrules-changes.txt")));
+    }
+
+    void resaveOfTheSample()
+    {
+        // The target is relative: it lands in the current folder, not the program's.
+        const ProgramRun first =
+            runProgram({QStringLiteral("--resave"), NewRules, QStringLiteral("neu.ini")});
+        QVERIFY2(first.finishedNormally, first.err);
+        QCOMPARE(first.exitCode, 0);
+        QCOMPARE(first.err, QByteArray());
+        const QByteArray resaved = contentsOf(inWork(QStringLiteral("neu.ini")));
+        QCOMPARE(resaved, contentsOf(Data + QStringLiteral("/e2e-newrules-resaved.ini")));
+
+        const ProgramRun second = runProgram(
+            {QStringLiteral("--resave"), QStringLiteral("neu.ini"), QStringLiteral("nochmal.ini")});
+        QVERIFY2(second.finishedNormally, second.err);
+        QCOMPARE(second.exitCode, 0);
+        QCOMPARE(contentsOf(inWork(QStringLiteral("nochmal.ini"))), resaved);
+    }
+
+    void otherDefaults()
+    {
+        QByteArray defaults = contentsOf(Samples + QStringLiteral("/Defrules.ini"));
+        const qsizetype cost = defaults.indexOf("\r\nCost=300\r\n", defaults.indexOf("[GAPOWR]"));
+        QVERIFY(cost > 0);
+        defaults.replace(cost, 12, "\r\nCost=350\r\n");
+        QVERIFY(writeFile(inWork(QStringLiteral("standard.ini")), defaults));
+
+        const ProgramRun run = runProgram({QStringLiteral("--changes"), NewRules,
+                                           QStringLiteral("--defaults"), QStringLiteral("standard.ini")});
+        QVERIFY2(run.finishedNormally, run.err);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QByteArray());
+        QByteArray expected = contentsOf(Data + QStringLiteral("/e2e-newrules-changes.txt"));
+        const QByteArray powerPlantCost = "Geb\xc3\xa4ude\tGDI-Kraftwerk\tCost\t350 (statt: 300)\n";
+        QVERIFY(expected.contains(powerPlantCost));
+        expected.replace(powerPlantCost, QByteArray());
+        QCOMPARE(run.out, expected);
+    }
+
+    void refused_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("removedFromProgram");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("exitCode");
+
+        const QString changes = QStringLiteral("--changes");
+        const QString resave = QStringLiteral("--resave");
+        const QString target = QStringLiteral("ziel.ini");
+        QTest::newRow("missing file")
+            << QStringList{changes, QStringLiteral("fehlt.ini")} << QString() << ReadFailed << 1;
+        QTest::newRow("missing file onto a target")
+            << QStringList{resave, QStringLiteral("fehlt.ini"), target} << QString() << ReadFailed << 1;
+        QTest::newRow("binary file") << QStringList{changes, QStringLiteral("zufall.bin")} << QString()
+                                     << NoGeneral << 1;
+        QTest::newRow("no sections") << QStringList{changes, QStringLiteral("ohne-abschnitte.ini")}
+                                     << QString() << NoGeneral << 1;
+        QTest::newRow("too many lines")
+            << QStringList{changes, QStringLiteral("zu-lang.ini")} << QString() << ReadFailed << 1;
+        QTest::newRow("target folder missing")
+            << QStringList{resave, NewRules, QStringLiteral("fehlt/ziel.ini")} << QString() << WriteFailed
+            << 1;
+        QTest::newRow("target is a folder")
+            << QStringList{resave, NewRules, QStringLiteral("ordner.ini")} << QString() << WriteFailed << 1;
+        QTest::newRow("no Defrules.ini in the program folder")
+            << QStringList{changes, NewRules} << QStringLiteral("Defrules.ini") << NoDefaults << 1;
+        QTest::newRow("no Defrules.ini, onto a target")
+            << QStringList{resave, NewRules, target} << QStringLiteral("Defrules.ini") << NoDefaults << 1;
+        QTest::newRow("missing defaults file")
+            << QStringList{changes, NewRules, QStringLiteral("--defaults"), QStringLiteral("fehlt.ini")}
+            << QString() << NoDefaults << 1;
+        QTest::newRow("no change list component")
+            << QStringList{changes, NewRules} << pluginFileName(QUORVATH_TAMBLOR_PLUGIN)
+            << QStringLiteral(
+                   "Die Komponente Änderungsliste (Ostrevan.ClsChangesList) fehlt oder lässt sich nicht "
+                   "laden. Das Programm wird beendet.\n\nDie Komponente "
+                   "{7483ee26-6058-4012-b9cc-b1dc982a24b9} wurde im Ordner %1/components nicht gefunden.\n")
+            << 1;
+        QTest::newRow("no status bar component")
+            << QStringList{resave, NewRules, target} << pluginFileName(QUORVATH_PELLOMAR_PLUGIN)
+            << QStringLiteral(
+                   "Die Komponente Statusleiste (Quennivar.BrixtalStatusBar) fehlt oder lässt sich nicht "
+                   "laden. Das Programm wird beendet.\n\nDie Komponente Quennivar.BrixtalStatusBar wurde "
+                   "im Ordner %1/components nicht gefunden.\n")
+            << 1;
+        QTest::newRow("changes without a file")
+            << QStringList{changes} << QString() << QStringLiteral("--changes braucht genau eine Datei.\n")
+            << 2;
+        QTest::newRow("changes with two files")
+            << QStringList{changes, NewRules, target} << QString()
+            << QStringLiteral("--changes braucht genau eine Datei.\n") << 2;
+        QTest::newRow("resave without a target")
+            << QStringList{resave, NewRules} << QString()
+            << QStringLiteral("--resave braucht eine Datei und ein Ziel.\n") << 2;
+        QTest::newRow("both modes") << QStringList{changes, resave, NewRules, target} << QString()
+                                    << QStringLiteral("--changes und --resave schließen einander aus.\n")
+                                    << 2;
+        QTest::newRow("defaults for the editor")
+            << QStringList{QStringLiteral("--defaults"), QStringLiteral("standard.ini"), NewRules}
+            << QString() << QStringLiteral("--defaults gilt nur mit --changes oder --resave.\n") << 2;
+        QTest::newRow("unknown option") << QStringList{QStringLiteral("--gibts-nicht")} << QString()
+                                        << QStringLiteral("Unbekannte Option 'gibts-nicht'.\n") << 2;
+    }
+
+    void refused()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, removedFromProgram);
+        QFETCH(QString, message);
+        QFETCH(int, exitCode);
+        writeBadInputs();
+        if (QTest::currentTestFailed())
+            return;
+        if (!removedFromProgram.isEmpty())
+            QVERIFY(QFile::remove(inProgram(removedFromProgram)));
+        const QMap<QString, QByteArray> before = folderContents(m_workDir);
+
+        const ProgramRun run = runProgram(arguments);
+        QVERIFY2(run.finishedNormally, run.err);
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.out, QByteArray());
+        QEXPECT_FAIL("unknown option", "the command-line parser's own messages are not translated", Continue);
+        QCOMPARE(QString::fromUtf8(run.err),
+                 message.replace(QStringLiteral("%1"), QDir(m_programDir).canonicalPath()));
+        QCOMPARE(folderContents(m_workDir), before);
+    }
+
+private:
+    QString programFile() const { return inProgram(QStringLiteral("quorvath")); }
+    QString inProgram(const QString &name) const { return m_programDir + u'/' + name; }
+    QString inWork(const QString &name) const { return m_workDir + u'/' + name; }
+
+    // The inputs that the program must refuse, an existing target that a refused run must
+    // leave alone, and a Defrules.ini in the current folder that the program must not take.
+    void writeBadInputs() const
+    {
+        QVERIFY(writeFile(inWork(QStringLiteral("zufall.bin")), randomBytesWithNul()));
+        QVERIFY(writeFile(inWork(QStringLiteral("ohne-abschnitte.ini")), "Cost=300\r\nStrength=750\r\n"));
+        QVERIFY(writeFile(inWork(QStringLiteral("zu-lang.ini")), oversizedRules()));
+        QVERIFY(writeFile(inWork(QStringLiteral("ziel.ini")), "[General]\r\nVeteranRatio=9\r\n"));
+        QVERIFY(QDir(m_workDir).mkdir(QStringLiteral("ordner.ini")));
+        QVERIFY(
+            QFile::copy(Samples + QStringLiteral("/Defrules.ini"), inWork(QStringLiteral("Defrules.ini"))));
+    }
+
+    // Runs the program copy from the working folder, without a display and without a
+    // platform chosen for it.
+    ProgramRun runProgram(const QStringList &arguments) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QString::fromLatin1(name));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(m_workDir);
+        process.start(programFile(), arguments);
+        ProgramRun run;
+        if (!process.waitForFinished(30000)) {
+            process.kill();
+            process.waitForFinished();
+            run.err = "did not finish: " + process.errorString().toUtf8();
+            return run;
+        }
+        run.finishedNormally = process.exitStatus() == QProcess::NormalExit;
+        run.exitCode = process.exitCode();
+        run.out = process.readAllStandardOutput();
+        run.err = process.readAllStandardError();
+        return run;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_root;
+    QString m_programDir;
+    QString m_workDir;
+};
+
+QTEST_GUILESS_MAIN(TestCommandLineModes)
+#include "tst_commandlinemodes.moc"
