@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -76,10 +77,12 @@ QByteArray oversizedRules()
 
 QByteArray randomBytesWithNul()
 {
+    // A fixed seed keeps the refusal's message the same on every run.
     QRandomGenerator random(20240613);
     QByteArray bytes(4096, '\0');
-    for (qsizetype i = 0; i < bytes.size(); i += 7)
-        bytes[i] = char(random.bounded(1, 256));
+    for (char &byte : bytes)
+        byte = char(random.bounded(256));
+    bytes[1] = '\0';
     return bytes;
 }
 
