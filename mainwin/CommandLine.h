@@ -13,11 +13,7 @@ public:
     // False, with errorText() set, when the arguments cannot be used.
     bool parse(const QStringList &arguments);
     QString errorText() const { return m_error; }
-    // Written before the application exists, which would otherwise name the program.
-    QString helpText() const
-    {
-        return m_parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("quorvath"));
-    }
+    QString helpText() const { return m_parser.helpText(); }
     bool helpRequested() const;
 
     enum class Mode { Editor, Changes, Resave };

@@ -47,22 +47,21 @@ void keepQtNotesQuiet(QtMsgType type, const QMessageLogContext &, const QString 
         std::fprintf(stderr, "%s\n", message.toUtf8().constData());
 }
 
+// Only the editor needs a display: the command-line modes, the help and the messages
+// about bad arguments do not.
+bool needsDisplay(const QStringList &arguments)
+{
+    CommandLine commandLine;
+    return commandLine.parse(arguments) && !commandLine.helpRequested() &&
+           commandLine.mode() == CommandLine::Mode::Editor;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    CommandLine commandLine;
-    if (!commandLine.parse(argumentsOf(argc, argv))) {
-        std::fprintf(stderr, "%s\n", commandLine.errorText().toUtf8().constData());
-        return 2;
-    }
-    if (commandLine.helpRequested()) {
-        std::fprintf(stdout, "%s", commandLine.helpText().toUtf8().constData());
-        return 0;
-    }
-    const bool batch = commandLine.mode() != CommandLine::Mode::Editor;
-    if (batch) {
-        // The command-line modes need no display.
+    const QStringList arguments = argumentsOf(argc, argv);
+    if (!needsDisplay(arguments)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(keepQtNotesQuiet);
@@ -70,11 +69,23 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvath"));
-    // The interface is German; so are the file dialogs and message box buttons.
+    // The interface is German; so are the file dialogs, the message box buttons and the
+    // command line's own messages.
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
 
-    return batch ? runBatch(commandLine) : runEditor(app, commandLine);
+    CommandLine commandLine;
+    if (!commandLine.parse(arguments)) {
+        std::fprintf(stderr, "%s\n", commandLine.errorText().toUtf8().constData());
+        return 2;
+    }
+    if (commandLine.helpRequested()) {
+        std::fprintf(stdout, "%s", commandLine.helpText().toUtf8().constData());
+        return 0;
+    }
+    if (commandLine.mode() != CommandLine::Mode::Editor)
+        return runBatch(commandLine);
+    return runEditor(app, commandLine);
 }

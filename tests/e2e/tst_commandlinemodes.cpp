@@ -220,6 +220,9 @@ private slots:
             << QString() << QStringLiteral("--defaults gilt nur mit --changes oder --resave.\n") << 2;
         QTest::newRow("unknown option") << QStringList{QStringLiteral("--gibts-nicht")} << QString()
                                         << QStringLiteral("Unbekannte Option 'gibts-nicht'.\n") << 2;
+        QTest::newRow("option without its value")
+            << QStringList{changes, NewRules, QStringLiteral("--defaults")} << QString()
+            << QStringLiteral("Nach '--defaults' fehlt der Wert.\n") << 2;
     }
 
     void refused()
@@ -239,7 +242,6 @@ private slots:
         QVERIFY2(run.finishedNormally, run.err);
         QCOMPARE(run.exitCode, exitCode);
         QCOMPARE(run.out, QByteArray());
-        QEXPECT_FAIL("unknown option", "the command-line parser's own messages are not translated", Continue);
         QCOMPARE(QString::fromUtf8(run.err),
                  message.replace(QStringLiteral("%1"), QDir(m_programDir).canonicalPath()));
         QCOMPARE(folderContents(m_workDir), before);
