@@ -165,9 +165,10 @@ void FrmMain::connectRecording()
         {InfantryGrid, QStringLiteral("Infanterie")},
         {AircraftGrid, QStringLiteral("Flugzeuge")},
     }};
-    for (const auto &[grid, category] : unitGrids)
+    // Captured by copy: clang 14 cannot capture a structured binding.
+    for (const auto &[grid, caption] : unitGrids)
         connect(grid, &CtlUnitGrid::ValueChange, this,
-                [this, category](const QString &Unit, const QString &Item, const QString &Value) {
+                [this, category = caption](const QString &Unit, const QString &Item, const QString &Value) {
                     RecordGridEdit(category, Unit, Item, Value);
                 });
     connect(UnitGrid, &CtlUnitGrid::ActBuildingProp, this, &FrmMain::UnitGrid_ActBuildingProp);
