@@ -30,7 +30,8 @@ const std::array<UnitKind, 4> UnitKinds{{
     {&EditorPages::AircraftGrid, "AIRCRAFTTYPES", "Flugzeuge", 4, 90, "Flugzeuge werden aufgelistet..."},
 }};
 
-// The sections a working document must have, as the user knows them from the file.
+// The sections a working document must have, each with a key line, as the user knows them
+// from the file. Saving writes the general section up to its last key line only.
 const std::array<const char *, 5> RequiredSections{
     {"General", "BuildingTypes", "VehicleTypes", "InfantryTypes", "AircraftTypes"}};
 
@@ -51,9 +52,7 @@ QString EditorFiller::MissingSection(const OptionalLines &lines, const SektionIn
 {
     for (const char *name : RequiredSections) {
         const QString section = QString::fromLatin1(name);
-        const OptionalLines body = GetSektion(lines, index, section);
-        const bool isGeneral = section == QLatin1String("General");
-        if (isGeneral ? !body.has_value() : !hasKeyLine(body))
+        if (!hasKeyLine(GetSektion(lines, index, section)))
             return section;
     }
     return {};

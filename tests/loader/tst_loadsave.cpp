@@ -218,6 +218,9 @@ private slots:
         QTest::newRow("complete") << (QStringList{u"[General]"_qs, u"Foo=1"_qs} + lists) << QString();
         QTest::newRow("no lines") << QStringList() << u"General"_qs;
         QTest::newRow("empty General") << (QStringList{u"[General]"_qs} + lists) << u"General"_qs;
+        // Saved, it would keep only its header and could not be opened again.
+        QTest::newRow("General without key line")
+            << (QStringList{u"[General]"_qs, u"Veteran"_qs} + lists) << u"General"_qs;
         QTest::newRow("General in other case")
             << (QStringList{u"[GENERAL]"_qs, u"Foo=1"_qs} + lists) << QString();
         QStringList noKey = QStringList{u"[General]"_qs, u"Foo=1"_qs} + lists;
