@@ -23,9 +23,18 @@ bool containsIgnoringCase(const QStringList &keys, const QString &key)
     return false;
 }
 
-void appendUnitSection(LineArray &out, const UnitValueType &unit)
+// "[name]"; a section without a name keeps its header line from the file, since "[]" is too
+// short to be read back and its lines would join the section before it.
+QString headerOf(const QString &name, const LineArray &lines, const SektionIndexType &entry)
 {
-    out.append(QLatin1Char('[') + unit.SektionName + QLatin1Char(']'));
+    if (name.isEmpty())
+        return lines.at(entry.LineNR.toLongLong());
+    return QLatin1Char('[') + name + QLatin1Char(']');
+}
+
+void appendUnitSection(LineArray &out, const UnitValueType &unit, const QString &header)
+{
+    out.append(header);
     out.append(QStringLiteral("Name=") + unit.UnitName);
     for (qint16 k = 0; k < unit.ItemList.Count(); ++k)
         out.append(unit.ItemList.Item(k) % QLatin1Char('=') % unit.Value.Item(k));
@@ -34,7 +43,7 @@ void appendUnitSection(LineArray &out, const UnitValueType &unit)
 // The lines of section entry s itself (not of the first section of its name).
 void appendOwnSection(LineArray &out, const LineArray &lines, const SektionIndex &index, qsizetype s)
 {
-    out.append(QLatin1Char('[') + index.at(s).Name + QLatin1Char(']'));
+    out.append(headerOf(index.at(s).Name, lines, index.at(s)));
     for (qsizetype i = index.at(s).LineNR.toLongLong() + 1; i < lines.size(); ++i) {
         if (lines.at(i).startsWith(QLatin1Char('[')))
             break;
@@ -104,7 +113,7 @@ void EditsWriter::writeOtherSections(LineArray &out) const
         if (s == firstGeneral)
             continue;
         if (const auto unit = units.value(s))
-            appendUnitSection(out, *unit);
+            appendUnitSection(out, *unit, headerOf(unit->SektionName, lines, WorkIndex.at(s)));
         else
             appendOwnSection(out, lines, WorkIndex, s);
     }

@@ -239,6 +239,32 @@ private slots:
         QCOMPARE(EditorFiller::MissingSection(lines, index), missing);
     }
 
+    void savedLinesReadBack_data()
+    {
+        QTest::addColumn<QStringList>("work");
+        const QStringList lists{u"[General]"_qs,       u"VeteranRatio=3.0"_qs, u"[VehicleTypes]"_qs,
+                                u"1=MCV"_qs,           u"[InfantryTypes]"_qs,  u"1=E1"_qs,
+                                u"[AircraftTypes]"_qs, u"1=ORCA"_qs,           u"[BuildingTypes]"_qs};
+        QTest::newRow("section without a name")
+            << (lists + QStringList{u"1=GACNST"_qs, u"[]x"_qs, u"Foo=1"_qs});
+        // The list entry's value ends at " ;", so the building's identifier is empty.
+        QTest::newRow("unit without an identifier")
+            << (lists + QStringList{u"1= ;ohne Kennung"_qs, u"[]]"_qs, u"Name=Leer"_qs});
+    }
+
+    // Every saved line is read back as it was written, so a saved file opens as saved.
+    void savedLinesReadBack()
+    {
+        QFETCH(QStringList, work);
+        Editor editor;
+        editor.load(work);
+        const LineArray saved = editor.save();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("saved.ini"));
+        QVERIFY(WriteRulesFile(path, saved));
+        QCOMPARE(ReadRulesFile(path), OptionalLines(saved));
+    }
+
     void saveReportsOneStepPerSection()
     {
         Editor editor;
