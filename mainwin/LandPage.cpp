@@ -6,6 +6,7 @@
 #include "PictureButton.h"
 #include "PicturePaths.h"
 #include "Twips.h"
+#include "WidgetTag.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr char TagProperty[] = "Tag";
 constexpr QStringView Category = u"Gelände";
 constexpr QStringView BuildableKey = u"Buildable";
 constexpr QStringView BuildableName = u"Bebaubar";
@@ -94,19 +94,9 @@ constexpr std::array<Movement, LandPage::MovementCount> Movements{{
     {u"Amphiebienfahrzeuge:", u"Amphibious"},
 }};
 
-QString tagOf(const QObject *control)
-{
-    return control->property(TagProperty).toString();
-}
-
-void setTag(QObject *control, const QString &tag)
-{
-    control->setProperty(TagProperty, tag);
-}
-
 void setDefault(PictureButton *button, const QString &tag, const QString &shown)
 {
-    setTag(button, tag);
+    WidgetTag::set(button, tag);
     button->setToolTip(QStringLiteral("Standard verwenden (") + shown + QLatin1Char(')'));
 }
 
@@ -164,12 +154,12 @@ void LandPage::createLandTypes()
     Frame3 = new QGroupBox(QStringLiteral("Gelände"), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     Frame3->setGeometry(Twips::rect(FrameLeft, FrameTop, FrameWidth, FrameHeight));
-    setTag(Frame3, QString());
+    WidgetTag::set(Frame3, QString());
     for (int k = 0; k < LandTypeCount; ++k) {
         auto *option = new QRadioButton(LandTypes[k].caption.toString(), Frame3);
         option->setObjectName(indexedName(QStringLiteral("OptLandType"), k));
         option->setGeometry(Twips::rect(LandTypeLeft, LandTypes[k].top, LandTypeWidth, LandTypeHeight));
-        setTag(option, LandTypes[k].tag.toString());
+        WidgetTag::set(option, LandTypes[k].tag.toString());
         OptLandType[k] = option;
     }
     // Selected before the handlers are connected: no type is shown until the first choice.
@@ -206,7 +196,7 @@ void LandPage::createMovementRows()
         const int top = RowTop + RowStep * i;
         LandLabel[i] = newRowLabel(this, Movements[i].caption.toString(), MovementLabelLeft, top);
         LandLabel[i]->setObjectName(indexedName(QStringLiteral("LandLabel"), i));
-        setTag(LandLabel[i], Movements[i].tag.toString());
+        WidgetTag::set(LandLabel[i], Movements[i].tag.toString());
 
         Passable[i] = new QCheckBox(this);
         Passable[i]->setObjectName(indexedName(QStringLiteral("Passable"), i));
@@ -232,7 +222,7 @@ QStringList LandPage::LandTypeTags() const
 {
     QStringList tags;
     for (const QRadioButton *option : OptLandType)
-        tags.append(tagOf(option));
+        tags.append(WidgetTag::of(option));
     return tags;
 }
 
@@ -240,7 +230,7 @@ QStringList LandPage::MovementTags() const
 {
     QStringList tags;
     for (const QLabel *label : LandLabel)
-        tags.append(tagOf(label));
+        tags.append(WidgetTag::of(label));
     return tags;
 }
 
@@ -253,14 +243,14 @@ void LandPage::SelectFirstLandType()
 
 QString LandPage::shownSection() const
 {
-    return tagOf(Frame3);
+    return WidgetTag::of(Frame3);
 }
 
 void LandPage::onLandTypeSelected(int k)
 {
     using namespace MdlRulesINI;
-    const QString section = tagOf(OptLandType[k]);
-    setTag(Frame3, section);
+    const QString section = WidgetTag::of(OptLandType[k]);
+    WidgetTag::set(Frame3, section);
     LandPrev->setPixmap(QPixmap(PicturePaths::terrainPicture(section)));
     LandPrev->adjustSize();
 
@@ -273,7 +263,7 @@ void LandPage::onLandTypeSelected(int k)
 
     m_landFilled = false;
     for (int i = 0; i < MovementCount; ++i) {
-        const QString key = tagOf(LandLabel[i]);
+        const QString key = WidgetTag::of(LandLabel[i]);
         const QString workValue = GetKeyValue(work, key).Value;
         const QString defaultValue = GetKeyValue(defaults, key).Value;
         setDefault(DefLand[i], withoutLastCharacter(defaultValue), defaultValue);
@@ -302,7 +292,7 @@ void LandPage::onBuildableToggled()
 void LandPage::useBuildableDefault()
 {
     // Records again even when the box already showed the default.
-    Check3->setChecked(tagOf(DefBau) == Yes);
+    Check3->setChecked(WidgetTag::of(DefBau) == Yes);
     onBuildableToggled();
 }
 
@@ -321,7 +311,7 @@ void LandPage::onPercentChanged(int i)
     if (!m_landFilled)
         return;
     const QString section = shownSection();
-    const QString key = tagOf(LandLabel[i]);
+    const QString key = WidgetTag::of(LandLabel[i]);
     const QString value = Perzent[i]->text() + QLatin1Char('%');
     MdlRulesINI::WriteValue(MdlRulesINI::WorkLines, MdlRulesINI::WorkIndex, section, key, value);
     m_changes.RecordPageChange(section, Category.toString(), section, key, value,
@@ -336,7 +326,7 @@ void LandPage::onPercentLeft(int i)
 
 void LandPage::usePercentDefault(int i)
 {
-    Perzent[i]->setText(tagOf(DefLand[i]));
+    Perzent[i]->setText(WidgetTag::of(DefLand[i]));
     onPercentChanged(i);
     onPercentLeft(i);
 }

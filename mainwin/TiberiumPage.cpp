@@ -6,6 +6,7 @@
 #include "PictureButton.h"
 #include "PicturePaths.h"
 #include "Twips.h"
+#include "WidgetTag.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr char TagProperty[] = "Tag";
 constexpr QStringView Category = u"Tiberium";
 constexpr QStringView GeneralSection = u"General";
 constexpr QStringView GeneralName = u"Allgemein";
@@ -219,7 +219,7 @@ QLineEdit *TiberiumPage::newTextBox(QWidget *frame, const QString &name, const Q
 
 void TiberiumPage::setDefault(PictureButton *button, const QString &value)
 {
-    button->setProperty(TagProperty, value);
+    WidgetTag::set(button, value);
     button->setToolTip(QStringLiteral("Standard verwenden (") + value + QLatin1Char(')'));
 }
 
@@ -360,5 +360,5 @@ void TiberiumPage::useSwitchDefault(int i)
 
 void TiberiumPage::useTextDefault(QLineEdit *box, const PictureButton *button)
 {
-    box->setText(button->property(TagProperty).toString());
+    box->setText(WidgetTag::of(button));
 }

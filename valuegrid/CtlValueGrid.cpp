@@ -3,6 +3,7 @@
 #include "PictureButton.h"
 #include "PicturePaths.h"
 #include "Twips.h"
+#include "WidgetTag.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -28,17 +29,6 @@ const QString KindText = QStringLiteral("V");
 const QString KindCheck = QStringLiteral("C");
 const QString Yes = QStringLiteral("yes");
 const QString No = QStringLiteral("no");
-constexpr char TagProperty[] = "Tag";
-
-QString tagOf(const QWidget *element)
-{
-    return element->property(TagProperty).toString();
-}
-
-void setTag(QWidget *element, const QString &tag)
-{
-    element->setProperty(TagProperty, tag);
-}
 
 int twipsOf(int pixels)
 {
@@ -179,7 +169,7 @@ void CtlValueGrid::AddItem(const QString &Item, const QString &ItemValue, const 
                 [this, n](const QString &text) { onValueTextChanged(n, text); });
         Value.append(edit);
         Check.append(nullptr);
-        setTag(ItemText[n], KindText);
+        WidgetTag::set(ItemText[n], KindText);
     } else {
         auto *box = newCheck();
         copyGeometry(Check[0], box);
@@ -187,7 +177,7 @@ void CtlValueGrid::AddItem(const QString &Item, const QString &ItemValue, const 
         connect(box, &QCheckBox::toggled, this, [this, n](bool checked) { onCheckToggled(n, checked); });
         Check.append(box);
         Value.append(nullptr);
-        setTag(ItemText[n], KindCheck);
+        WidgetTag::set(ItemText[n], KindCheck);
     }
 
     ItemToolTip.append(newItemToolTip());
@@ -202,7 +192,7 @@ void CtlValueGrid::AddItem(const QString &Item, const QString &ItemValue, const 
 
     ItemText[n]->setText(Item);
     ItemToolTip[n]->setText(ToolTip);
-    setTag(DefBttn[n], DefaultValue);
+    WidgetTag::set(DefBttn[n], DefaultValue);
 
     if (RefreshGUI) {
         RefreshScroll();
@@ -314,7 +304,7 @@ void CtlValueGrid::placeRow(int i, int s)
     place(ItemText[i], ItemText[0]);
     place(editorOf(i), isCheckRow(i) ? static_cast<QWidget *>(Check[0]) : Value[0]);
     place(ItemToolTip[i], ItemToolTip[0]);
-    const QString defaultValue = tagOf(DefBttn[i]);
+    const QString defaultValue = WidgetTag::of(DefBttn[i]);
     if (defaultValue.isEmpty()) {
         DefBttn[i]->hide();
         return;
@@ -361,7 +351,7 @@ void CtlValueGrid::setMainShapeSize(int width, int height)
 
 bool CtlValueGrid::isCheckRow(int i) const
 {
-    return tagOf(ItemText[i]) == KindCheck;
+    return WidgetTag::of(ItemText[i]) == KindCheck;
 }
 
 QWidget *CtlValueGrid::editorOf(int i) const
@@ -393,7 +383,7 @@ void CtlValueGrid::onCheckToggled(int i, bool checked)
 
 void CtlValueGrid::useDefault(int i)
 {
-    const QString defaultValue = tagOf(DefBttn[i]);
+    const QString defaultValue = WidgetTag::of(DefBttn[i]);
     if (isCheckRow(i))
         Check[i]->setChecked(defaultValue == Yes);
     else

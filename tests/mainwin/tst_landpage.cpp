@@ -3,6 +3,7 @@
 #include "LandPage.h"
 #include "MdlRulesINI.h"
 #include "PicturePaths.h"
+#include "WidgetTag.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -192,7 +193,7 @@ void TstLandPage::fillingShowsTheWorkingValues()
     m_page->SelectFirstLandType();
 
     QVERIFY(m_page->LandFilled());
-    QCOMPARE(child<QGroupBox>(QStringLiteral("Frame3"))->property("Tag").toString(), QStringLiteral("Clear"));
+    QCOMPARE(WidgetTag::of(child<QGroupBox>(QStringLiteral("Frame3"))), QStringLiteral("Clear"));
     QVERIFY(child<QCheckBox>(QStringLiteral("Check3"))->isChecked());
     // "50" loses its last digit; missing and empty values show as impassable.
     QCOMPARE(row<QLineEdit>("Perzent", Foot)->text(), QStringLiteral("5"));
@@ -204,7 +205,7 @@ void TstLandPage::fillingShowsTheWorkingValues()
         QVERIFY(!row<QLineEdit>("Perzent", i)->isEnabled());
         QCOMPARE(row<QLineEdit>("Perzent", i)->text(), QStringLiteral("0"));
     }
-    QCOMPARE(row<QAbstractButton>("DefLand", Foot)->property("Tag").toString(), QStringLiteral("100"));
+    QCOMPARE(WidgetTag::of(row<QAbstractButton>("DefLand", Foot)), QStringLiteral("100"));
     QCOMPARE(row<QAbstractButton>("DefLand", Foot)->toolTip(), QStringLiteral("Standard verwenden (100%)"));
     QCOMPARE(child<QAbstractButton>(QStringLiteral("DefBau"))->toolTip(),
              QStringLiteral("Standard verwenden (yes)"));
@@ -225,7 +226,7 @@ void TstLandPage::switchingTypesRecordsOnlyBuildable()
 
     clickLandType(Water);
 
-    QCOMPARE(child<QGroupBox>(QStringLiteral("Frame3"))->property("Tag").toString(), QStringLiteral("Water"));
+    QCOMPARE(WidgetTag::of(child<QGroupBox>(QStringLiteral("Frame3"))), QStringLiteral("Water"));
     QVERIFY(!child<QCheckBox>(QStringLiteral("Check3"))->isChecked());
     QCOMPARE(row<QLineEdit>("Perzent", Hover)->text(), QStringLiteral("80"));
     QVERIFY(!row<QLineEdit>("Perzent", Foot)->isEnabled());
