@@ -1,8 +1,8 @@
 #include "LandPage.h"
 
 #include "ChangeRecorder.h"
+#include "DesignFont.h"
 #include "MdlRulesINI.h"
-#include "PageFont.h"
 #include "PictureButton.h"
 #include "PicturePaths.h"
 #include "Twips.h"
@@ -135,7 +135,7 @@ QLabel *newRowLabel(QWidget *parent, const QString &text, int left, int top)
 LandPage::LandPage(ChangeRecorder &changes, QWidget *parent) : QWidget(parent), m_changes(changes)
 {
     setObjectName(QStringLiteral("LandGrid"));
-    setFont(pageFont());
+    setFont(DesignFont::font(DesignFont::arialMetricFamilies()));
     createLandTypes();
     createBuildable();
     createMovementRows();

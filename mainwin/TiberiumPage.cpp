@@ -1,8 +1,8 @@
 #include "TiberiumPage.h"
 
 #include "ChangeRecorder.h"
+#include "DesignFont.h"
 #include "MdlRulesINI.h"
-#include "PageFont.h"
 #include "PictureButton.h"
 #include "PicturePaths.h"
 #include "Twips.h"
@@ -188,7 +188,7 @@ void placeButton(QAbstractButton *button, int left, int top, int width, int heig
 TiberiumPage::TiberiumPage(ChangeRecorder &changes, QWidget *parent) : QWidget(parent), m_changes(changes)
 {
     setObjectName(QStringLiteral("TiberiumGrid"));
-    setFont(pageFont());
+    setFont(DesignFont::font(DesignFont::arialMetricFamilies()));
     createUpperFrame();
     createLowerFrame();
 }

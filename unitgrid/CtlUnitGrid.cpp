@@ -1,5 +1,6 @@
 #include "CtlUnitGrid.h"
 
+#include "DesignFont.h"
 #include "InsetFrame.h"
 #include "MessageBox.h"
 #include "PicturePaths.h"
@@ -42,11 +43,7 @@ QScrollBar *stepScrollBar(QWidget *parent, const char *name)
 CtlUnitGrid::CtlUnitGrid(QWidget *parent)
     : QWidget(parent), m_defaultPicture(QString::fromLatin1(PicturePaths::UnitDefaultRow))
 {
-    // The layout's twips were measured for 8.25 point text of a narrow face such as Arial.
-    QFont small = font();
-    small.setFamilies({QStringLiteral("Arial")});
-    small.setPointSizeF(8.25);
-    setFont(small);
+    setFont(DesignFont::font({QStringLiteral("Arial")}, font()));
     createControls();
 }
 

@@ -1,16 +1,14 @@
 #include "UnitPictureRow.h"
 
+#include "DesignFont.h"
 #include "Twips.h"
 
-#include <QFont>
 #include <QMouseEvent>
 
 UnitPictureRow::UnitPictureRow(QWidget *parent) : QLabel(parent), m_nameLabel(new QLabel(this))
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    m_nameLabel->setFont(font);
+    m_nameLabel->setFont(DesignFont::font({QStringLiteral("Arial")}));
     m_nameLabel->setWordWrap(true);
     m_nameLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_nameLabel->setAttribute(Qt::WA_TranslucentBackground);

@@ -1,5 +1,6 @@
 #include "UnitPropertyPage.h"
 
+#include "DesignFont.h"
 #include "FrmSelBuilding.h"
 #include "PicturePaths.h"
 #include "PrerequisiteCodec.h"
@@ -86,8 +87,7 @@ void UnitPropertyPage::createHeader()
     m_unitName = new QLabel(QStringLiteral("(Einheit)"), this);
     m_unitName->setObjectName(QStringLiteral("TxtUnitName"));
     m_unitName->setGeometry(Twips::rect(2040, 240, 4455, 375));
-    QFont bold(QStringLiteral("MS Sans Serif"));
-    bold.setPointSizeF(8.25);
+    QFont bold = DesignFont::font({QStringLiteral("MS Sans Serif")});
     bold.setBold(true);
     m_unitName->setFont(bold);
     m_unitName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
