@@ -3,6 +3,7 @@
 #include "ChangeRecorder.h"
 #include "DesignFont.h"
 #include "MdlRulesINI.h"
+#include "PageControls.h"
 #include "PictureButton.h"
 #include "PicturePaths.h"
 #include "Twips.h"
@@ -40,7 +41,6 @@ constexpr int LandTypeWidth = 2055;
 constexpr int LandTypeHeight = 375;
 constexpr int PreviewLeft = 2520;
 constexpr int PreviewTop = 120;
-constexpr int DefaultButtonSize = 225;
 constexpr int BuildableLeft = 4560;
 constexpr int BuildableTop = 240;
 constexpr int BuildableWidth = 2295;
@@ -94,12 +94,6 @@ constexpr std::array<Movement, LandPage::MovementCount> Movements{{
     {u"Amphiebienfahrzeuge:", u"Amphibious"},
 }};
 
-void setDefault(PictureButton *button, const QString &tag, const QString &shown)
-{
-    WidgetTag::set(button, tag);
-    button->setToolTip(QStringLiteral("Standard verwenden (") + shown + QLatin1Char(')'));
-}
-
 // Percentages are held with a trailing "%", which the page does not show.
 QString withoutLastCharacter(QString text)
 {
@@ -123,11 +117,7 @@ QLabel *newLabel(QWidget *parent, const QString &text, int left, int top)
 // A label in a movement row, its caption centred on the height of the percentage box.
 QLabel *newRowLabel(QWidget *parent, const QString &text, int left, int top)
 {
-    auto *label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setGeometry(
-        QRect(Twips::point(left, top), QSize(label->sizeHint().width(), Twips::toPixels(PercentHeight))));
-    return label;
+    return PageControls::newRowLabel(parent, text, left, top, PercentHeight);
 }
 
 } // namespace
@@ -139,14 +129,6 @@ LandPage::LandPage(ChangeRecorder &changes, QWidget *parent) : QWidget(parent), 
     createLandTypes();
     createBuildable();
     createMovementRows();
-}
-
-PictureButton *LandPage::newDefaultButton(const QString &name, int left, int top)
-{
-    auto *button = new PictureButton(QPixmap(QString::fromLatin1(PicturePaths::DefaultButton)), this);
-    button->setObjectName(name);
-    button->setGeometry(Twips::rect(left, top, DefaultButtonSize, DefaultButtonSize));
-    return button;
 }
 
 void LandPage::createLandTypes()
@@ -183,8 +165,9 @@ void LandPage::createBuildable()
     Check3->setGeometry(Twips::rect(BuildableLeft, BuildableTop, BuildableWidth, BuildableHeight));
     connect(Check3, &QCheckBox::toggled, this, &LandPage::onBuildableToggled);
 
-    DefBau = newDefaultButton(QStringLiteral("DefBau"), BuildableDefaultLeft, BuildableTop);
-    setDefault(DefBau, Yes.toString(), Yes.toString());
+    DefBau =
+        PageControls::newDefaultButton(this, QStringLiteral("DefBau"), BuildableDefaultLeft, BuildableTop);
+    PageControls::setDefault(DefBau, Yes.toString(), Yes.toString());
     connect(DefBau, &PictureButton::clicked, this, &LandPage::useBuildableDefault);
 }
 
@@ -203,8 +186,9 @@ void LandPage::createMovementRows()
         Passable[i]->setGeometry(Twips::rect(PassableLeft, top, PassableSize, PassableSize));
         connect(Passable[i], &QCheckBox::toggled, this, [this, i] { onPassableToggled(i); });
 
-        DefLand[i] = newDefaultButton(indexedName(QStringLiteral("DefLand"), i), MovementDefaultLeft, top);
-        setDefault(DefLand[i], ZeroPercent.toString(), Impassable.toString());
+        DefLand[i] = PageControls::newDefaultButton(this, indexedName(QStringLiteral("DefLand"), i),
+                                                    MovementDefaultLeft, top);
+        PageControls::setDefault(DefLand[i], ZeroPercent.toString(), Impassable.toString());
         connect(DefLand[i], &PictureButton::clicked, this, [this, i] { usePercentDefault(i); });
 
         Perzent[i] = new QLineEdit(ZeroPercent.toString(), this);
@@ -257,7 +241,7 @@ void LandPage::onLandTypeSelected(int k)
     const OptionalLines work = GetSektion(WorkLines, WorkIndex, section);
     const OptionalLines defaults = GetSektion(DefLines, DefIndex, section);
     const QString defaultBuildable = GetKeyValue(defaults, BuildableKey).Value;
-    setDefault(DefBau, defaultBuildable, defaultBuildable);
+    PageControls::setDefault(DefBau, defaultBuildable, defaultBuildable);
     // A change of state writes and records the value for the newly shown section.
     Check3->setChecked(GetKeyValue(work, BuildableKey).Value == Yes);
 
@@ -266,7 +250,7 @@ void LandPage::onLandTypeSelected(int k)
         const QString key = WidgetTag::of(LandLabel[i]);
         const QString workValue = GetKeyValue(work, key).Value;
         const QString defaultValue = GetKeyValue(defaults, key).Value;
-        setDefault(DefLand[i], withoutLastCharacter(defaultValue), defaultValue);
+        PageControls::setDefault(DefLand[i], withoutLastCharacter(defaultValue), defaultValue);
         if (workValue != Impassable && !workValue.isEmpty()) {
             Passable[i]->setChecked(true);
             Perzent[i]->setText(withoutLastCharacter(workValue));

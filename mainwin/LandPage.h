@@ -41,7 +41,6 @@ private:
     void createLandTypes();
     void createBuildable();
     void createMovementRows();
-    PictureButton *newDefaultButton(const QString &name, int left, int top);
 
     QString shownSection() const;
     void onLandTypeSelected(int k);

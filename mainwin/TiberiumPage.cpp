@@ -3,6 +3,7 @@
 #include "ChangeRecorder.h"
 #include "DesignFont.h"
 #include "MdlRulesINI.h"
+#include "PageControls.h"
 #include "PictureButton.h"
 #include "PicturePaths.h"
 #include "Twips.h"
@@ -34,7 +35,6 @@ constexpr int UpperFrameTop = 0;
 constexpr int UpperFrameHeight = 2295;
 constexpr int LowerFrameTop = 2280;
 constexpr int LowerFrameHeight = 2655;
-constexpr int DefaultButtonSize = 225;
 constexpr int TextHeight = 285;
 constexpr int LabelLeft = 240;
 constexpr int HintLeft = 3480;
@@ -169,11 +169,7 @@ void writeWorkValue(QStringView section, QStringView key, const QString &value)
 // A label beside a text box, its caption centred on the box's height.
 QLabel *newRowLabel(QWidget *frame, QStringView text, int left, int top)
 {
-    auto *label = new QLabel(text.toString(), frame);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setGeometry(
-        QRect(Twips::point(left, top), QSize(label->sizeHint().width(), Twips::toPixels(TextHeight))));
-    return label;
+    return PageControls::newRowLabel(frame, text.toString(), left, top, TextHeight);
 }
 
 // Keeps the given size unless the caption needs more width.
@@ -200,14 +196,6 @@ QGroupBox *TiberiumPage::newFrame(int left, int top, int width, int height)
     return frame;
 }
 
-PictureButton *TiberiumPage::newDefaultButton(QWidget *frame, const QString &name, int left, int top)
-{
-    auto *button = new PictureButton(QPixmap(QString::fromLatin1(PicturePaths::DefaultButton)), frame);
-    button->setObjectName(name);
-    button->setGeometry(Twips::rect(left, top, DefaultButtonSize, DefaultButtonSize));
-    return button;
-}
-
 QLineEdit *TiberiumPage::newTextBox(QWidget *frame, const QString &name, const QString &placeholder, int left,
                                     int top, int width)
 {
@@ -215,12 +203,6 @@ QLineEdit *TiberiumPage::newTextBox(QWidget *frame, const QString &name, const Q
     box->setObjectName(name);
     box->setGeometry(Twips::rect(left, top, width, TextHeight));
     return box;
-}
-
-void TiberiumPage::setDefault(PictureButton *button, const QString &value)
-{
-    WidgetTag::set(button, value);
-    button->setToolTip(QStringLiteral("Standard verwenden (") + value + QLatin1Char(')'));
 }
 
 void TiberiumPage::createUpperFrame()
@@ -235,8 +217,8 @@ void TiberiumPage::createUpperFrame()
         connect(box, &QCheckBox::toggled, this, [this, i] { onSwitchToggled(i); });
 
         PictureButton *button =
-            newDefaultButton(frame, row.defaultName.toString(), row.defaultLeft, SwitchTop);
-        setDefault(button, Yes.toString());
+            PageControls::newDefaultButton(frame, row.defaultName.toString(), row.defaultLeft, SwitchTop);
+        PageControls::setDefault(button, Yes.toString());
         connect(button, &PictureButton::clicked, this, [this, i] { useSwitchDefault(i); });
     }
     for (int i = 0; i < GeneralTextCount; ++i) {
@@ -248,8 +230,8 @@ void TiberiumPage::createUpperFrame()
         connect(box, &QLineEdit::textChanged, this, [this, i] { onGeneralTextChanged(i); });
 
         PictureButton *button =
-            newDefaultButton(frame, row.defaultName.toString(), GeneralDefaultLeft, row.top);
-        setDefault(button, row.defaultValue.toString());
+            PageControls::newDefaultButton(frame, row.defaultName.toString(), GeneralDefaultLeft, row.top);
+        PageControls::setDefault(button, row.defaultValue.toString());
         connect(button, &PictureButton::clicked, this, [this, box, button] { useTextDefault(box, button); });
     }
 }
@@ -293,8 +275,9 @@ void TiberiumPage::createLowerFrame()
         m_kindTexts[i] = box;
         connect(box, &QLineEdit::textChanged, this, [this, i] { onKindTextChanged(i); });
 
-        PictureButton *button = newDefaultButton(frame, row.defaultName.toString(), KindDefaultLeft, row.top);
-        setDefault(button, row.defaultValue.toString());
+        PictureButton *button =
+            PageControls::newDefaultButton(frame, row.defaultName.toString(), KindDefaultLeft, row.top);
+        PageControls::setDefault(button, row.defaultValue.toString());
         m_kindTextDefaults[i] = button;
         connect(button, &PictureButton::clicked, this, [this, box, button] { useTextDefault(box, button); });
     }
@@ -348,7 +331,7 @@ void TiberiumPage::onKindSelected(int k)
     for (int i = 0; i < KindTextCount; ++i)
         m_kindTexts[i]->setText(workValue(kind.section, KindTexts[i].key));
     for (int i = 0; i < KindTextCount; ++i)
-        setDefault(m_kindTextDefaults[i], kind.defaults[i].toString());
+        PageControls::setDefault(m_kindTextDefaults[i], kind.defaults[i].toString());
 }
 
 void TiberiumPage::useSwitchDefault(int i)

@@ -32,10 +32,8 @@ private:
     void createUpperFrame();
     void createLowerFrame();
     QGroupBox *newFrame(int left, int top, int width, int height);
-    PictureButton *newDefaultButton(QWidget *frame, const QString &name, int left, int top);
     QLineEdit *newTextBox(QWidget *frame, const QString &name, const QString &placeholder, int left, int top,
                           int width);
-    void setDefault(PictureButton *button, const QString &value);
 
     void onSwitchToggled(int i);
     void onGeneralTextChanged(int i);
