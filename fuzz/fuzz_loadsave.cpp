@@ -97,6 +97,9 @@ public:
             checkLoaded();
         else
             checkRefused();
+        // The program's event loop runs between two commands; without it the posted
+        // layout and repaint requests pile up and every later input runs slower.
+        QCoreApplication::processEvents();
     }
 
 private:
