@@ -1,7 +1,9 @@
+#include "ChangeEntries.h"
 #include "ChangeRecorder.h"
 #include "ClsChangesList.h"
 #include "DefaultsComparison.h"
 #include "MdlRulesINI.h"
+#include "RulesFixture.h"
 
 #include <QtTest>
 
@@ -91,12 +93,6 @@ const QString WorkingRules = QStringLiteral("[Vinifera]\n"
 const QStringList LandTypes{"Clear", "Water", "Ice"};
 const QStringList Movements{"Foot", "Wheel", "Track", "Float", "Hover", "Amphibious"};
 
-void setDocument(OptionalLines &lines, SektionIndex &index, const QString &text)
-{
-    lines = text.split(QLatin1Char('\n'));
-    MdlRulesINI::BuildSektionIndex(*lines, index);
-}
-
 } // namespace
 
 class TstDefaultsComparison : public QObject {
@@ -120,22 +116,14 @@ private:
 
 void TstDefaultsComparison::init()
 {
-    setDocument(MdlRulesINI::DefLines, MdlRulesINI::DefIndex, DefaultRules);
-    setDocument(MdlRulesINI::WorkLines, MdlRulesINI::WorkIndex, WorkingRules);
+    RulesFixture::setDefaults(DefaultRules);
+    RulesFixture::setWorking(WorkingRules);
     m_list.Clear();
 }
 
 QStringList TstDefaultsComparison::entries() const
 {
-    QStringList result;
-    for (qint16 i = 0; i < m_list.Count(); ++i) {
-        RulesChangeType change;
-        if (m_list.GetChange(i, change) != ComponentError::None)
-            qFatal("GetChange failed");
-        result.append(
-            QStringList{change.Abschnitt, change.Name, change.Wert, change.Value}.join(QLatin1Char('|')));
-    }
-    return result;
+    return ChangeEntries::described(ChangeEntries::all(m_list));
 }
 
 void TstDefaultsComparison::compare()
@@ -168,7 +156,7 @@ void TstDefaultsComparison::entriesInOrder()
 
 void TstDefaultsComparison::equalDocumentsRecordNothing()
 {
-    setDocument(MdlRulesINI::WorkLines, MdlRulesINI::WorkIndex, DefaultRules);
+    RulesFixture::setWorking(DefaultRules);
     compare();
     QCOMPARE(entries(), QStringList());
 }
@@ -195,7 +183,7 @@ void TstDefaultsComparison::switchesRecordNo()
     QFETCH(QString, work);
     QFETCH(QString, def);
     QFETCH(QStringList, expected);
-    setDocument(MdlRulesINI::WorkLines, MdlRulesINI::WorkIndex, DefaultRules);
+    RulesFixture::setWorking(DefaultRules);
     MdlRulesINI::WriteValue(MdlRulesINI::WorkLines, MdlRulesINI::WorkIndex, u"General", u"TiberiumGrows",
                             work);
     MdlRulesINI::WriteValue(MdlRulesINI::DefLines, MdlRulesINI::DefIndex, u"General", u"TiberiumGrows", def);

@@ -4,9 +4,12 @@
 #include "ClsChangesList.h"
 #include "CtlUnitGrid.h"
 #include "CtlValueGrid.h"
+#include "EditorGrids.h"
 #include "FrmLoad.h"
 #include "MdlRulesINI.h"
 #include "MessageBox.h"
+#include "RulesFixture.h"
+#include "TestFiles.h"
 #include "Twips.h"
 
 #include <QDir>
@@ -22,41 +25,24 @@ namespace {
 
 using Step = std::pair<int, QString>;
 
-QString sample(const char *name)
-{
-    return QStringLiteral(QUORVATH_SAMPLES_DIR "/") + QLatin1String(name);
-}
+using TestFiles::sample;
 
 LineArray sampleLines(const char *name)
 {
-    const OptionalLines lines = ReadRulesFile(sample(name));
-    if (!lines)
-        qFatal("missing sample %s", name);
-    return *lines;
+    return RulesFixture::readRules(sample(name));
 }
 
 // The pages as the main window hands them to the dialog.
-struct Editor {
+struct Editor : EditorGrids {
     ClsChangesList changeList;
     ChangeRecorder changes{[this] { return &changeList; }};
-    std::array<std::unique_ptr<CtlValueGrid>, 5> grids;
-    std::array<std::unique_ptr<CtlUnitGrid>, 4> unitGrids;
     int enabled = 0;
     std::unique_ptr<FrmLoad> dialog;
 
     Editor()
     {
         EditorPages pages;
-        for (std::size_t i = 0; i < grids.size(); ++i) {
-            grids[i] = std::make_unique<CtlValueGrid>();
-            pages.VGrid[i] = grids[i].get();
-        }
-        for (auto &grid : unitGrids)
-            grid = std::make_unique<CtlUnitGrid>();
-        pages.BuildingGrid = unitGrids[0].get();
-        pages.UnitGrid = unitGrids[1].get();
-        pages.InfantryGrid = unitGrids[2].get();
-        pages.AircraftGrid = unitGrids[3].get();
+        attachTo(pages);
         pages.LstUse = {QStringList{"VeteranRatio", "VeteranCombat"}, QStringList{"BuildSpeed"},
                         QStringList{"MinProductionSpeed"}, QStringList{"FogOfWar"},
                         QStringList{"CrewEscape"}};
@@ -100,11 +86,7 @@ class TestFrmLoad : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        DefLines = sampleLines("Defrules.ini");
-        BuildSektionIndex(*DefLines, DefIndex);
-    }
+    void initTestCase() { RulesFixture::setDocument(DefLines, DefIndex, sampleLines("Defrules.ini")); }
 
     void init()
     {

@@ -1,13 +1,17 @@
 // Loading a working document into the pages and writing the pages back, without the
 // main window: real value grids, unit grids and change list.
 #include "BuildingType.h"
+#include "ChangeEntries.h"
 #include "ChangeRecorder.h"
 #include "ClsChangesList.h"
 #include "CtlUnitGrid.h"
 #include "CtlValueGrid.h"
 #include "EditorFiller.h"
+#include "EditorGrids.h"
 #include "EditsWriter.h"
 #include "MdlRulesINI.h"
+#include "RulesFixture.h"
+#include "TestFiles.h"
 #include "UnitValueType.h"
 
 #include <QFile>
@@ -20,16 +24,7 @@ using namespace MdlRulesINI;
 
 namespace {
 
-QString dataFile(const char *name)
-{
-    return QStringLiteral(QUORVATH_TEST_DATA_DIR "/") + QLatin1String(name);
-}
-
-void setDocument(OptionalLines &lines, SektionIndex &index, const LineArray &text)
-{
-    lines = text;
-    BuildSektionIndex(*lines, index);
-}
+using RulesFixture::setDocument;
 
 struct Progress {
     quint8 percent;
@@ -37,27 +32,16 @@ struct Progress {
 };
 
 // The pages that loading fills, as the main window holds them.
-struct Editor {
+struct Editor : EditorGrids {
     ClsChangesList changeList;
     ChangeRecorder changes{[this] { return &changeList; }};
-    std::array<std::unique_ptr<CtlValueGrid>, 5> grids;
-    std::array<std::unique_ptr<CtlUnitGrid>, 4> unitGrids;
     EditorPages pages;
     QList<Progress> progress;
     int enabled = 0;
 
     Editor()
     {
-        for (std::size_t i = 0; i < grids.size(); ++i) {
-            grids[i] = std::make_unique<CtlValueGrid>();
-            pages.VGrid[i] = grids[i].get();
-        }
-        for (auto &grid : unitGrids)
-            grid = std::make_unique<CtlUnitGrid>();
-        pages.BuildingGrid = unitGrids[0].get();
-        pages.UnitGrid = unitGrids[1].get();
-        pages.InfantryGrid = unitGrids[2].get();
-        pages.AircraftGrid = unitGrids[3].get();
+        attachTo(pages);
         pages.LstUse = {QStringList{QStringLiteral("VeteranRatio")},
                         QStringList{QStringLiteral("MinProductionSpeed")},
                         QStringList{QStringLiteral("MinProductionSpeed"), QStringLiteral("SeparateAircraft")},
@@ -85,33 +69,15 @@ struct Editor {
 
     LineArray save() { return EditsWriter(pages, reporter()).Write(); }
 
-    QList<RulesChangeType> entries() const
-    {
-        QList<RulesChangeType> result;
-        for (qint16 i = 0; i < changeList.Count(); ++i) {
-            RulesChangeType change;
-            if (changeList.GetChange(i, change) == ComponentError::None)
-                result.append(change);
-        }
-        return result;
-    }
+    QList<RulesChangeType> entries() const { return ChangeEntries::all(changeList); }
 };
 
 LineArray readFixture(const char *name)
 {
-    const OptionalLines lines = ReadRulesFile(dataFile(name));
-    if (!lines)
-        qFatal("missing fixture %s", name);
-    return *lines;
+    return RulesFixture::readRules(TestFiles::data(name));
 }
 
-QStringList describe(const QList<RulesChangeType> &entries)
-{
-    QStringList result;
-    for (const RulesChangeType &e : entries)
-        result.append(e.Abschnitt + u'|' + e.Name + u'|' + e.Wert + u'|' + e.Value);
-    return result;
-}
+using ChangeEntries::described;
 
 } // namespace
 
@@ -137,7 +103,7 @@ private slots:
         QVERIFY(WriteRulesFile(out, editor.save()));
 
         QFile written(out);
-        QFile expected(dataFile("loadsave-expected.ini"));
+        QFile expected(TestFiles::data("loadsave-expected.ini"));
         QVERIFY(written.open(QIODevice::ReadOnly));
         QVERIFY(expected.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromLatin1(written.readAll()).split(u'\n'),
@@ -160,7 +126,7 @@ private slots:
             u"Gebäude|Bauhof|Sight|5 (statt: )"_qs,
             u"Einheiten|Reparaturfahrzeug|Cost|900 (statt: 800)"_qs,
         };
-        QCOMPARE(describe(editor.entries()), expected);
+        QCOMPARE(described(editor.entries()), expected);
         QCOMPARE(editor.enabled, 1);
     }
 
@@ -199,7 +165,7 @@ private slots:
         QCOMPARE(editor.pages.UnitGrid->GetUnit(2)->Value.Item(0), u"700"_qs);
         QCOMPARE(editor.pages.UnitGrid->GetUnit(2)->DefValue.Item(0), QString());
         QVERIFY(editor.pages.UnitGrid->GetUnit(0) != editor.pages.UnitGrid->GetUnit(1));
-        QVERIFY(describe(editor.entries()).contains(u"Einheiten|Modpanzer|Cost|700 (statt: )"_qs));
+        QVERIFY(described(editor.entries()).contains(u"Einheiten|Modpanzer|Cost|700 (statt: )"_qs));
 
         const QList<Progress> &steps = editor.progress;
         QCOMPARE(steps.size(), 5);

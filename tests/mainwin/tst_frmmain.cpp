@@ -1,5 +1,6 @@
 // The main window driven through its toolbar, tab strip and pages, with the real
 // change list and status bar components.
+#include "ChangeEntries.h"
 #include "CtlUnitGrid.h"
 #include "CtlValueGrid.h"
 #include "DesignLists.h"
@@ -8,6 +9,7 @@
 #include "GeneralPage.h"
 #include "MdlRulesINI.h"
 #include "MessageBox.h"
+#include "TestFiles.h"
 #include "Twips.h"
 #include "UnitValueType.h"
 #include "_ClsChangesList.h"
@@ -30,10 +32,7 @@ using namespace MdlRulesINI;
 
 namespace {
 
-QString sample(const char *name)
-{
-    return QStringLiteral(QUORVATH_SAMPLES_DIR "/") + QLatin1String(name);
-}
+using TestFiles::sample;
 
 QByteArray contents(const QString &path)
 {
@@ -41,15 +40,9 @@ QByteArray contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QList<RulesChangeType> entries(_ClsChangesList *list)
+QList<RulesChangeType> entries(const _ClsChangesList *list)
 {
-    QList<RulesChangeType> result;
-    for (qint16 i = 0; i < list->Count(); ++i) {
-        RulesChangeType change;
-        if (list->GetChange(i, change) == ComponentError::None)
-            result.append(change);
-    }
-    return result;
+    return ChangeEntries::all(*list);
 }
 
 // The value box of the row whose caption is key: rows create their caption first, then

@@ -1,8 +1,10 @@
+#include "ChangeEntries.h"
 #include "ChangeRecorder.h"
 #include "ClsChangesList.h"
 #include "LandPage.h"
 #include "MdlRulesINI.h"
 #include "PicturePaths.h"
+#include "RulesFixture.h"
 #include "WidgetTag.h"
 
 #include <QAbstractButton>
@@ -76,17 +78,7 @@ constexpr int Amphibious = 5;
 constexpr int Water = 3;
 constexpr int Ice = 9;
 
-void setDocument(OptionalLines &lines, SektionIndex &index, const QString &text)
-{
-    lines = text.split(QLatin1Char('\n'));
-    MdlRulesINI::BuildSektionIndex(*lines, index);
-}
-
-QString workValue(const char *section, const char *key)
-{
-    using namespace MdlRulesINI;
-    return ReadValue(WorkLines, WorkIndex, QString::fromUtf8(section), QString::fromUtf8(key)).Value;
-}
+using RulesFixture::workValue;
 
 } // namespace
 
@@ -121,8 +113,8 @@ private:
 
 void TstLandPage::init()
 {
-    setDocument(MdlRulesINI::DefLines, MdlRulesINI::DefIndex, DefaultRules);
-    setDocument(MdlRulesINI::WorkLines, MdlRulesINI::WorkIndex, WorkingRules);
+    RulesFixture::setDefaults(DefaultRules);
+    RulesFixture::setWorking(WorkingRules);
     m_list = std::make_unique<ClsChangesList>();
     m_recorder = std::make_unique<ChangeRecorder>([this] { return m_list.get(); });
     m_page = std::make_unique<LandPage>(*m_recorder);
@@ -157,19 +149,7 @@ void TstLandPage::clickLandType(int k) const
 
 int TstLandPage::entryCount(const QString &section, const QString &valueName, QString *value) const
 {
-    int count = 0;
-    for (qint16 i = 0; i < m_list->Count(); ++i) {
-        RulesChangeType change;
-        if (m_list->GetChange(i, change) != ComponentError::None)
-            qFatal("GetChange failed");
-        if (change.Abschnitt == QStringLiteral("Gelände") && change.Name == section &&
-            change.Wert == valueName) {
-            ++count;
-            if (value)
-                *value = change.Value;
-        }
-    }
-    return count;
+    return ChangeEntries::count(*m_list, QStringLiteral("Gelände"), section, valueName, value);
 }
 
 void TstLandPage::tagsInIndexOrder()

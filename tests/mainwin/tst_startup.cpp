@@ -5,6 +5,7 @@
 #include "MdlRulesINI.h"
 #include "MessageBox.h"
 #include "Startup.h"
+#include "TestFiles.h"
 
 #include <QApplication>
 #include <QFile>
@@ -18,10 +19,7 @@ namespace {
 
 const QString ComponentsDir = QStringLiteral(QUORVATH_COMPONENTS_DIR);
 
-QString sample(const char *name)
-{
-    return QStringLiteral(QUORVATH_SAMPLES_DIR "/") + QLatin1String(name);
-}
+using TestFiles::sample;
 
 QByteArray sampleText(const char *name)
 {

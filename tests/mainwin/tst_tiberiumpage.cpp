@@ -1,6 +1,8 @@
+#include "ChangeEntries.h"
 #include "ChangeRecorder.h"
 #include "ClsChangesList.h"
 #include "MdlRulesINI.h"
+#include "RulesFixture.h"
 #include "TiberiumPage.h"
 
 #include <QAbstractButton>
@@ -55,17 +57,7 @@ const QString WorkingRules = QStringLiteral("[General]\n"
                                             "Growth=10000\n"
                                             "Spread=10000");
 
-void setDocument(OptionalLines &lines, SektionIndex &index, const QString &text)
-{
-    lines = text.split(QLatin1Char('\n'));
-    MdlRulesINI::BuildSektionIndex(*lines, index);
-}
-
-QString workValue(const char *section, const char *key)
-{
-    using namespace MdlRulesINI;
-    return ReadValue(WorkLines, WorkIndex, QString::fromUtf8(section), QString::fromUtf8(key)).Value;
-}
+using RulesFixture::workValue;
 
 } // namespace
 
@@ -97,8 +89,8 @@ private:
 
 void TstTiberiumPage::init()
 {
-    setDocument(MdlRulesINI::DefLines, MdlRulesINI::DefIndex, DefaultRules);
-    setDocument(MdlRulesINI::WorkLines, MdlRulesINI::WorkIndex, WorkingRules);
+    RulesFixture::setDefaults(DefaultRules);
+    RulesFixture::setWorking(WorkingRules);
     m_list = std::make_unique<ClsChangesList>();
     m_recorder = std::make_unique<ChangeRecorder>([this] { return m_list.get(); });
     m_page = std::make_unique<TiberiumPage>(*m_recorder);
@@ -121,19 +113,7 @@ template <class T> T *TstTiberiumPage::child(const char *name) const
 
 int TstTiberiumPage::entryCount(const QString &name, const QString &valueName, QString *value) const
 {
-    int count = 0;
-    for (qint16 i = 0; i < m_list->Count(); ++i) {
-        RulesChangeType change;
-        if (m_list->GetChange(i, change) != ComponentError::None)
-            qFatal("GetChange failed");
-        if (change.Abschnitt == QStringLiteral("Tiberium") && change.Name == name &&
-            change.Wert == valueName) {
-            ++count;
-            if (value)
-                *value = change.Value;
-        }
-    }
-    return count;
+    return ChangeEntries::count(*m_list, QStringLiteral("Tiberium"), name, valueName, value);
 }
 
 void TstTiberiumPage::firstFillingRecordsEveryTextBox()

@@ -1,0 +1,35 @@
+#include "RulesFixture.h"
+
+namespace RulesFixture {
+
+void setDocument(OptionalLines &lines, SektionIndex &index, const LineArray &text)
+{
+    lines = text;
+    MdlRulesINI::BuildSektionIndex(*lines, index);
+}
+
+void setDefaults(const QString &text)
+{
+    setDocument(MdlRulesINI::DefLines, MdlRulesINI::DefIndex, text.split(QLatin1Char('\n')));
+}
+
+void setWorking(const QString &text)
+{
+    setDocument(MdlRulesINI::WorkLines, MdlRulesINI::WorkIndex, text.split(QLatin1Char('\n')));
+}
+
+QString workValue(const char *section, const char *key)
+{
+    using namespace MdlRulesINI;
+    return ReadValue(WorkLines, WorkIndex, QString::fromUtf8(section), QString::fromUtf8(key)).Value;
+}
+
+LineArray readRules(const QString &path)
+{
+    const OptionalLines lines = MdlRulesINI::ReadRulesFile(path);
+    if (!lines)
+        qFatal("missing rules file %s", qPrintable(path));
+    return *lines;
+}
+
+} // namespace RulesFixture
