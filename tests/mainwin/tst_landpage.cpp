@@ -5,6 +5,7 @@
 #include "MdlRulesINI.h"
 #include "PicturePaths.h"
 #include "RulesFixture.h"
+#include "TestWidgets.h"
 #include "WidgetTag.h"
 
 #include <QAbstractButton>
@@ -129,10 +130,7 @@ void TstLandPage::cleanup()
 
 template <class T> T *TstLandPage::child(const QString &name) const
 {
-    T *widget = m_page->findChild<T *>(name);
-    if (!widget)
-        qFatal("no child %s", qPrintable(name));
-    return widget;
+    return TestWidgets::child<T>(*m_page, name);
 }
 
 template <class T> T *TstLandPage::row(const char *name, int i) const

@@ -3,6 +3,7 @@
 #include "ClsChangesList.h"
 #include "MdlRulesINI.h"
 #include "RulesFixture.h"
+#include "TestWidgets.h"
 #include "TiberiumPage.h"
 
 #include <QAbstractButton>
@@ -105,10 +106,7 @@ void TstTiberiumPage::cleanup()
 
 template <class T> T *TstTiberiumPage::child(const char *name) const
 {
-    T *widget = m_page->findChild<T *>(QString::fromUtf8(name));
-    if (!widget)
-        qFatal("no child %s", name);
-    return widget;
+    return TestWidgets::child<T>(*m_page, QString::fromUtf8(name));
 }
 
 int TstTiberiumPage::entryCount(const QString &name, const QString &valueName, QString *value) const

@@ -2,6 +2,7 @@
 #include "FrmSelBuilding.h"
 #include "MessageBox.h"
 #include "PicturePaths.h"
+#include "TestWidgets.h"
 #include "Twips.h"
 #include "UnitDefaultButton.h"
 #include "UnitGridScroll.h"
@@ -45,13 +46,7 @@ QStringList shownNames(const CtlUnitGrid &grid)
     return names;
 }
 
-template <typename T> T *child(const CtlUnitGrid &grid, const QString &name)
-{
-    T *found = grid.findChild<T *>(name);
-    if (!found)
-        qFatal("no child %s", qPrintable(name));
-    return found;
-}
+using TestWidgets::child;
 
 QList<QStringList> events(const QSignalSpy &spy)
 {

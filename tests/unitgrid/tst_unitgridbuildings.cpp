@@ -1,5 +1,6 @@
 #include "CtlUnitGrid.h"
 #include "FrmSelBuilding.h"
+#include "TestWidgets.h"
 #include "UnitDefaultButton.h"
 #include "UnitGridTestSupport.h"
 #include "UnitPictureRow.h"
@@ -20,13 +21,7 @@ QList<std::shared_ptr<const BuildingType>> buildings()
             makeBuilding("GAWEAP", "Waffenfabrik"), makeBuilding("GACNST", "Bauhof")};
 }
 
-template <typename T> T *child(const CtlUnitGrid &grid, const QString &name)
-{
-    T *found = grid.findChild<T *>(name);
-    if (!found)
-        qFatal("no child %s", qPrintable(name));
-    return found;
-}
+using TestWidgets::child;
 
 QStringList entries(const CtlUnitGrid &grid)
 {
