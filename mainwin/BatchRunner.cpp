@@ -7,6 +7,7 @@
 #include "_ClsChangesList.h"
 
 #include <cstdio>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -42,15 +43,23 @@ bool BatchRunner::Prepare(const QString &defaults) const
                                                             : defaults);
 }
 
-int BatchRunner::PrintChanges(const QString &file, const QString &defaults) const
+std::unique_ptr<FrmMain> BatchRunner::OpenEditor(const QString &file, const QString &defaults) const
 {
     if (!Prepare(defaults))
+        return nullptr;
+    auto editor = std::make_unique<FrmMain>(m_programDir, m_componentsDir);
+    editor->setShowsProgress(false);
+    if (editor->OpenRules(file).isEmpty())
+        return nullptr;
+    return editor;
+}
+
+int BatchRunner::PrintChanges(const QString &file, const QString &defaults) const
+{
+    const std::unique_ptr<FrmMain> editor = OpenEditor(file, defaults);
+    if (!editor)
         return 1;
-    FrmMain editor(m_programDir, m_componentsDir);
-    editor.setShowsProgress(false);
-    if (editor.OpenRules(file).isEmpty())
-        return 1;
-    _ClsChangesList *changes = editor.GlobalChanges();
+    _ClsChangesList *changes = editor->GlobalChanges();
     if (!changes)
         return 1;
     printChanges(*changes);
@@ -59,11 +68,8 @@ int BatchRunner::PrintChanges(const QString &file, const QString &defaults) cons
 
 int BatchRunner::Resave(const QString &file, const QString &out, const QString &defaults) const
 {
-    if (!Prepare(defaults))
+    const std::unique_ptr<FrmMain> editor = OpenEditor(file, defaults);
+    if (!editor)
         return 1;
-    FrmMain editor(m_programDir, m_componentsDir);
-    editor.setShowsProgress(false);
-    if (editor.OpenRules(file).isEmpty())
-        return 1;
-    return editor.SaveRules(out).isEmpty() ? 1 : 0;
+    return editor->SaveRules(out).isEmpty() ? 1 : 0;
 }

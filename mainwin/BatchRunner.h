@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <memory>
+
+class FrmMain;
+
 // The command-line modes: the whole load (and save) path of the editor without a window.
 // Messages go to standard error; the result is the program's exit status.
 class BatchRunner {
@@ -19,6 +23,9 @@ private:
     // Checks the components and reads the default rules as start-up does (the program's
     // Defrules.ini when defaults is empty); false after telling why.
     bool Prepare(const QString &defaults) const;
+    // Prepares, then opens file in a main window that shows no progress; null after
+    // telling why it could not.
+    std::unique_ptr<FrmMain> OpenEditor(const QString &file, const QString &defaults) const;
 
     QString m_programDir;
     QString m_componentsDir;
