@@ -241,37 +241,32 @@ QString FrmMain::askFileName(QFileDialog::AcceptMode mode)
 
 QString FrmMain::OpenRules(const QString &FileName)
 {
-    const QString path = FileName.isEmpty() ? askFileName(QFileDialog::AcceptOpen) : FileName;
-    if (path.isEmpty())
-        return {};
-    FrmLoad &load = loadDialog();
-    load.FileName = path;
-    load.DoOpen = true;
-    m_trackChanges = false;
-    runLoadDialog(load);
-    QString result;
-    if (load.OperationFile) {
-        TabMain_Click();
-        AlgGrid->SelectFirstCategory();
-        result = path;
-    }
-    m_trackChanges = true;
-    return result;
+    return runFileOperation(FileName, QFileDialog::AcceptOpen);
 }
 
 QString FrmMain::SaveRules(const QString &FileName)
 {
-    const QString path = FileName.isEmpty() ? askFileName(QFileDialog::AcceptSave) : FileName;
+    return runFileOperation(FileName, QFileDialog::AcceptSave);
+}
+
+QString FrmMain::runFileOperation(const QString &FileName, QFileDialog::AcceptMode mode)
+{
+    const bool open = mode == QFileDialog::AcceptOpen;
+    const QString path = FileName.isEmpty() ? askFileName(mode) : FileName;
     if (path.isEmpty())
         return {};
     FrmLoad &load = loadDialog();
-    load.DoOpen = false;
     load.FileName = path;
+    load.DoOpen = open;
     m_trackChanges = false;
     runLoadDialog(load);
-    const QString result = load.OperationFile ? path : QString();
+    const bool done = load.OperationFile.has_value();
+    if (done && open) {
+        TabMain_Click();
+        AlgGrid->SelectFirstCategory();
+    }
     m_trackChanges = true;
-    return result;
+    return done ? path : QString();
 }
 
 void FrmMain::OpenCommand(const QString &FileName)

@@ -67,6 +67,10 @@ private:
     EditorPages editorPages();
     FrmLoad &loadDialog();
     void runLoadDialog(FrmLoad &load);
+    // Opens or saves FileName, or a name asked for, through the load dialog. Nothing is
+    // recorded meanwhile, not even the opened document's first display. The name used, or
+    // "" when none was given or the operation failed.
+    QString runFileOperation(const QString &FileName, QFileDialog::AcceptMode mode);
     QString askFileName(QFileDialog::AcceptMode mode);
     void EnableDocumentCommands();
 
