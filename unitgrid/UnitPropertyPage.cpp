@@ -64,8 +64,8 @@ UnitPropertyPage::UnitPropertyPage(const UnitGridLists &lists, QWidget *parent)
     setPalette(white);
 
     createHeader();
-    for (const UnitFieldSpec &spec : UnitFieldTable::General())
-        m_general.push_back(createField(spec, this, QString()));
+    for (const UnitFieldDesign &design : UnitFieldTable::General())
+        m_general.push_back(createField(design, this, QString()));
     createKindGroups();
 
     connect(m_techLevelCheck, &QCheckBox::toggled, this, &UnitPropertyPage::onTechLevelChecked);
@@ -109,37 +109,37 @@ void UnitPropertyPage::createKindGroups()
         m_valueGroups.at(kind) = values;
         m_checkGroups.at(kind) = checks;
 
-        for (const UnitFieldSpec &spec : UnitFieldTable::OfKind(kind)) {
-            QWidget *container = spec.Kind == UnitFieldSpec::Check ? checks : values;
-            m_kindFields.at(kind).push_back(createField(spec, container, UnitFieldTable::Prefix(kind)));
+        for (const UnitFieldDesign &design : UnitFieldTable::OfKind(kind)) {
+            QWidget *container = design.Kind == UnitFieldDesign::Check ? checks : values;
+            m_kindFields.at(kind).push_back(createField(design, container, UnitFieldTable::Prefix(kind)));
         }
     }
 }
 
-UnitPropertyPage::Field UnitPropertyPage::createField(const UnitFieldSpec &spec, QWidget *container,
+UnitPropertyPage::Field UnitPropertyPage::createField(const UnitFieldDesign &design, QWidget *container,
                                                       const QString &prefix)
 {
     Field field;
-    field.Spec = &spec;
+    field.Design = &design;
     field.DefBttn = new UnitDefaultButton(container);
-    field.DefBttn->setObjectName(prefix + QStringLiteral("DefBttn(%1)").arg(spec.Number));
-    field.DefBttn->setGeometry(Twips::rect(spec.ButtonLeft, spec.Top, ButtonSize, ButtonSize));
+    field.DefBttn->setObjectName(prefix + QStringLiteral("DefBttn(%1)").arg(design.Number));
+    field.DefBttn->setGeometry(Twips::rect(design.ButtonLeft, design.Top, ButtonSize, ButtonSize));
 
-    switch (spec.Kind) {
-    case UnitFieldSpec::Check:
+    switch (design.Kind) {
+    case UnitFieldDesign::Check:
         createCheckControl(field, container, prefix);
         break;
-    case UnitFieldSpec::Choice:
-        createCaption(spec, container, prefix);
+    case UnitFieldDesign::Choice:
+        createCaption(design, container, prefix);
         createChoiceControl(field, container, prefix);
         break;
-    case UnitFieldSpec::Prerequisites:
-        createCaption(spec, container, prefix);
+    case UnitFieldDesign::Prerequisites:
+        createCaption(design, container, prefix);
         createPrerequisiteControls(container);
         break;
-    case UnitFieldSpec::Text:
-    case UnitFieldSpec::DeployBuilding:
-        createCaption(spec, container, prefix);
+    case UnitFieldDesign::Text:
+    case UnitFieldDesign::DeployBuilding:
+        createCaption(design, container, prefix);
         createTextControl(field, container, prefix);
         break;
     }
@@ -147,64 +147,64 @@ UnitPropertyPage::Field UnitPropertyPage::createField(const UnitFieldSpec &spec,
     return field;
 }
 
-void UnitPropertyPage::createCaption(const UnitFieldSpec &spec, QWidget *container, const QString &prefix)
+void UnitPropertyPage::createCaption(const UnitFieldDesign &design, QWidget *container, const QString &prefix)
 {
-    auto *label = new QLabel(spec.Caption, container);
-    label->setObjectName(prefix + QStringLiteral("Label(%1)").arg(spec.Number));
-    label->setGeometry(Twips::rect(spec.CaptionLeft, spec.Top, spec.CaptionWidth, TextHeight));
+    auto *label = new QLabel(design.Caption, container);
+    label->setObjectName(prefix + QStringLiteral("Label(%1)").arg(design.Number));
+    label->setGeometry(Twips::rect(design.CaptionLeft, design.Top, design.CaptionWidth, TextHeight));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void UnitPropertyPage::createTextControl(Field &field, QWidget *container, const QString &prefix)
 {
-    const UnitFieldSpec &spec = *field.Spec;
+    const UnitFieldDesign &design = *field.Design;
     field.Text = new QLineEdit(container);
-    field.Text->setObjectName(prefix + QStringLiteral("Value(%1)").arg(spec.Number));
-    field.Text->setGeometry(Twips::rect(spec.ValueLeft, spec.ValueTop, spec.ValueWidth, TextHeight));
-    field.Text->setToolTip(spec.ToolTip);
+    field.Text->setObjectName(prefix + QStringLiteral("Value(%1)").arg(design.Number));
+    field.Text->setGeometry(Twips::rect(design.ValueLeft, design.ValueTop, design.ValueWidth, TextHeight));
+    field.Text->setToolTip(design.ToolTip);
     connect(field.Text, &QLineEdit::textChanged, this,
-            [this, key = spec.Key](const QString &text) { reportEdit(key, text); });
+            [this, key = design.Key](const QString &text) { reportEdit(key, text); });
 
-    if (spec.Kind == UnitFieldSpec::DeployBuilding) {
+    if (design.Kind == UnitFieldDesign::DeployBuilding) {
         // Chosen with "?" and "X", never typed.
         field.Text->setReadOnly(true);
         m_deployBuilding = field.Text;
         createDeployButtons(container);
-    } else if (prefix.isEmpty() && spec.Key == QLatin1String("TechLevel")) {
+    } else if (prefix.isEmpty() && design.Key == QLatin1String("TechLevel")) {
         m_techLevel = field.Text;
     }
 }
 
 void UnitPropertyPage::createChoiceControl(Field &field, QWidget *container, const QString &prefix)
 {
-    const UnitFieldSpec &spec = *field.Spec;
+    const UnitFieldDesign &design = *field.Design;
     field.Choice = new QComboBox(container);
-    field.Choice->setObjectName(prefix + QStringLiteral("DValue(%1)").arg(spec.Number));
+    field.Choice->setObjectName(prefix + QStringLiteral("DValue(%1)").arg(design.Number));
     field.Choice->setEditable(true);
     field.Choice->setInsertPolicy(QComboBox::NoInsert);
-    field.Choice->addItems(spec.Choices);
-    field.Choice->setGeometry(Twips::rect(spec.ValueLeft, spec.Top, spec.ValueWidth, ChoiceHeight));
+    field.Choice->addItems(design.Choices);
+    field.Choice->setGeometry(Twips::rect(design.ValueLeft, design.Top, design.ValueWidth, ChoiceHeight));
     connect(field.Choice, &QComboBox::currentTextChanged, this,
-            [this, key = spec.Key](const QString &text) { reportEdit(key, text); });
+            [this, key = design.Key](const QString &text) { reportEdit(key, text); });
 }
 
 void UnitPropertyPage::createCheckControl(Field &field, QWidget *container, const QString &prefix)
 {
-    const UnitFieldSpec &spec = *field.Spec;
-    field.Check = new QCheckBox(spec.Caption, container);
-    field.Check->setObjectName(prefix + QStringLiteral("Check(%1)").arg(spec.Number));
-    field.Check->setGeometry(Twips::rect(spec.ValueLeft, spec.Top, spec.ValueWidth, CheckHeight));
-    connect(field.Check, &QCheckBox::toggled, this, [this, key = spec.Key](bool checked) {
+    const UnitFieldDesign &design = *field.Design;
+    field.Check = new QCheckBox(design.Caption, container);
+    field.Check->setObjectName(prefix + QStringLiteral("Check(%1)").arg(design.Number));
+    field.Check->setGeometry(Twips::rect(design.ValueLeft, design.Top, design.ValueWidth, CheckHeight));
+    connect(field.Check, &QCheckBox::toggled, this, [this, key = design.Key](bool checked) {
         reportEdit(key, checked ? QStringLiteral("yes") : QStringLiteral("no"));
     });
 }
 
 void UnitPropertyPage::createPrerequisiteControls(QWidget *container)
 {
-    const UnitFieldSpec &spec = UnitFieldTable::General().at(22);
+    const UnitFieldDesign &design = UnitFieldTable::General().at(22);
     m_prerequisites = new QListWidget(container);
     m_prerequisites->setObjectName(QStringLiteral("LValue(22)"));
-    m_prerequisites->setGeometry(Twips::rect(spec.ValueLeft, spec.Top, spec.ValueWidth, ListHeight));
+    m_prerequisites->setGeometry(Twips::rect(design.ValueLeft, design.Top, design.ValueWidth, ListHeight));
 
     QPushButton *add = smallButton("+", 4560, 2640, container, "Command1");
     add->setToolTip(QStringLiteral("Hinzufügen"));
@@ -253,7 +253,7 @@ void UnitPropertyPage::ShowUnit(const UnitValueType &unit, const QPixmap &pictur
     const qsizetype count = std::min({unit.ItemList.Count(), unit.DefValue.Count(), unit.Value.Count()});
     for (const Field &field : m_general) {
         for (qsizetype j = 0; j < count; ++j) {
-            if (UpperCase::equal(field.Spec->Key, unit.ItemList.Item(j))) {
+            if (UpperCase::equal(field.Design->Key, unit.ItemList.Item(j))) {
                 applyRulesValue(field, unit, j);
                 break;
             }
@@ -262,7 +262,7 @@ void UnitPropertyPage::ShowUnit(const UnitValueType &unit, const QPixmap &pictur
     // Kind fields take every matching key, so the last of two equal keys wins.
     for (const Field &field : m_kindFields.at(m_kind)) {
         for (qsizetype j = 0; j < count; ++j) {
-            if (UpperCase::equal(field.Spec->Key, unit.ItemList.Item(j)))
+            if (UpperCase::equal(field.Design->Key, unit.ItemList.Item(j)))
                 applyRulesValue(field, unit, j);
         }
     }
@@ -281,24 +281,24 @@ void UnitPropertyPage::ResetUnitPage()
 
 void UnitPropertyPage::resetField(const Field &field)
 {
-    setFieldValue(field, field.Spec->BuiltInDefault);
-    field.DefBttn->setBuiltInDefault(field.Spec->KindLetter(), field.Spec->BuiltInDefault);
+    setFieldValue(field, field.Design->BuiltInDefault);
+    field.DefBttn->setBuiltInDefault(field.Design->KindLetter(), field.Design->BuiltInDefault);
 }
 
 void UnitPropertyPage::setFieldValue(const Field &field, const QString &value)
 {
-    switch (field.Spec->Kind) {
-    case UnitFieldSpec::Text:
-    case UnitFieldSpec::DeployBuilding:
+    switch (field.Design->Kind) {
+    case UnitFieldDesign::Text:
+    case UnitFieldDesign::DeployBuilding:
         field.Text->setText(value);
         break;
-    case UnitFieldSpec::Choice:
+    case UnitFieldDesign::Choice:
         field.Choice->setCurrentText(value);
         break;
-    case UnitFieldSpec::Check:
+    case UnitFieldDesign::Check:
         field.Check->setChecked(value == QLatin1String("yes"));
         break;
-    case UnitFieldSpec::Prerequisites:
+    case UnitFieldDesign::Prerequisites:
         m_prerequisiteValue = value;
         break;
     }
@@ -308,7 +308,7 @@ void UnitPropertyPage::applyRulesValue(const Field &field, const UnitValueType &
 {
     const QString &rulesDefault = unit.DefValue.Item(j);
     if (!rulesDefault.isEmpty())
-        field.DefBttn->setRulesDefault(field.Spec->KindLetter(), rulesDefault);
+        field.DefBttn->setRulesDefault(field.Design->KindLetter(), rulesDefault);
     setFieldValue(field, unit.Value.Item(j));
 }
 
@@ -317,8 +317,8 @@ void UnitPropertyPage::onDefaultClicked(const Field &field)
     if (!m_unitShown)
         return;
     const QString defaultValue = field.DefBttn->DefaultValue();
-    const UnitFieldSpec::Control kind = field.Spec->Kind;
-    if (kind == UnitFieldSpec::DeployBuilding) {
+    const UnitFieldDesign::Control kind = field.Design->Kind;
+    if (kind == UnitFieldDesign::DeployBuilding) {
         undeployOldBuilding();
         emit ActBuildingProp(defaultValue, UndeploysInto, m_unitId);
     }
@@ -326,9 +326,9 @@ void UnitPropertyPage::onDefaultClicked(const Field &field)
     setFieldValue(field, defaultValue);
     if (field.Text && field.Text == m_techLevel)
         syncTechLevelCheck();
-    if (kind == UnitFieldSpec::Prerequisites)
+    if (kind == UnitFieldDesign::Prerequisites)
         ReadPrerequisites();
-    emit DefaultRestored(field.Spec->Key);
+    emit DefaultRestored(field.Design->Key);
 }
 
 void UnitPropertyPage::onTechLevelChecked(bool checked)

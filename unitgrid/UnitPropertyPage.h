@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UnitFieldSpec.h"
+#include "UnitFieldDesign.h"
 #include "UnitGridLists.h"
 
 #include <QWidget>
@@ -42,7 +42,7 @@ signals:
 
 private:
     struct Field {
-        const UnitFieldSpec *Spec = nullptr;
+        const UnitFieldDesign *Design = nullptr;
         QLineEdit *Text = nullptr;
         QComboBox *Choice = nullptr;
         QCheckBox *Check = nullptr;
@@ -51,8 +51,8 @@ private:
 
     void createHeader();
     void createKindGroups();
-    Field createField(const UnitFieldSpec &spec, QWidget *container, const QString &prefix);
-    void createCaption(const UnitFieldSpec &spec, QWidget *container, const QString &prefix);
+    Field createField(const UnitFieldDesign &design, QWidget *container, const QString &prefix);
+    void createCaption(const UnitFieldDesign &design, QWidget *container, const QString &prefix);
     void createTextControl(Field &field, QWidget *container, const QString &prefix);
     void createChoiceControl(Field &field, QWidget *container, const QString &prefix);
     void createCheckControl(Field &field, QWidget *container, const QString &prefix);

@@ -7,7 +7,7 @@
 
 // The design of one field of the unit property page: what it edits and where it sits.
 // Positions are twips, relative to the field's container (the page or a kind group).
-struct UnitFieldSpec {
+struct UnitFieldDesign {
     enum Control { Text, Choice, Check, Prerequisites, DeployBuilding };
 
     int Number = 0;
@@ -33,9 +33,9 @@ struct UnitFieldSpec {
 namespace UnitFieldTable {
 
 // The general fields 0 to 22, shown for every kind, in number order.
-const QList<UnitFieldSpec> &General();
+const QList<UnitFieldDesign> &General();
 // The fields of a kind (TypeSelection 1 to 4) in its value group, then its check group; empty otherwise.
-const QList<UnitFieldSpec> &OfKind(int typeSelection);
+const QList<UnitFieldDesign> &OfKind(int typeSelection);
 // The array prefix of a kind: "U", "B", "I", "A"; empty for the general fields.
 QString Prefix(int typeSelection);
 

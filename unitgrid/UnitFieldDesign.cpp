@@ -1,8 +1,8 @@
-#include "UnitFieldSpec.h"
+#include "UnitFieldDesign.h"
 
 namespace {
 
-using Control = UnitFieldSpec::Control;
+using Control = UnitFieldDesign::Control;
 
 const QStringList ArmorChoices = {"none", "wood", "light", "heavy", "concrete"};
 const QStringList OwnerChoices = {"GDI", "Nod", "GDI,Nod", "none"};
@@ -17,84 +17,84 @@ const QStringList WeaponChoices = {
     "LaserFire",     "LaserFire2",   "EMPulseWeapon", "SlimeAttack",  "ChemLauncher",  "FiendShard",
     "MultiLauncher", "Pistola",      "MultiCluster"};
 
-UnitFieldSpec field(int number, const char *caption, const char *key, Control kind,
-                    const char *builtInDefault)
+UnitFieldDesign field(int number, const char *caption, const char *key, Control kind,
+                      const char *builtInDefault)
 {
-    UnitFieldSpec spec;
-    spec.Number = number;
-    spec.Caption = QString::fromUtf8(caption);
-    spec.Key = QString::fromLatin1(key);
-    spec.Kind = kind;
-    spec.BuiltInDefault = QString::fromLatin1(builtInDefault);
-    return spec;
+    UnitFieldDesign design;
+    design.Number = number;
+    design.Caption = QString::fromUtf8(caption);
+    design.Key = QString::fromLatin1(key);
+    design.Kind = kind;
+    design.BuiltInDefault = QString::fromLatin1(builtInDefault);
+    return design;
 }
 
-UnitFieldSpec withChoices(UnitFieldSpec spec, const QStringList &choices)
+UnitFieldDesign withChoices(UnitFieldDesign design, const QStringList &choices)
 {
-    spec.Choices = choices;
-    return spec;
+    design.Choices = choices;
+    return design;
 }
 
-UnitFieldSpec withToolTip(UnitFieldSpec spec, const char *toolTip)
+UnitFieldDesign withToolTip(UnitFieldDesign design, const char *toolTip)
 {
-    spec.ToolTip = QString::fromLatin1(toolTip);
-    return spec;
+    design.ToolTip = QString::fromLatin1(toolTip);
+    return design;
 }
 
-UnitFieldSpec placed(UnitFieldSpec spec, int buttonLeft, int top, int captionLeft, int captionWidth,
-                     int valueLeft, int valueWidth)
+UnitFieldDesign placed(UnitFieldDesign design, int buttonLeft, int top, int captionLeft, int captionWidth,
+                       int valueLeft, int valueWidth)
 {
-    spec.ButtonLeft = buttonLeft;
-    spec.Top = top;
-    spec.CaptionLeft = captionLeft;
-    spec.CaptionWidth = captionWidth;
-    spec.ValueLeft = valueLeft;
-    spec.ValueTop = top;
-    spec.ValueWidth = valueWidth;
-    return spec;
+    design.ButtonLeft = buttonLeft;
+    design.Top = top;
+    design.CaptionLeft = captionLeft;
+    design.CaptionWidth = captionWidth;
+    design.ValueLeft = valueLeft;
+    design.ValueTop = top;
+    design.ValueWidth = valueWidth;
+    return design;
 }
 
 // General value fields: two columns on rows 360 apart.
-UnitFieldSpec leftColumn(UnitFieldSpec spec, int top)
+UnitFieldDesign leftColumn(UnitFieldDesign design, int top)
 {
-    return placed(spec, 240, top, 480, 1455, 2040, 1215);
+    return placed(design, 240, top, 480, 1455, 2040, 1215);
 }
 
-UnitFieldSpec rightColumn(UnitFieldSpec spec, int top, int valueLeft, int valueWidth)
+UnitFieldDesign rightColumn(UnitFieldDesign design, int top, int valueLeft, int valueWidth)
 {
-    return placed(spec, 3600, top, 3840, valueLeft - 3840, valueLeft, valueWidth);
+    return placed(design, 3600, top, 3840, valueLeft - 3840, valueLeft, valueWidth);
 }
 
 // Check boxes reach to the page's right margin: the design's 4575 cut the longest captions.
 constexpr int CheckWidth = 6015;
 
-UnitFieldSpec generalCheck(UnitFieldSpec spec, int top)
+UnitFieldDesign generalCheck(UnitFieldDesign design, int top)
 {
-    return placed(spec, 240, top, 480, CheckWidth, 480, CheckWidth);
+    return placed(design, 240, top, 480, CheckWidth, 480, CheckWidth);
 }
 
 // Kind groups: value fields on rows 360 apart, check fields 2 to 6 on rows 240 apart.
-UnitFieldSpec kindValue(UnitFieldSpec spec, int top)
+UnitFieldDesign kindValue(UnitFieldDesign design, int top)
 {
-    return placed(spec, 120, top, 360, 1560, 1920, 1215);
+    return placed(design, 120, top, 360, 1560, 1920, 1215);
 }
 
-UnitFieldSpec kindCheck(int number, const char *caption, const char *key, const char *holder)
+UnitFieldDesign kindCheck(int number, const char *caption, const char *key, const char *holder)
 {
     return placed(field(number, caption, key, Control::Check, holder), 120, (number - 2) * 240, 360,
                   CheckWidth, 360, CheckWidth);
 }
 
-UnitFieldSpec deployBuilding()
+UnitFieldDesign deployBuilding()
 {
-    UnitFieldSpec spec =
+    UnitFieldDesign design =
         placed(field(7, "Kann zu Gebäude aufgebaut werden:", "DeploysInto", Control::DeployBuilding, "none"),
                3480, 600, 3720, 2775, 4680, 1815);
-    spec.ValueTop = 840;
-    return spec;
+    design.ValueTop = 840;
+    return design;
 }
 
-QList<UnitFieldSpec> buildGeneral()
+QList<UnitFieldDesign> buildGeneral()
 {
     return {
         leftColumn(field(0, "Preis:", "Cost", Control::Text, "0"), 1200),
@@ -144,7 +144,7 @@ QList<UnitFieldSpec> buildGeneral()
     };
 }
 
-QList<UnitFieldSpec> buildVehicles()
+QList<UnitFieldDesign> buildVehicles()
 {
     return {
         kindValue(field(0, "Gewicht:", "Weight", Control::Text, "0"), 0),
@@ -158,7 +158,7 @@ QList<UnitFieldSpec> buildVehicles()
     };
 }
 
-QList<UnitFieldSpec> buildBuildings()
+QList<UnitFieldDesign> buildBuildings()
 {
     return {
         kindValue(field(0, "Strom:", "Power", Control::Text, "0"), 0),
@@ -171,7 +171,7 @@ QList<UnitFieldSpec> buildBuildings()
     };
 }
 
-QList<UnitFieldSpec> buildInfantry()
+QList<UnitFieldDesign> buildInfantry()
 {
     return {
         kindValue(withChoices(field(0, "Farbe (Aufgeladen):", "Pip", Control::Choice, "green"), PipChoices),
@@ -184,7 +184,7 @@ QList<UnitFieldSpec> buildInfantry()
     };
 }
 
-QList<UnitFieldSpec> buildAircraft()
+QList<UnitFieldDesign> buildAircraft()
 {
     return {
         kindValue(field(0, "Pitch Speed:", "PitchSpeed", Control::Text, "0"), 0),
@@ -197,7 +197,7 @@ QList<UnitFieldSpec> buildAircraft()
 
 } // namespace
 
-QChar UnitFieldSpec::KindLetter() const
+QChar UnitFieldDesign::KindLetter() const
 {
     switch (Kind) {
     case Check:
@@ -213,19 +213,19 @@ QChar UnitFieldSpec::KindLetter() const
     return u'V';
 }
 
-const QList<UnitFieldSpec> &UnitFieldTable::General()
+const QList<UnitFieldDesign> &UnitFieldTable::General()
 {
-    static const QList<UnitFieldSpec> fields = buildGeneral();
+    static const QList<UnitFieldDesign> fields = buildGeneral();
     return fields;
 }
 
-const QList<UnitFieldSpec> &UnitFieldTable::OfKind(int typeSelection)
+const QList<UnitFieldDesign> &UnitFieldTable::OfKind(int typeSelection)
 {
-    static const QList<UnitFieldSpec> vehicles = buildVehicles();
-    static const QList<UnitFieldSpec> buildings = buildBuildings();
-    static const QList<UnitFieldSpec> infantry = buildInfantry();
-    static const QList<UnitFieldSpec> aircraft = buildAircraft();
-    static const QList<UnitFieldSpec> none;
+    static const QList<UnitFieldDesign> vehicles = buildVehicles();
+    static const QList<UnitFieldDesign> buildings = buildBuildings();
+    static const QList<UnitFieldDesign> infantry = buildInfantry();
+    static const QList<UnitFieldDesign> aircraft = buildAircraft();
+    static const QList<UnitFieldDesign> none;
     switch (typeSelection) {
     case 1:
         return vehicles;
