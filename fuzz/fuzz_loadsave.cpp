@@ -74,9 +74,9 @@ void checkSecondRound(const QByteArrayList &first, const QByteArrayList &second)
 
 // One main window over the sample defaults, kept for the whole run; the previous document
 // is what a refused file must leave in it.
-class LoadSaveSession {
+class LoadSaveHarness {
 public:
-    LoadSaveSession() : m_dir(temporaryTemplate())
+    LoadSaveHarness() : m_dir(temporaryTemplate())
     {
         require(m_dir.isValid(), "temporary folder exists");
         MessageBox::setConsoleOutput(true);
@@ -171,8 +171,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static char *argv[] = {name, nullptr};
     static const bool platformSet = qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication application(argc, argv);
-    static LoadSaveSession session;
+    static LoadSaveHarness harness;
     require(platformSet, "offscreen platform set");
-    session.run(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+    harness.run(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
     return 0;
 }
