@@ -2,15 +2,14 @@
 
 #include "DesignFont.h"
 #include "Twips.h"
+#include "UnitNameLabel.h"
 
 #include <QMouseEvent>
 
-UnitPictureRow::UnitPictureRow(QWidget *parent) : QLabel(parent), m_nameLabel(new QLabel(this))
+UnitPictureRow::UnitPictureRow(QWidget *parent) : QLabel(parent), m_nameLabel(new UnitNameLabel(this))
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_nameLabel->setFont(DesignFont::font({QStringLiteral("Arial")}));
-    m_nameLabel->setWordWrap(true);
-    m_nameLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_nameLabel->setAttribute(Qt::WA_TranslucentBackground);
     // Clicks on the name belong to the row.
     m_nameLabel->setAttribute(Qt::WA_TransparentForMouseEvents);

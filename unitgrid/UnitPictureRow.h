@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPixmap>
 
+class UnitNameLabel;
+
 // One row of the picture column: a unit's picture, or the default picture with the
 // unit's name written over it. Rows are created once and reused.
 class UnitPictureRow : public QLabel {
@@ -17,7 +19,7 @@ public:
     // Hides the row and its name label.
     void ClearRow();
     QPixmap ShownPicture() const { return pixmap(); }
-    QLabel *NameLabel() const { return m_nameLabel; }
+    UnitNameLabel *NameLabel() const { return m_nameLabel; }
 
 signals:
     void clicked();
@@ -26,5 +28,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QLabel *m_nameLabel;
+    UnitNameLabel *m_nameLabel;
 };

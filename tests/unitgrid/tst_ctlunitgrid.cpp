@@ -7,6 +7,7 @@
 #include "UnitDefaultButton.h"
 #include "UnitGridScroll.h"
 #include "UnitGridTestSupport.h"
+#include "UnitNameLabel.h"
 #include "UnitPictureRow.h"
 
 #include <QCheckBox>
@@ -171,6 +172,13 @@ void TestCtlUnitGrid::unitWithoutPictureShowsDefaultAndName()
     QCOMPARE(fallback->NameLabel()->text(), QStringLiteral("Unbekannter Bau"));
     QVERIFY(fallback->NameLabel()->wordWrap());
     QCOMPARE(fallback->NameLabel()->geometry(), Twips::rect(80, 240, 880, 495));
+    // Names wrap between words; a word longer than the label is broken, not cut off at its edge.
+    UnitNameLabel *name = fallback->NameLabel();
+    name->setText(QStringLiteral("Kleiner Bau"));
+    QVERIFY(!(name->TextFlags() & Qt::TextWrapAnywhere));
+    name->setText(QStringLiteral("Landungsschiffgeschwader"));
+    QVERIFY(name->TextFlags() & Qt::TextWrapAnywhere);
+    name->setText(QStringLiteral("Unbekannter Bau"));
 
     QTest::mouseClick(fallback, Qt::LeftButton);
     QCOMPARE(child<QLabel>(grid, "TxtUnitName")->text(), QStringLiteral("Unbekannter Bau"));
