@@ -29,6 +29,9 @@ namespace {
 constexpr int TabMainTop = 480;
 constexpr int PageTop = 960;
 constexpr int PageLeft = 120;
+// Every toolbar button: 23 × 22 pixels.
+constexpr int ToolbarButtonWidth = 345;
+constexpr int ToolbarButtonHeight = 330;
 
 struct ToolbarButton {
     const char *text; // nullptr for a separator
@@ -116,6 +119,9 @@ void FrmMain::createToolbar()
                                                             QString::fromUtf8(button.text))
                                       : Toolbar1->addSeparator();
         action->setEnabled(button.enabledAtStart);
+        if (button.text)
+            Toolbar1->widgetForAction(action)->setFixedSize(
+                Twips::size(ToolbarButtonWidth, ToolbarButtonHeight));
         connect(action, &QAction::triggered, this, [this, index] { Toolbar1_ButtonClick(index); });
         m_buttons.append(action);
     }

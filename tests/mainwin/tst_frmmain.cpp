@@ -151,6 +151,9 @@ private slots:
             QCOMPARE(action->isSeparator(), index == 5 || index == 7);
             QCOMPARE(action->text(), texts[index - 1]);
             QCOMPARE(action->isEnabled(), enabled[index - 1]);
+            if (!action->isSeparator())
+                QCOMPARE(editor.control<QToolBar>("Toolbar1")->widgetForAction(action)->size(),
+                         QSize(23, 22));
         }
         QVERIFY(!editor.tabs()->isEnabled());
         QCOMPARE(editor.tabs()->currentIndex(), 0);
