@@ -1,5 +1,6 @@
 #include "CtlValueGrid.h"
 
+#include "DesignFont.h"
 #include "PictureButton.h"
 #include "PicturePaths.h"
 #include "Twips.h"
@@ -113,7 +114,8 @@ QFrame *CtlValueGrid::newPItem()
 QLabel *CtlValueGrid::newItemText()
 {
     QLabel *label = newItemToolTip();
-    QFont font = label->font();
+    // The name is bold "MS Sans Serif" 8.25; the description keeps the default font.
+    QFont font = DesignFont::font(DesignFont::arialMetricFamilies(), label->font());
     font.setBold(true);
     label->setFont(font);
     return label;

@@ -97,6 +97,7 @@ private slots:
     void rowKindFollowsExactYesNo_data();
     void rowKindFollowsExactYesNo();
     void rowWithoutDefaultNeverShowsItsButton();
+    void nameIsBoldDesignFace();
     void typingReportsWholeTextAndSetsFlag();
     void defaultButtonRestoresTextRow();
     void checkBoxReportsYesNoAndLeavesFlag();
@@ -168,6 +169,16 @@ void TstCtlValueGrid::rowWithoutDefaultNeverShowsItsButton()
     QVERIFY(button);
     QVERIFY(button->isVisible());
     QCOMPARE(button->toolTip(), QStringLiteral("Standardwert verwenden (7)"));
+}
+
+void TstCtlValueGrid::nameIsBoldDesignFace()
+{
+    CtlValueGrid grid;
+    grid.AddItem(QStringLiteral("BuildSpeed"), QStringLiteral("1"), QStringLiteral("Bautempo"));
+    const QLabel *label = caption(grid, QStringLiteral("BuildSpeed"));
+    QVERIFY(label);
+    QCOMPARE(label->font().families().value(0), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(label->font().pointSizeF(), 8.25);
 }
 
 void TstCtlValueGrid::typingReportsWholeTextAndSetsFlag()
