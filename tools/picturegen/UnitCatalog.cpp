@@ -1,5 +1,7 @@
 #include "UnitCatalog.h"
 
+#include "DesignLists.h"
+
 #include <QStringList>
 
 namespace {
@@ -16,23 +18,6 @@ const QStringList UnitIds{
     "NASAM",    "NASTLH",   "NATECH",   "NATMPL",   "NAWALL", "NAWAST",  "NAWEAP",   "NHUNTER",  "ORCA",
     "ORCAB",    "ORCATRAN", "PICK",     "PROC",     "REPAIR", "SAPC",    "SCRIN",    "SMECH",    "SONIC",
     "STNK",     "SUBTANK",  "TRNSPORT", "TRUCKA",   "TTNK",   "UMAGON",  "VISC_LRG", "WEED",     "WEEDGUY",
-};
-
-// The ids that the main window counts as GDI and as Nod.
-const QStringList GdiIds{
-    "E1",       "E2",     "JUMPJET", "MEDIC",  "ENGINEER", "GHOST",    "SMECH",   "APC",
-    "MMCH",     "HVR",    "SONIC",   "HMEC",   "LPST",     "ORCA",     "ORCAB",   "TRNSPORT",
-    "HUNTER",   "HARV",   "DSHP",    "GAKODK", "ORCATRAN", "MCV",      "GACNST",  "GAPOWR",
-    "GAPILE",   "PROC",   "NAPULS",  "GAFIRE", "GAFSDF",   "GARADR",   "GAPLUG3", "GAPLUG2",
-    "GAPOWRUP", "GASILO", "GAWEAP",  "GACTWR", "GAVULC",   "GAROCK",   "GACSAM",  "GAHPAD",
-    "GATECH",   "GAPLUG", "GADEPT",  "GAWALL", "GAGATE_A", "GAGATE_B", "GAPAVE",  "GHUNTER",
-};
-const QStringList NodIds{
-    "E1",     "CYBORG", "E3",     "CYC2",   "MHIJACK",  "SAPC",     "BIKE",   "NHUNTER", "WEED",
-    "TTNK",   "STNK",   "ART2",   "APACHE", "REPAIR",   "HARV",     "SCRIN",  "MCV",     "SUBTANK",
-    "NAMNTK", "GACNST", "NAPOWR", "NAHAND", "PROC",     "NAPULS",   "NASTLH", "NARADR",  "NAAPWR",
-    "GASILO", "NAWEAP", "NAWAST", "NALASR", "NASAM",    "NAOBEL",   "NATECH", "NAHPAD",  "NAMISL",
-    "NATMPL", "NAWALL", "NAPOST", "NAFNCE", "NAGATE_A", "NAGATE_B", "GAPAVE", "BGGY",
 };
 
 const QStringList CivilianBuildings{"CABHUT", "CAPYR01", "CAPYR02", "CAPYR03"};
@@ -64,8 +49,8 @@ QList<UnitCatalog::Entry> UnitCatalog::entries()
 
 UnitCatalog::Faction UnitCatalog::factionOf(const QString &id)
 {
-    const bool gdi = GdiIds.contains(id);
-    const bool nod = NodIds.contains(id);
+    const bool gdi = DesignLists::LstGDIUnits().contains(id);
+    const bool nod = DesignLists::LstNODUnits().contains(id);
     if (gdi && nod) {
         return Faction::Shared;
     }

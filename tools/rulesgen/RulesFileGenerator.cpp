@@ -131,7 +131,7 @@ void RulesFileGenerator::addGeneral()
 {
     Section general{"General", "Allgemeine Einstellungen", {}};
     QSet<QString> seen;
-    for (const QString &key : GeneralKeys + TiberiumGeneralKeys) {
+    for (const QString &key : GeneralKeys() + TiberiumGeneralKeys) {
         if (seen.contains(key))
             continue;
         seen.insert(key);

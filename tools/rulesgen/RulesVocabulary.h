@@ -1,84 +1,21 @@
 #pragma once
 
+#include "DesignLists.h"
+
 #include <QStringList>
 
 // Names that make a generated rules file look like the game's own.
 namespace RulesVocabulary {
 
-// The keys of [General] that the general page edits, in its five categories.
-inline const QStringList GeneralKeys{"VeteranRatio",
-                                     "VeteranCombat",
-                                     "VeteranSpeed",
-                                     "VeteranSight",
-                                     "VeteranArmor",
-                                     "VeteranROF",
-                                     "VeteranCap",
-                                     "InitialVeteran",
-                                     "RefundPercent",
-                                     "ReloadRate",
-                                     "RepairPercent",
-                                     "RepairRate",
-                                     "RepairStep",
-                                     "URepairRate",
-                                     "IRepairRate",
-                                     "IRepairStep",
-                                     "BuildSpeed",
-                                     "BuildupTime",
-                                     "MinProductionSpeed",
-                                     "WallBuildSpeedCoefficient",
-                                     "WorstLowPowerBuildRateCoefficient",
-                                     "BestLowPowerBuildRateCoefficient",
-                                     "MaximumQueuedObjects",
-                                     "GameSpeedBias",
-                                     "FlightLevel",
-                                     "MissileSpeedVar",
-                                     "MissileROTVar",
-                                     "HealScanRadius",
-                                     "CameraRange",
-                                     "HoverHeight",
-                                     "HoverDampen",
-                                     "HoverBob",
-                                     "HoverBoost",
-                                     "HoverAcceleration",
-                                     "HoverBrake",
-                                     "TunnelSpeed",
-                                     "MultipleFactory",
-                                     "TrackedUphill",
-                                     "TrackedDownhill",
-                                     "WheeledUphill",
-                                     "WheeledDownhill",
-                                     "CliffBackImpassability",
-                                     "IceCrackingWeight",
-                                     "IceBreakingWeight",
-                                     "BridgeVoxelMax",
-                                     "SpotlightSpeed",
-                                     "SpotlightMovementRadius",
-                                     "SpotlightLocationRadius",
-                                     "SpotlightAcceleration",
-                                     "WeedCapacity",
-                                     "SuspendDelay",
-                                     "IonLightningFrequency",
-                                     "IonLightningRandomness",
-                                     "IonLightningDamage",
-                                     "IonStormDuration",
-                                     "IonStormWarning",
-                                     "IonStorms",
-                                     "FogOfWar",
-                                     "Visceroids",
-                                     "Meteorites",
-                                     "DamageToFirestormDamageCoefficient",
-                                     "SeparateAircraft",
-                                     "CurleyShuffle",
-                                     "NodAIBuildsWalls",
-                                     "AIBuildsWalls",
-                                     "UseMinDefenseRule",
-                                     "CrewEscape",
-                                     "FineDiffControl",
-                                     "WindDirection",
-                                     "BlendedFog",
-                                     "TreeFlammability",
-                                     "CraterLevel",
-                                     "MaxWaypointPathLength"};
+// The keys of [General] that the general page edits, each once, in category order.
+inline QStringList GeneralKeys()
+{
+    QStringList keys;
+    for (const QStringList &category : DesignLists::LstUse())
+        keys += category;
+    keys.removeDuplicates();
+    return keys;
+}
 
 // The keys of [General] that the Tiberium page edits.
 inline const QStringList TiberiumGeneralKeys{"TiberiumGrows",      "TiberiumSpreads",   "GrowthRate",
