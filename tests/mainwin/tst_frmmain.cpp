@@ -7,6 +7,7 @@
 #include "FileDialog.h"
 #include "FrmMain.h"
 #include "GeneralPage.h"
+#include "ImmutableFile.h"
 #include "MdlRulesINI.h"
 #include "MessageBox.h"
 #include "TestFiles.h"
@@ -21,7 +22,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -61,25 +61,6 @@ QLineEdit *valueBoxOf(CtlValueGrid *grid, const QString &key)
     }
     return nullptr;
 }
-
-// Makes a file immutable for as long as it lives, so that even root cannot replace it.
-class ImmutableFile {
-public:
-    explicit ImmutableFile(QString path) : m_path(std::move(path))
-    {
-        m_ok = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), m_path}) == 0;
-    }
-    ~ImmutableFile()
-    {
-        if (m_ok)
-            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    QString m_path;
-    bool m_ok = false;
-};
 
 // A program folder holding the template, a window over it and a working file to open.
 struct Editor {

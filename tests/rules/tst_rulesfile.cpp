@@ -1,3 +1,4 @@
+#include "ImmutableFile.h"
 #include "MdlRulesINI.h"
 
 #include <QDir>
@@ -209,9 +210,9 @@ private slots:
         const QString target = path("immutable.ini");
         const QByteArray old("[General]\r\nCost=1\r\n");
         writeBytes(target, old);
-        if (!run("chattr", {"+i", target}))
+        const ImmutableFile locked(target);
+        if (!locked.ok())
             QSKIP("chattr +i is not available here");
-        const auto unlock = qScopeGuard([&] { run("chattr", {"-i", target}); });
         verifyFailedWriteKeeps(target, old, LineArray{"[General]", "Cost=2"});
     }
 
