@@ -48,12 +48,14 @@ EditorFiller::EditorFiller(EditorPages &pages, ProgressReporter progress)
 {
 }
 
-QString EditorFiller::MissingSection(const OptionalLines &lines, const SektionIndex &index)
+QString EditorFiller::RefusalReason(const OptionalLines &lines, const SektionIndex &index)
 {
     for (const char *name : RequiredSections) {
         const QString section = QString::fromLatin1(name);
+        if (index.indexOf(section) < 0)
+            return QStringLiteral("Abschnitt [%1] fehlt.").arg(section);
         if (!hasKeyLine(GetSektion(lines, index, section)))
-            return section;
+            return QStringLiteral("Abschnitt [%1] hat keine Zeile mit Schlüssel.").arg(section);
     }
     return {};
 }

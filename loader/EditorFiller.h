@@ -11,9 +11,9 @@ class EditorFiller {
 public:
     EditorFiller(EditorPages &pages, ProgressReporter progress);
 
-    // The first section that a working document must have and lacks ("General",
-    // "BuildingTypes", ...), or an empty text when it can be loaded.
-    static QString MissingSection(const OptionalLines &lines, const SektionIndex &index);
+    // Why a working document cannot be loaded: the first section that it must have and
+    // lacks, or that has no key line ("Abschnitt [General] fehlt."); empty when it can be.
+    static QString RefusalReason(const OptionalLines &lines, const SektionIndex &index);
 
     // Resets the pages, clears the change list, fills the general page and the four unit
     // grids (progress 15, 25, 60, 80, 90).

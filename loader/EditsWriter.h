@@ -1,28 +1,17 @@
 #pragma once
 
 #include "EditorPages.h"
-#include "MdlRulesINI.h"
 
-#include <QHash>
-#include <memory>
+#include <QString>
 
-struct UnitValueType;
-
-// Builds the line array that saving writes: [General] from the value grids, unit
-// sections from the unit records, everything else from WorkLines (progress 2 to 85).
+// Composes the text that saving writes: the working file as it was read, with every edit
+// that reached the document, section by section (progress 2 to 85).
 class EditsWriter {
 public:
-    EditsWriter(const EditorPages &pages, ProgressReporter progress);
+    explicit EditsWriter(ProgressReporter progress);
 
-    LineArray Write() const;
+    QString Write() const;
 
 private:
-    // The first value grid's non-empty value of key, or an empty text.
-    QString gridValue(const QString &key) const;
-    void writeGeneral(LineArray &out) const;
-    void writeOtherSections(LineArray &out) const;
-    QHash<qsizetype, std::shared_ptr<UnitValueType>> unitsBySection() const;
-
-    const EditorPages &m_pages;
     ProgressReporter m_progress;
 };

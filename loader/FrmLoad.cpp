@@ -7,6 +7,7 @@
 #include "EditsWriter.h"
 #include "MessageBox.h"
 #include "PellomarIds.h"
+#include "RulesFileMessages.h"
 #include "Twips.h"
 
 #include <QGuiApplication>
@@ -14,9 +15,6 @@
 #include <QScreen>
 #include <QShowEvent>
 
-namespace {
-const QString ReadFailed = QStringLiteral("Datei konnte nicht gelesen werden...");
-}
 
 FrmLoad::FrmLoad(EditorPages pages, const QString &componentsDir, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_pages(std::move(pages)),
@@ -76,13 +74,15 @@ void FrmLoad::DoWork()
 void FrmLoad::Load()
 {
     ReportProgress(1, QStringLiteral("Lese .ini-Datei ein..."));
-    OperationFile = MdlRulesINI::ReadRulesFile(FileName);
+    RulesDocumentRead read = MdlRulesINI::ReadRulesDocument(FileName);
+    OperationFile = read.Lines;
     if (!OperationFile) {
-        MessageBox::show(this, MessageBox::Warning, ReadFailed);
+        MessageBox::show(this, MessageBox::Warning,
+                         RulesFileMessages::readFailed(FileName, RulesFileMessages::reason(read.Error)));
         return;
     }
     ReportProgress(10, QStringLiteral("Speicher wird zugeordnet..."));
-    if (!TakeOver())
+    if (!TakeOver(std::move(read.Text)))
         return;
     EditorFiller(m_pages, reporter()).Fill();
     ReportProgress(95, QStringLiteral("Standardwerte werden verglichen..."));
@@ -98,30 +98,37 @@ void FrmLoad::Load()
 
 // A file without the sections that the pages need is refused before anything of the
 // open document is replaced.
-bool FrmLoad::TakeOver()
+bool FrmLoad::TakeOver(RulesText text)
 {
     using namespace MdlRulesINI;
     SektionIndex index;
     BuildSektionIndex(*OperationFile, index);
-    const QString missing = EditorFiller::MissingSection(OperationFile, index);
-    if (!missing.isEmpty()) {
+    const QString refusal = EditorFiller::RefusalReason(OperationFile, index);
+    if (!refusal.isEmpty()) {
         OperationFile.reset();
-        MessageBox::show(this, MessageBox::Warning,
-                         ReadFailed + QStringLiteral("\nAbschnitt [%1] fehlt.").arg(missing));
+        MessageBox::show(this, MessageBox::Warning, RulesFileMessages::readFailed(FileName, refusal));
         return false;
     }
     WorkLines = OperationFile;
     WorkIndex = std::move(index);
+    WorkText = std::move(text);
     return true;
 }
 
 void FrmLoad::Save()
 {
-    OperationFile = EditsWriter(m_pages, reporter()).Write();
+    using namespace MdlRulesINI;
+    const QString text = EditsWriter(reporter()).Write();
     ReportProgress(85, QStringLiteral("Schreibe .ini-Datei..."));
-    if (!MdlRulesINI::WriteRulesFile(FileName, OperationFile)) {
+    // A file that could not be opened again is no save.
+    const RulesFileError error = WorkLines && WorkLines->size() > MaxRulesLines
+                                     ? RulesFileError::TooManyLines
+                                     : WriteRulesText(FileName, text);
+    if (error == RulesFileError::None) {
+        OperationFile = WorkLines;
+    } else {
         MessageBox::show(this, MessageBox::Warning,
-                         QStringLiteral("Datei konnte nicht geschrieben werden..."));
+                         RulesFileMessages::writeFailed(FileName, RulesFileMessages::reason(error)));
         OperationFile.reset();
     }
     ReportProgress(100, QString());

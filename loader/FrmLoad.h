@@ -19,7 +19,7 @@ public:
 
     bool DoOpen = true;
     QString FileName;
-    // The lines read or written; nothing after a failed read or write.
+    // The kept lines read or saved; nothing after a failed read or write.
     OptionalLines OperationFile;
 
     // Loads or saves as DoOpen says, then hides the dialog. Runs without the dialog's
@@ -41,7 +41,7 @@ private:
     void Activate();
     void Load();
     void Save();
-    bool TakeOver();
+    bool TakeOver(RulesText text);
     void ReportProgress(quint8 percent, const QString &text);
     ProgressReporter reporter();
 

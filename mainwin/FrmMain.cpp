@@ -7,6 +7,7 @@
 #include "FrmLoad.h"
 #include "GeneralPage.h"
 #include "LandPage.h"
+#include "MdlRulesINI.h"
 #include "MessageBox.h"
 #include "PicturePaths.h"
 #include "TamblorIds.h"
@@ -91,6 +92,7 @@ FrmMain::FrmMain(QString programDir, const QString &componentsDir, QWidget *pare
     createToolbar();
     createPages();
     connectRecording();
+    connectDocument();
 
     CommDlg = new QFileDialog(this);
     CommDlg->setObjectName(QStringLiteral("CommDlg"));
@@ -178,6 +180,19 @@ void FrmMain::connectRecording()
                     RecordGridEdit(category, Unit, Item, Value);
                 });
     connect(UnitGrid, &CtlUnitGrid::ActBuildingProp, this, &FrmMain::UnitGrid_ActBuildingProp);
+}
+
+void FrmMain::connectDocument()
+{
+    // Every user edit reaches the working file at once; saving writes the file as read plus them.
+    connect(AlgGrid, &GeneralPage::ValueEdited, this, [](const QString &Item, const QString &Value) {
+        MdlRulesINI::SetWorkValue(u"General", Item, Value);
+    });
+    for (const CtlUnitGrid *grid : {BuildingGrid, UnitGrid, InfantryGrid, AircraftGrid})
+        connect(grid, &CtlUnitGrid::ValueStored, this,
+                [](const QString &Sektion, const QString &Item, const QString &Value) {
+                    MdlRulesINI::SetWorkValue(Sektion, Item, Value);
+                });
 }
 
 EditorPages FrmMain::editorPages()

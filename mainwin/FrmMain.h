@@ -64,6 +64,7 @@ private:
     void createToolbar();
     void createPages();
     void connectRecording();
+    void connectDocument();
     EditorPages editorPages();
     FrmLoad &loadDialog();
     void runLoadDialog(FrmLoad &load);

@@ -28,7 +28,7 @@ GeneralPage::GeneralPage(QWidget *parent) : QWidget(parent), m_combo(new QComboB
         grid->setGeometry(Twips::rect(0, GridTop, InitialGridSizes[i].width, InitialGridSizes[i].height));
         grid->hide();
         connect(grid, &CtlValueGrid::ItemChange, this,
-                [this, i](const QString &Item, const QString &Value) { emit ItemChange(i, Item, Value); });
+                [this, i](const QString &Item, const QString &Value) { onGridItemChange(i, Item, Value); });
         m_grids[i] = grid;
     }
 }
@@ -52,4 +52,16 @@ void GeneralPage::Combo1_Click()
     const int selected = m_combo->currentIndex();
     for (int i = 0; i < CategoryCount; ++i)
         m_grids[i]->setVisible(i == selected);
+}
+
+void GeneralPage::onGridItemChange(int index, const QString &Item, const QString &Value)
+{
+    emit ItemChange(index, Item, Value);
+    const QString value = m_grids[index]->GetValue(Item);
+    emit ValueEdited(Item, value);
+    // A key that two categories list is one value: the other category shows the edit too.
+    for (CtlValueGrid *grid : m_grids) {
+        if (grid != m_grids[index])
+            grid->SetValue(Item, value);
+    }
 }

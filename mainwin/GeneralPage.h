@@ -31,9 +31,12 @@ public:
 signals:
     // An edit reported by VGrid(Index).
     void ItemChange(int Index, const QString &Item, const QString &Value);
+    // Item's value after an edit in any category, for the document to follow.
+    void ValueEdited(const QString &Item, const QString &Value);
 
 private:
     void Combo1_Click();
+    void onGridItemChange(int index, const QString &Item, const QString &Value);
 
     QComboBox *m_combo;
     std::array<CtlValueGrid *, CategoryCount> m_grids{};

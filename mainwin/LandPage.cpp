@@ -242,10 +242,10 @@ void LandPage::onLandTypeSelected(int k)
     const OptionalLines defaults = GetSektion(DefLines, DefIndex, section);
     const QString defaultBuildable = GetKeyValue(defaults, BuildableKey).Value;
     PageControls::setDefault(DefBau, defaultBuildable, defaultBuildable);
-    // A change of state writes and records the value for the newly shown section.
+    m_landFilled = false;
+    // A change of state records the value for the newly shown section; showing writes nothing.
     Check3->setChecked(GetKeyValue(work, BuildableKey).Value == Yes);
 
-    m_landFilled = false;
     for (int i = 0; i < MovementCount; ++i) {
         const QString key = WidgetTag::of(LandLabel[i]);
         const QString workValue = GetKeyValue(work, key).Value;
@@ -268,7 +268,8 @@ void LandPage::onBuildableToggled()
 {
     const QString section = shownSection();
     const QString value = (Check3->isChecked() ? Yes : No).toString();
-    MdlRulesINI::WriteValue(MdlRulesINI::WorkLines, MdlRulesINI::WorkIndex, section, BuildableKey, value);
+    if (m_landFilled)
+        MdlRulesINI::SetWorkValue(section, BuildableKey, value);
     m_changes.RecordPageChange(section, Category.toString(), section, BuildableKey.toString(), value,
                                BuildableName.toString());
 }
@@ -297,7 +298,7 @@ void LandPage::onPercentChanged(int i)
     const QString section = shownSection();
     const QString key = WidgetTag::of(LandLabel[i]);
     const QString value = Perzent[i]->text() + QLatin1Char('%');
-    MdlRulesINI::WriteValue(MdlRulesINI::WorkLines, MdlRulesINI::WorkIndex, section, key, value);
+    MdlRulesINI::SetWorkValue(section, key, value);
     m_changes.RecordPageChange(section, Category.toString(), section, key, value,
                                key + SpeedSuffix.toString());
 }

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <array>
@@ -160,12 +161,6 @@ QString workValue(QStringView section, QStringView key)
     return ReadValue(WorkLines, WorkIndex, section, key).Value;
 }
 
-void writeWorkValue(QStringView section, QStringView key, const QString &value)
-{
-    using namespace MdlRulesINI;
-    WriteValue(WorkLines, WorkIndex, section, key, value);
-}
-
 // A label beside a text box, its caption centred on the box's height.
 QLabel *newRowLabel(QWidget *frame, QStringView text, int left, int top)
 {
@@ -285,6 +280,7 @@ void TiberiumPage::createLowerFrame()
 
 void TiberiumPage::FillTiberiumPage()
 {
+    const QScopedValueRollback filling(m_filling, true);
     for (int i = 0; i < SwitchCount; ++i)
         m_switches[i]->setChecked(workValue(GeneralSection, Switches[i].key) == Yes);
     for (int i = 0; i < GeneralTextCount; ++i)
@@ -298,7 +294,7 @@ void TiberiumPage::onSwitchToggled(int i)
 {
     const SwitchRow &row = Switches[i];
     const QString value = (m_switches[i]->isChecked() ? Yes : No).toString();
-    writeWorkValue(GeneralSection, row.key, value);
+    writeUserValue(GeneralSection, row.key, value);
     m_changes.RecordPageChange(GeneralSection.toString(), Category.toString(), GeneralName.toString(),
                                row.key.toString(), value, row.valueName.toString());
 }
@@ -307,7 +303,7 @@ void TiberiumPage::onGeneralTextChanged(int i)
 {
     const TextRow &row = GeneralTexts[i];
     const QString text = m_generalTexts[i]->text();
-    writeWorkValue(GeneralSection, row.key, text);
+    writeUserValue(GeneralSection, row.key, text);
     m_changes.RecordPageChange(GeneralSection.toString(), Category.toString(), GeneralName.toString(),
                                row.key.toString(), text, row.valueName.toString());
 }
@@ -317,9 +313,9 @@ void TiberiumPage::onKindTextChanged(int i)
     const Kind &kind = Kinds[m_kinds[0]->isChecked() ? 0 : 1];
     const TextRow &row = KindTexts[i];
     const QString text = m_kindTexts[i]->text();
-    writeWorkValue(kind.section, row.key, text);
+    writeUserValue(kind.section, row.key, text);
     if (!kind.copySection.isEmpty())
-        writeWorkValue(kind.copySection, row.key, text);
+        writeUserValue(kind.copySection, row.key, text);
     m_changes.RecordPageChange(kind.section.toString(), Category.toString(), kind.changeName.toString(),
                                row.key.toString(), text, row.valueName.toString());
 }
@@ -327,11 +323,19 @@ void TiberiumPage::onKindTextChanged(int i)
 void TiberiumPage::onKindSelected(int k)
 {
     const Kind &kind = Kinds[k];
-    // Each text that changes writes its value into the sections of the newly selected kind.
+    // Showing a kind only shows its values; the texts' change handling records them.
+    const QScopedValueRollback filling(m_filling, true);
     for (int i = 0; i < KindTextCount; ++i)
         m_kindTexts[i]->setText(workValue(kind.section, KindTexts[i].key));
     for (int i = 0; i < KindTextCount; ++i)
         PageControls::setDefault(m_kindTextDefaults[i], kind.defaults[i].toString());
+}
+
+void TiberiumPage::writeUserValue(QStringView section, QStringView key, const QString &value) const
+{
+    // Filling the page puts the file's values into its controls: nothing to write.
+    if (!m_filling)
+        MdlRulesINI::SetWorkValue(section, key, value);
 }
 
 void TiberiumPage::useSwitchDefault(int i)

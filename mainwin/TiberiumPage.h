@@ -12,8 +12,8 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 
-// The page of the tab "Tiberium". It keeps no values of its own: every change of one of
-// its controls, the program's own included, goes straight into WorkLines and is recorded.
+// The page of the tab "Tiberium". It keeps no values of its own: every user edit of one of
+// its controls goes straight into the working file; every change of them is recorded.
 class TiberiumPage : public QWidget {
     Q_OBJECT
 
@@ -39,10 +39,12 @@ private:
     void onGeneralTextChanged(int i);
     void onKindTextChanged(int i);
     void onKindSelected(int kind);
+    void writeUserValue(QStringView section, QStringView key, const QString &value) const;
     void useSwitchDefault(int i);
     void useTextDefault(QLineEdit *box, const PictureButton *button);
 
     ChangeRecorder &m_changes;
+    bool m_filling = false;
     std::array<QCheckBox *, SwitchCount> m_switches{};               // Check1, Check2
     std::array<QLineEdit *, GeneralTextCount> m_generalTexts{};      // Text4 ... Text7
     std::array<QLineEdit *, KindTextCount> m_kindTexts{};            // Text1 ... Text3

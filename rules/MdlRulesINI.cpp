@@ -1,8 +1,10 @@
 #include "MdlRulesINI.h"
 
-#include "UpperCase.h"
+#include "RulesLine.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -11,40 +13,6 @@ namespace {
 
 // Windows-1252 maps every byte to one UTF-16 unit and back, the five undefined bytes included.
 constexpr const char *RulesEncoding = "windows-1252";
-
-bool isKeptLine(QStringView line)
-{
-    return line.size() > 2 && line.front() != u';' && line.front() != u' ';
-}
-
-bool isHeaderLine(QStringView line)
-{
-    return !line.isEmpty() && line.front() == u'[';
-}
-
-// Cuts text at CR LF, lone CR and lone LF and keeps the lines that a rules document holds.
-OptionalLines keptLines(const QString &text)
-{
-    LineArray lines;
-    const qsizetype size = text.size();
-    const QChar *data = text.constData();
-    qsizetype start = 0;
-    while (start < size) {
-        qsizetype end = start;
-        while (end < size && data[end] != u'\r' && data[end] != u'\n')
-            ++end;
-        const QStringView line(data + start, end - start);
-        if (isKeptLine(line)) {
-            if (lines.size() == MaxRulesLines)
-                return std::nullopt;
-            lines.append(line.toString());
-        }
-        if (end < size && data[end] == u'\r' && end + 1 < size && data[end + 1] == u'\n')
-            ++end;
-        start = end + 1;
-    }
-    return lines;
-}
 
 QString sektionName(QStringView header)
 {
@@ -66,36 +34,59 @@ qsizetype headerLine(const LineArray &lines, const SektionIndex &index, QStringV
     return ok && line >= 0 && line < lines.size() ? line : -1;
 }
 
-// True when line is "key=..." with key at its very start, ignoring case.
-bool isKeyLine(QStringView line, QStringView key)
-{
-    return line.size() > key.size() && line[key.size()] == u'=' && UpperCase::startsWith(line, key);
-}
-
-// Cuts value and comment from a line that isKeyLine accepted for a key of keyLength characters.
 KeyValueType cutKeyValue(QStringView line, qsizetype keyLength)
 {
+    const RulesLine::KeyLineParts parts = RulesLine::split(line, keyLength);
     KeyValueType answer;
-    const qsizetype valueStart = keyLength + 1;
-    bool valueEnded = false;
-    // The last two characters never start a test.
-    for (qsizetype j = valueStart; j + 2 < line.size(); ++j) {
-        const QChar c = line[j];
-        if (!valueEnded) {
-            const QChar next = line[j + 1];
-            if (c == u'\t' || (c == u' ' && (next == u' ' || next == u';'))) {
-                answer.Value = line.sliced(valueStart, j - valueStart).toString();
-                valueEnded = true;
-            }
-        }
-        if (c == u';') {
-            answer.Comment = line.sliced(j + 2).toString();
-            break;
+    answer.Value = line.sliced(parts.valueStart, parts.valueLength).toString();
+    if (parts.noteStart >= 0)
+        answer.Comment = line.sliced(parts.noteStart).toString();
+    return answer;
+}
+
+// The line of the first section named section that holds key, or -1; sets sectionEnd to the
+// line after the section's last line.
+qsizetype keyLineOf(const LineArray &lines, qsizetype header, QStringView key, qsizetype &sectionEnd)
+{
+    qsizetype i = header + 1;
+    for (; i < lines.size() && !RulesLine::isHeader(lines.at(i)); ++i) {
+        if (RulesLine::isKeyLine(lines.at(i), key)) {
+            sectionEnd = -1;
+            return i;
         }
     }
-    if (!valueEnded)
-        answer.Value = line.sliced(valueStart).toString();
-    return answer;
+    sectionEnd = i;
+    return -1;
+}
+
+void replaceValue(QString &line, qsizetype keyLength, const QString &value)
+{
+    const RulesLine::KeyLineParts parts = RulesLine::split(line, keyLength);
+    line.replace(parts.valueStart, parts.valueLength, value);
+}
+
+RulesFileError readError(const QFile &file)
+{
+    switch (file.error()) {
+    case QFileDevice::PermissionsError:
+        return RulesFileError::NoPermission;
+    default:
+        return file.exists() ? RulesFileError::Unreadable : RulesFileError::NotFound;
+    }
+}
+
+RulesFileError writeError(const QSaveFile &file, const QString &path)
+{
+    if (!QFileInfo(path).absoluteDir().exists())
+        return RulesFileError::NotFound;
+    switch (file.error()) {
+    case QFileDevice::PermissionsError:
+        return RulesFileError::NoPermission;
+    case QFileDevice::ResourceError:
+        return RulesFileError::DiskFull;
+    default:
+        return RulesFileError::WriteFailed;
+    }
 }
 
 } // namespace
@@ -104,51 +95,71 @@ namespace MdlRulesINI {
 
 OptionalLines ReadRulesFile(const QString &path)
 {
+    return ReadRulesDocument(path).Lines;
+}
+
+RulesDocumentRead ReadRulesDocument(const QString &path)
+{
+    RulesDocumentRead answer;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly)) {
+        answer.Error = readError(file);
+        return answer;
+    }
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
     QStringDecoder decoder(RulesEncoding);
-    if (!decoder.isValid())
-        return std::nullopt;
-    const QString text = decoder.decode(bytes);
-    return keptLines(text);
+    if (file.error() != QFileDevice::NoError || !decoder.isValid()) {
+        answer.Error = RulesFileError::Unreadable;
+        return answer;
+    }
+    LineArray lines;
+    if (!answer.Text.read(decoder.decode(bytes), lines, MaxRulesLines)) {
+        answer.Text = {};
+        answer.Error = RulesFileError::TooManyLines;
+        return answer;
+    }
+    answer.Lines = std::move(lines);
+    return answer;
 }
 
 bool WriteRulesFile(const QString &path, const OptionalLines &lines)
 {
     if (!lines)
         return false;
-    QStringEncoder encoder(RulesEncoding);
-    if (!encoder.isValid())
-        return false;
     QString text;
     for (const QString &line : *lines)
         text.append(line).append(u"\r\n");
+    return WriteRulesText(path, text) == RulesFileError::None;
+}
+
+RulesFileError WriteRulesText(const QString &path, const QString &text)
+{
+    QStringEncoder encoder(RulesEncoding);
+    if (!encoder.isValid())
+        return RulesFileError::WriteFailed;
     const QByteArray bytes = encoder.encode(text);
     // A character Windows-1252 cannot hold would be written as a control byte.
     if (encoder.hasError())
-        return false;
+        return RulesFileError::NotEncodable;
 
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return writeError(file, path);
     if (file.write(bytes) != bytes.size()) {
+        const RulesFileError error = writeError(file, path);
         // commit() alone may still replace the file with a truncated one.
         file.cancelWriting();
-        return false;
+        return error;
     }
-    return file.commit();
+    return file.commit() ? RulesFileError::None : writeError(file, path);
 }
 
 void BuildSektionIndex(const LineArray &lines, SektionIndex &index)
 {
     index.clear();
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (isHeaderLine(lines.at(i)))
+        if (RulesLine::isHeader(lines.at(i)))
             index.append({sektionName(lines.at(i)), QString::number(i)});
     }
 }
@@ -159,7 +170,7 @@ OptionalLines GetSektion(const LineArray &lines, const SektionIndex &index, QStr
     if (header < 0)
         return std::nullopt;
     qsizetype end = header + 1;
-    while (end < lines.size() && !isHeaderLine(lines.at(end)))
+    while (end < lines.size() && !RulesLine::isHeader(lines.at(end)))
         ++end;
     if (end == header + 1)
         return std::nullopt;
@@ -178,7 +189,7 @@ KeyValueType GetKeyValue(const OptionalLines &body, QStringView key)
     if (!body)
         return {};
     for (const QString &line : *body) {
-        if (isKeyLine(line, key))
+        if (RulesLine::isKeyLine(line, key))
             return cutKeyValue(line, key.size());
     }
     return {};
@@ -213,12 +224,38 @@ void WriteValue(OptionalLines &lines, const SektionIndex &index, QStringView sec
     const qsizetype header = headerLine(*lines, index, section);
     if (header < 0)
         return;
-    for (qsizetype i = header + 1; i < lines->size() && !isHeaderLine(lines->at(i)); ++i) {
-        if (isKeyLine(lines->at(i), key)) {
-            (*lines)[i] = key.toString() + u'=' + value;
-            return;
-        }
+    qsizetype sectionEnd = -1;
+    const qsizetype line = keyLineOf(*lines, header, key, sectionEnd);
+    if (line >= 0)
+        replaceValue((*lines)[line], key.size(), value);
+}
+
+bool SetValue(OptionalLines &lines, SektionIndex &index, RulesText &text, QStringView section,
+              QStringView key, const QString &value)
+{
+    if (!lines)
+        return false;
+    const qsizetype header = headerLine(*lines, index, section);
+    if (header < 0)
+        return false;
+    qsizetype sectionEnd = -1;
+    const qsizetype line = keyLineOf(*lines, header, key, sectionEnd);
+    if (line >= 0) {
+        replaceValue((*lines)[line], key.size(), value);
+        return true;
     }
+    if (text.keptCount() != lines->size())
+        return false;
+    const qsizetype last = sectionEnd - 1;
+    text.insertKeptAfter(last);
+    lines->insert(last + 1, key.toString() + u'=' + value);
+    BuildSektionIndex(*lines, index);
+    return true;
+}
+
+bool SetWorkValue(QStringView section, QStringView key, const QString &value)
+{
+    return SetValue(WorkLines, WorkIndex, WorkText, section, key, value);
 }
 
 } // namespace MdlRulesINI

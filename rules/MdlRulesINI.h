@@ -1,6 +1,8 @@
 #pragma once
 
 #include "KeyValueType.h"
+#include "RulesFileError.h"
+#include "RulesText.h"
 #include "SektionIndex.h"
 
 #include <QString>
@@ -15,6 +17,13 @@ using OptionalLines = std::optional<LineArray>;
 // The longest line array a rules document may hold (line numbers are 16-bit).
 inline constexpr qsizetype MaxRulesLines = 32767;
 
+// A rules file as read: its kept lines and its whole text, or nothing and why.
+struct RulesDocumentRead {
+    OptionalLines Lines;
+    RulesText Text;
+    RulesFileError Error = RulesFileError::None;
+};
+
 namespace MdlRulesINI {
 
 // The default rules (set once at start-up) and the working file (set by every open).
@@ -22,16 +31,24 @@ inline OptionalLines DefLines;
 inline SektionIndex DefIndex;
 inline OptionalLines WorkLines;
 inline SektionIndex WorkIndex;
+// The working file's whole text, for saving it as it was read plus the edits.
+inline RulesText WorkText;
 
 // Reads a rules file (Windows-1252; a line ends at CR LF, CR or LF). Blank lines, lines
 // of one or two characters and lines that begin with ";" or a space are not kept.
 // Nothing when the file cannot be read or would keep more than MaxRulesLines lines.
 OptionalLines ReadRulesFile(const QString &path);
 
+// ReadRulesFile, keeping the whole text as well, and the reason of a failure.
+RulesDocumentRead ReadRulesDocument(const QString &path);
+
 // Writes every line followed by CR LF, through a temporary file that replaces the
 // target only when everything was written. False on any failure, also for nothing and for
 // a line holding a character that Windows-1252 lacks; the target is then left exactly as it was.
 bool WriteRulesFile(const QString &path, const OptionalLines &lines);
+
+// Writes text as Windows-1252 the same safe way; the reason of a failure, or None.
+RulesFileError WriteRulesText(const QString &path, const QString &text);
 
 // Replaces index with one entry per header line (a line beginning with "["). The name ends
 // at the first "]"; without one it is the line less its first and last character.
@@ -53,9 +70,18 @@ OptionalLines GetSektionKeys(const OptionalLines &body);
 KeyValueType ReadValue(const OptionalLines &lines, const SektionIndex &index, QStringView section,
                        QStringView key);
 
-// Replaces the first line of the first section named section that holds key by
-// "key=value". Does nothing when the section or the key is missing.
+// Replaces the value of the first line of the first section named section that holds key
+// by value; the key, the spaces around the value and the note after it stay. Does nothing
+// when the section or the key is missing.
 void WriteValue(OptionalLines &lines, const SektionIndex &index, QStringView section, QStringView key,
                 const QString &value);
+
+// WriteValue, and where the section lacks the key, "key=value" added right after the
+// section's last kept line (index and text follow). False when the section is missing.
+bool SetValue(OptionalLines &lines, SektionIndex &index, RulesText &text, QStringView section,
+              QStringView key, const QString &value);
+
+// SetValue on the working file.
+bool SetWorkValue(QStringView section, QStringView key, const QString &value);
 
 } // namespace MdlRulesINI

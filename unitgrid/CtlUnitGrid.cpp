@@ -294,6 +294,7 @@ void CtlUnitGrid::SetUnitValue(const QString &ItemName, const QString &NewValue)
 
 void CtlUnitGrid::storeValue(UnitValueType &unit, const QString &ItemName, const QString &NewValue)
 {
+    emit ValueStored(unit.SektionName, ItemName, NewValue);
     for (qsizetype j = 0; j < unit.ItemList.Count(); ++j) {
         if (unit.ItemList.Item(j) == ItemName) {
             unit.Value.setItem(j, NewValue);

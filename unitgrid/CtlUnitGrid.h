@@ -47,6 +47,8 @@ public:
 
 signals:
     void ValueChange(const QString &Unit, const QString &Item, const QString &Value);
+    // A value stored in unit Sektion's record by an edit, for the document to follow.
+    void ValueStored(const QString &Sektion, const QString &Item, const QString &Value);
     void ActBuildingProp(const QString &Unit, const QString &Item, const QString &Value);
 
 protected:

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+#include <limits>
+
 namespace {
 // Design of the control, in twips.
 constexpr int DesignWidth = 6315;
@@ -141,6 +143,8 @@ PictureButton *CtlValueGrid::newDefBttn()
 QLineEdit *CtlValueGrid::newValue()
 {
     auto *edit = new QLineEdit(m_rowArea);
+    // Values of any length come from the file and must go back whole.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     edit->hide();
     return edit;
 }
@@ -242,6 +246,17 @@ QString CtlValueGrid::GetValue(const QString &Item) const
     if (isCheckRow(i))
         return Check[i]->isChecked() ? Yes : No;
     return Value[i]->text();
+}
+
+void CtlValueGrid::SetValue(const QString &Item, const QString &NewValue)
+{
+    const int i = rowOf(Item);
+    if (i == 0)
+        return;
+    if (isCheckRow(i))
+        Check[i]->setChecked(NewValue == Yes);
+    else
+        Value[i]->setText(NewValue);
 }
 
 void CtlValueGrid::RefreshList()

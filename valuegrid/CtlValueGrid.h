@@ -25,6 +25,8 @@ public:
     qint16 Count() const;
     bool IsValueChanged(const QString &Item) const;
     QString GetValue(const QString &Item) const;
+    // Shows NewValue in Item's row as an edit would (its change is reported); nothing without the row.
+    void SetValue(const QString &Item, const QString &NewValue);
     void RefreshList();
 
     QSize sizeHint() const override;

@@ -14,9 +14,19 @@ const QString Samples = QStringLiteral(QUORVATH_SAMPLES_DIR);
 const QString Data = QStringLiteral(QUORVATH_TEST_DATA_DIR);
 const QString NewRules = Samples + QStringLiteral("/Newrules.ini");
 
-const QString ReadFailed = QStringLiteral("Datei konnte nicht gelesen werden...\n");
-const QString NoGeneral = ReadFailed + QStringLiteral("Abschnitt [General] fehlt.\n");
-const QString WriteFailed = QStringLiteral("Datei konnte nicht geschrieben werden...\n");
+// What failed, then the file as given and why.
+QString readFailed(const QString &file, const QString &reason)
+{
+    return QStringLiteral("Datei konnte nicht gelesen werden...\n%1: %2\n").arg(file, reason);
+}
+
+QString writeFailed(const QString &file, const QString &reason)
+{
+    return QStringLiteral("Datei konnte nicht geschrieben werden...\n%1: %2\n").arg(file, reason);
+}
+
+const QString NotFound = QStringLiteral("Datei oder Ordner nicht gefunden.");
+const QString NoGeneral = QStringLiteral("Abschnitt [General] fehlt.");
 const QString NoDefaults =
     QStringLiteral("Die Datei mit den Standard-Werten konnte nicht gefunden werden...\n");
 
@@ -64,13 +74,12 @@ QMap<QString, QByteArray> folderContents(const QString &dir)
     return contents;
 }
 
-// A valid document (the resaved sample, one kept line per line) padded to more kept lines
-// than a line array can hold.
+// A valid document (the sample) padded to more kept lines than a line array can hold.
 QByteArray oversizedRules()
 {
-    QByteArray rules = contentsOf(Data + QStringLiteral("/e2e-newrules-resaved.ini"));
+    QByteArray rules = contentsOf(NewRules);
     rules += "[Fuellung]\r\n";
-    for (qsizetype line = rules.count("\r\n"); line < TooManyLines; ++line)
+    for (qsizetype line = 0; line < TooManyLines; ++line)
         rules += "Wert" + QByteArray::number(line) + "=1\r\n";
     return rules;
 }
@@ -127,8 +136,9 @@ private slots:
         QVERIFY2(first.finishedNormally, first.err);
         QCOMPARE(first.exitCode, 0);
         QCOMPARE(first.err, QByteArray());
+        // Without an edit the file comes back byte for byte, comments and blank lines included.
         const QByteArray resaved = contentsOf(inWork(QStringLiteral("neu.ini")));
-        QCOMPARE(resaved, contentsOf(Data + QStringLiteral("/e2e-newrules-resaved.ini")));
+        QCOMPARE(resaved, contentsOf(NewRules));
 
         const ProgramRun second = runProgram(
             {QStringLiteral("--resave"), QStringLiteral("neu.ini"), QStringLiteral("nochmal.ini")});
@@ -167,21 +177,24 @@ private slots:
         const QString changes = QStringLiteral("--changes");
         const QString resave = QStringLiteral("--resave");
         const QString target = QStringLiteral("ziel.ini");
-        QTest::newRow("missing file")
-            << QStringList{changes, QStringLiteral("fehlt.ini")} << QString() << ReadFailed << 1;
+        QTest::newRow("missing file") << QStringList{changes, QStringLiteral("fehlt.ini")} << QString()
+                                      << readFailed(u"fehlt.ini"_qs, NotFound) << 1;
         QTest::newRow("missing file onto a target")
-            << QStringList{resave, QStringLiteral("fehlt.ini"), target} << QString() << ReadFailed << 1;
+            << QStringList{resave, QStringLiteral("fehlt.ini"), target} << QString()
+            << readFailed(u"fehlt.ini"_qs, NotFound) << 1;
         QTest::newRow("binary file") << QStringList{changes, QStringLiteral("zufall.bin")} << QString()
-                                     << NoGeneral << 1;
+                                     << readFailed(u"zufall.bin"_qs, NoGeneral) << 1;
         QTest::newRow("no sections") << QStringList{changes, QStringLiteral("ohne-abschnitte.ini")}
-                                     << QString() << NoGeneral << 1;
+                                     << QString() << readFailed(u"ohne-abschnitte.ini"_qs, NoGeneral) << 1;
         QTest::newRow("too many lines")
-            << QStringList{changes, QStringLiteral("zu-lang.ini")} << QString() << ReadFailed << 1;
+            << QStringList{changes, QStringLiteral("zu-lang.ini")} << QString()
+            << readFailed(u"zu-lang.ini"_qs, u"Zu viele Zeilen (höchstens 32767 Zeilen mit Werten)."_qs) << 1;
         QTest::newRow("target folder missing")
-            << QStringList{resave, NewRules, QStringLiteral("fehlt/ziel.ini")} << QString() << WriteFailed
-            << 1;
+            << QStringList{resave, NewRules, QStringLiteral("fehlt/ziel.ini")} << QString()
+            << writeFailed(u"fehlt/ziel.ini"_qs, NotFound) << 1;
         QTest::newRow("target is a folder")
-            << QStringList{resave, NewRules, QStringLiteral("ordner.ini")} << QString() << WriteFailed << 1;
+            << QStringList{resave, NewRules, QStringLiteral("ordner.ini")} << QString()
+            << writeFailed(u"ordner.ini"_qs, u"Die Datei lässt sich nicht schreiben."_qs) << 1;
         QTest::newRow("no Defrules.ini in the program folder")
             << QStringList{changes, NewRules} << QStringLiteral("Defrules.ini") << NoDefaults << 1;
         QTest::newRow("no Defrules.ini, onto a target")

@@ -163,18 +163,16 @@ private slots:
     void refusedFileKeepsTheOpenDocument_data()
     {
         QTest::addColumn<bool>("readable");
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("reason");
         QTest::addColumn<QList<int>>("percentages");
-        QTest::newRow("missing") << false << "Datei konnte nicht gelesen werden..." << QList<int>{1};
-        QTest::newRow("no building list")
-            << true << "Datei konnte nicht gelesen werden...\nAbschnitt [BuildingTypes] fehlt."
-            << QList<int>{1, 10};
+        QTest::newRow("missing") << false << "Datei oder Ordner nicht gefunden." << QList<int>{1};
+        QTest::newRow("no building list") << true << "Abschnitt [BuildingTypes] fehlt." << QList<int>{1, 10};
     }
 
     void refusedFileKeepsTheOpenDocument()
     {
         QFETCH(bool, readable);
-        QFETCH(QString, message);
+        QFETCH(QString, reason);
         QFETCH(QList<int>, percentages);
         Editor editor;
         QTemporaryDir dir;
@@ -204,7 +202,7 @@ private slots:
         QCOMPARE(reported, percentages);
         QVERIFY(MessageBox::lastShown());
         QCOMPARE(MessageBox::lastShown()->icon, MessageBox::Warning);
-        QCOMPARE(MessageBox::lastShown()->text, message);
+        QCOMPARE(MessageBox::lastShown()->text, u"Datei konnte nicht gelesen werden...\n%1: %2"_qs.arg(refused, reason));
         QVERIFY(!editor.dialog->OperationFile);
         QVERIFY(editor.dialog->isHidden());
         QCOMPARE(WorkLines, document);
@@ -229,7 +227,9 @@ private slots:
         const QList<Step> saving = editor.run(false, folder);
         QVERIFY(MessageBox::lastShown());
         QCOMPARE(MessageBox::lastShown()->icon, MessageBox::Warning);
-        QCOMPARE(MessageBox::lastShown()->text, QStringLiteral("Datei konnte nicht geschrieben werden..."));
+        QCOMPARE(MessageBox::lastShown()->text,
+                 u"Datei konnte nicht geschrieben werden...\n%1: Die Datei lässt sich nicht schreiben."_qs.arg(
+                     folder));
         QVERIFY(!editor.dialog->OperationFile);
         QCOMPARE(saving.last(), Step(100, QString()));
         QVERIFY(QFileInfo(folder).isDir());

@@ -1,4 +1,4 @@
-// Loading a working document into the pages and writing the pages back, without the
+// Loading a working document into the pages and composing what saving writes, without the
 // main window: real value grids, unit grids and change list.
 #include "BuildingType.h"
 #include "ChangeEntries.h"
@@ -15,7 +15,7 @@
 #include "UnitValueType.h"
 
 #include <QFile>
-#include <QLineEdit>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -61,13 +61,15 @@ struct Editor : EditorGrids {
         return [this](quint8 percent, const QString &text) { progress.append({percent, text}); };
     }
 
-    void load(const LineArray &work)
+    void load(const LineArray &work) { load(work.join(u"\r\n")); }
+
+    void load(const QString &text)
     {
-        setDocument(WorkLines, WorkIndex, work);
+        RulesFixture::setWorking(text);
         EditorFiller(pages, reporter()).Fill();
     }
 
-    LineArray save() { return EditsWriter(pages, reporter()).Write(); }
+    QString save() { return EditsWriter(reporter()).Write(); }
 
     QList<RulesChangeType> entries() const { return ChangeEntries::all(changeList); }
 };
@@ -75,6 +77,14 @@ struct Editor : EditorGrids {
 LineArray readFixture(const char *name)
 {
     return RulesFixture::readRules(TestFiles::data(name));
+}
+
+QString fixtureText(const char *name)
+{
+    QFile file(TestFiles::data(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", name);
+    return QStringDecoder("windows-1252").decode(file.readAll());
 }
 
 using ChangeEntries::described;
@@ -87,27 +97,26 @@ class TestLoadSave : public QObject {
 private slots:
     void init() { setDocument(DefLines, DefIndex, readFixture("loadsave-defaults.ini")); }
 
-    void roundTripThroughTheEditor()
+    // Filling every page and composing without an edit gives the file back: comments, blank
+    // and indented lines, notes, duplicate sections and line ends included.
+    void saveWithoutEditGivesTheFile_data()
     {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("mixed file") << fixtureText("loadsave-work.ini");
+        const QString lists = u"[General]\r\nVeteranRatio=3.0\n[VehicleTypes]\r1=MCV\r\n[InfantryTypes]\n"
+                              u"1=E1\r\n[AircraftTypes]\r\n1=ORCA\r\n[BuildingTypes]\r\n"_qs;
+        QTest::newRow("section without a name") << lists + u"1=GACNST\r\n[]x\r\nFoo=1"_qs;
+        // The list entry's value ends at " ;", so the building's identifier is empty.
+        QTest::newRow("unit without an identifier")
+            << lists + u"1= ;ohne Kennung\r\n[]]\r\nName=Leer\r\n\r\n"_qs;
+    }
+
+    void saveWithoutEditGivesTheFile()
+    {
+        QFETCH(QString, text);
         Editor editor;
-        editor.load(readFixture("loadsave-work.ini"));
-
-        // A value for a key the working [General] lacks, and a key that a unit lacks.
-        QList<QLineEdit *> fog = editor.grids[3]->findChildren<QLineEdit *>();
-        QVERIFY(!fog.isEmpty());
-        fog.last()->setText(QStringLiteral("yes"));
-        editor.pages.BuildingGrid->ChangeValue(0, QStringLiteral("Power"), QStringLiteral("100"));
-
-        QTemporaryDir dir;
-        const QString out = dir.filePath(QStringLiteral("out.ini"));
-        QVERIFY(WriteRulesFile(out, editor.save()));
-
-        QFile written(out);
-        QFile expected(TestFiles::data("loadsave-expected.ini"));
-        QVERIFY(written.open(QIODevice::ReadOnly));
-        QVERIFY(expected.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromLatin1(written.readAll()).split(u'\n'),
-                 QString::fromLatin1(expected.readAll()).split(u'\n'));
+        editor.load(text);
+        QCOMPARE(editor.save(), text);
     }
 
     void fillRecordsEveryDifference()
@@ -175,60 +184,37 @@ private slots:
         QCOMPARE(steps[4].text, u"Flugzeuge werden aufgelistet..."_qs);
     }
 
-    void missingSection_data()
+    void refusalReason_data()
     {
         QTest::addColumn<QStringList>("lines");
-        QTest::addColumn<QString>("missing");
+        QTest::addColumn<QString>("reason");
         const QStringList lists{u"[BuildingTypes]"_qs, u"1=A"_qs, u"[VehicleTypes]"_qs,  u"1=B"_qs,
                                 u"[InfantryTypes]"_qs, u"1=C"_qs, u"[AircraftTypes]"_qs, u"1=D"_qs};
+        const QString generalMissing = u"Abschnitt [General] fehlt."_qs;
+        const QString generalEmpty = u"Abschnitt [General] hat keine Zeile mit Schlüssel."_qs;
         QTest::newRow("complete") << (QStringList{u"[General]"_qs, u"Foo=1"_qs} + lists) << QString();
-        QTest::newRow("no lines") << QStringList() << u"General"_qs;
-        QTest::newRow("empty General") << (QStringList{u"[General]"_qs} + lists) << u"General"_qs;
+        QTest::newRow("no lines") << QStringList() << generalMissing;
+        QTest::newRow("empty General") << (QStringList{u"[General]"_qs} + lists) << generalEmpty;
         // Saved, it would keep only its header and could not be opened again.
         QTest::newRow("General without key line")
-            << (QStringList{u"[General]"_qs, u"Veteran"_qs} + lists) << u"General"_qs;
+            << (QStringList{u"[General]"_qs, u"Veteran"_qs} + lists) << generalEmpty;
         QTest::newRow("General in other case")
             << (QStringList{u"[GENERAL]"_qs, u"Foo=1"_qs} + lists) << QString();
         QStringList noKey = QStringList{u"[General]"_qs, u"Foo=1"_qs} + lists;
         noKey[7] = u"\tno key here"_qs;
-        QTest::newRow("list without key line") << noKey << u"InfantryTypes"_qs;
-        QTest::newRow("list missing")
-            << (QStringList{u"[General]"_qs, u"Foo=1"_qs} + lists.mid(0, 6)) << u"AircraftTypes"_qs;
+        QTest::newRow("list without key line")
+            << noKey << u"Abschnitt [InfantryTypes] hat keine Zeile mit Schlüssel."_qs;
+        QTest::newRow("list missing") << (QStringList{u"[General]"_qs, u"Foo=1"_qs} + lists.mid(0, 6))
+                                      << u"Abschnitt [AircraftTypes] fehlt."_qs;
     }
 
-    void missingSection()
+    void refusalReason()
     {
         QFETCH(QStringList, lines);
-        QFETCH(QString, missing);
+        QFETCH(QString, reason);
         SektionIndex index;
         BuildSektionIndex(lines, index);
-        QCOMPARE(EditorFiller::MissingSection(lines, index), missing);
-    }
-
-    void savedLinesReadBack_data()
-    {
-        QTest::addColumn<QStringList>("work");
-        const QStringList lists{u"[General]"_qs,       u"VeteranRatio=3.0"_qs, u"[VehicleTypes]"_qs,
-                                u"1=MCV"_qs,           u"[InfantryTypes]"_qs,  u"1=E1"_qs,
-                                u"[AircraftTypes]"_qs, u"1=ORCA"_qs,           u"[BuildingTypes]"_qs};
-        QTest::newRow("section without a name")
-            << (lists + QStringList{u"1=GACNST"_qs, u"[]x"_qs, u"Foo=1"_qs});
-        // The list entry's value ends at " ;", so the building's identifier is empty.
-        QTest::newRow("unit without an identifier")
-            << (lists + QStringList{u"1= ;ohne Kennung"_qs, u"[]]"_qs, u"Name=Leer"_qs});
-    }
-
-    // Every saved line is read back as it was written, so a saved file opens as saved.
-    void savedLinesReadBack()
-    {
-        QFETCH(QStringList, work);
-        Editor editor;
-        editor.load(work);
-        const LineArray saved = editor.save();
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("saved.ini"));
-        QVERIFY(WriteRulesFile(path, saved));
-        QCOMPARE(ReadRulesFile(path), OptionalLines(saved));
+        QCOMPARE(EditorFiller::RefusalReason(lines, index), reason);
     }
 
     void saveReportsOneStepPerSection()

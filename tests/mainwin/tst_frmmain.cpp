@@ -10,6 +10,7 @@
 #include "ImmutableFile.h"
 #include "MdlRulesINI.h"
 #include "MessageBox.h"
+#include "RulesFixture.h"
 #include "TestFiles.h"
 #include "Twips.h"
 #include "UnitValueType.h"
@@ -194,10 +195,12 @@ private slots:
         const qint16 changes = editor.window->GlobalChanges()->Count();
 
         MessageBox::setNextAnswer();
-        editor.open(editor.dir.filePath(QStringLiteral("missing.ini")));
+        const QString missing = editor.dir.filePath(QStringLiteral("missing.ini"));
+        editor.open(missing);
         QVERIFY(MessageBox::lastShown());
         QCOMPARE(MessageBox::lastShown()->icon, MessageBox::Warning);
-        QCOMPARE(MessageBox::lastShown()->text, QStringLiteral("Datei konnte nicht gelesen werden..."));
+        QCOMPARE(MessageBox::lastShown()->text,
+                 u"Datei konnte nicht gelesen werden...\n%1: Datei oder Ordner nicht gefunden."_qs.arg(missing));
         QCOMPARE(editor.window->CurrentFile(), editor.workFile);
         QCOMPARE(WorkLines, before);
         QCOMPARE(editor.window->GlobalChanges()->Count(), changes);
@@ -308,7 +311,9 @@ private slots:
         editor.click(FrmMain::SaveAs);
         QVERIFY(MessageBox::lastShown());
         QCOMPARE(MessageBox::lastShown()->icon, MessageBox::Warning);
-        QCOMPARE(MessageBox::lastShown()->text, QStringLiteral("Datei konnte nicht geschrieben werden..."));
+        QCOMPARE(MessageBox::lastShown()->text,
+                 u"Datei konnte nicht geschrieben werden...\n%1: Die Datei lässt sich nicht schreiben."_qs.arg(
+                     folder));
         QCOMPARE(editor.window->CurrentFile(), editor.workFile);
         QVERIFY(QFileInfo(folder).isDir());
 
@@ -320,7 +325,8 @@ private slots:
         MessageBox::setNextAnswer();
         editor.click(FrmMain::Save);
         QVERIFY(MessageBox::lastShown());
-        QCOMPARE(MessageBox::lastShown()->text, QStringLiteral("Datei konnte nicht geschrieben werden..."));
+        QVERIFY(MessageBox::lastShown()->text.startsWith(
+            u"Datei konnte nicht geschrieben werden...\n%1: "_qs.arg(editor.workFile)));
         QCOMPARE(editor.window->CurrentFile(), editor.workFile);
         QCOMPARE(contents(editor.workFile), before);
     }
@@ -473,6 +479,7 @@ private slots:
         QVERIFY(!page->VGrid(0)->isVisible());
     }
 
+    // MinProductionSpeed stands in two categories: one value, shown, recorded and saved in both.
     void generalEditIsRecordedUnderTheReportingCategory()
     {
         Editor editor;
@@ -495,10 +502,17 @@ private slots:
             if (change.Wert == QLatin1String("MinProductionSpeed"))
                 recorded.append(change);
         }
-        QCOMPARE(recorded.size(), 1);
-        QCOMPARE(recorded[0].Abschnitt, QStringLiteral("Allgemein"));
-        QCOMPARE(recorded[0].Name, QStringLiteral("Geschwindigkeit & Reichweite"));
-        QCOMPARE(recorded[0].Value, QStringLiteral("0.7"));
+        QCOMPARE(recorded.size(), 2);
+        QStringList categories;
+        for (const RulesChangeType &change : recorded) {
+            QCOMPARE(change.Abschnitt, QStringLiteral("Allgemein"));
+            QCOMPARE(change.Value, QStringLiteral("0.7"));
+            categories.append(change.Name);
+        }
+        QVERIFY(categories.contains(QStringLiteral("Geschwindigkeit & Reichweite")));
+        QVERIFY(categories.contains(QStringLiteral("Kaufen, Verkaufen & Reparieren")));
+        QCOMPARE(page->VGrid(1)->GetValue(QStringLiteral("MinProductionSpeed")), QStringLiteral("0.7"));
+        QCOMPARE(RulesFixture::workValue("General", "MinProductionSpeed"), QStringLiteral("0.7"));
     }
 
     void unitEditIsRecordedUnderItsGridsCategory_data()

@@ -71,8 +71,8 @@ private slots:
 
     void firstFillingRecordsEveryTextBox();
     void refillingRecordsOnlyWhatChanged();
-    void switchValueOtherThanExactYesIsWrittenBackAsNo();
-    void selectingBlueCopiesViniferaIntoAboreus();
+    void fillingWritesNothing();
+    void selectingBlueOnlyShowsIt();
     void typingRecordsEveryKeystrokeInOneEntry();
     void textDefaultButtonRecordsOnlyWhenTheTextChanges();
     void switchDefaultButtonRecordsAgainOnCheckedBox();
@@ -165,34 +165,26 @@ void TstTiberiumPage::refillingRecordsOnlyWhatChanged()
     QCOMPARE(entryCount(QStringLiteral("Grünes Tib."), QStringLiteral("Ausbreitrate")), 1);
 }
 
-void TstTiberiumPage::switchValueOtherThanExactYesIsWrittenBackAsNo()
+void TstTiberiumPage::fillingWritesNothing()
 {
-    MdlRulesINI::WriteValue(MdlRulesINI::WorkLines, MdlRulesINI::WorkIndex, u"General", u"TiberiumGrows",
-                            QStringLiteral("yes"));
-    m_page->FillTiberiumPage();
-    QVERIFY(child<QCheckBox>("Check1")->isChecked());
-
     MdlRulesINI::WriteValue(MdlRulesINI::WorkLines, MdlRulesINI::WorkIndex, u"General", u"TiberiumGrows",
                             QStringLiteral("Yes"));
+    const OptionalLines before = MdlRulesINI::WorkLines;
     m_page->FillTiberiumPage();
 
+    // Only an exact "yes" checks the box; the file keeps its own spelling all the same.
     QVERIFY(!child<QCheckBox>("Check1")->isChecked());
-    QCOMPARE(workValue("General", "TiberiumGrows"), QStringLiteral("no"));
-    QString value;
-    QCOMPARE(entryCount(QStringLiteral("Allgemein"), QStringLiteral("Tiberium wächst"), &value), 1);
-    QCOMPARE(value, QStringLiteral("no (statt: yes)"));
+    QCOMPARE(MdlRulesINI::WorkLines, before);
 }
 
-void TstTiberiumPage::selectingBlueCopiesViniferaIntoAboreus()
+void TstTiberiumPage::selectingBlueOnlyShowsIt()
 {
     m_page->FillTiberiumPage();
+    const OptionalLines before = MdlRulesINI::WorkLines;
     child<QRadioButton>("Option2")->setChecked(true);
 
     QCOMPARE(child<QLineEdit>("Text1")->text(), QStringLiteral("45"));
-    QCOMPARE(workValue("Aboreus", "Value"), QStringLiteral("45"));
-    QCOMPARE(workValue("Aboreus", "Growth"), QStringLiteral("9000"));
-    QCOMPARE(workValue("Aboreus", "Spread"), QStringLiteral("8000"));
-    QCOMPARE(workValue("Riparius", "Growth"), QStringLiteral("1800"));
+    QCOMPARE(MdlRulesINI::WorkLines, before);
     QString value;
     QCOMPARE(entryCount(QStringLiteral("Blaues Tib."), QStringLiteral("Ausbreitrate"), &value), 1);
     QCOMPARE(value, QStringLiteral("8000 (statt: 10000)"));

@@ -214,10 +214,11 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("changedLine");
         QTest::addColumn<QString>("newLine");
+        // Only the value's characters change: the key's spelling and the note stay.
         QTest::newRow("first key line of first section") << "gacnst"
-                                                         << "Cost" << 7 << "Cost=5";
-        QTest::newRow("caller's spelling of key") << "General"
-                                                  << "VEINDAMAGE" << 3 << "VEINDAMAGE=5";
+                                                         << "Cost" << 7 << "cost=7 ; price";
+        QTest::newRow("file's spelling of key") << "General"
+                                                << "VEINDAMAGE" << 3 << "VeinDamage=7";
         QTest::newRow("key the section lacks") << "General"
                                                << "Cost" << -1 << "";
         QTest::newRow("key only in later duplicate") << "GACNST"
@@ -240,7 +241,7 @@ private slots:
         LineArray expected = m_rules;
         if (changedLine >= 0)
             expected[changedLine] = newLine;
-        WriteValue(lines, indexOf(m_rules), section, key, "5");
+        WriteValue(lines, indexOf(m_rules), section, key, "7");
         QCOMPARE(lines, OptionalLines(expected));
     }
 

@@ -15,7 +15,11 @@ void setDefaults(const QString &text)
 
 void setWorking(const QString &text)
 {
-    setDocument(MdlRulesINI::WorkLines, MdlRulesINI::WorkIndex, text.split(QLatin1Char('\n')));
+    using namespace MdlRulesINI;
+    LineArray lines;
+    if (!WorkText.read(text, lines, MaxRulesLines))
+        qFatal("working document too long");
+    setDocument(WorkLines, WorkIndex, lines);
 }
 
 QString workValue(const char *section, const char *key)

@@ -9,7 +9,8 @@ namespace RulesFixture {
 
 void setDocument(OptionalLines &lines, SektionIndex &index, const LineArray &text);
 
-// Inline documents, one line per "\n".
+// Inline documents, one line per "\n"; the working one is read as a file is, its whole
+// text kept for saving.
 void setDefaults(const QString &text);
 void setWorking(const QString &text);
 

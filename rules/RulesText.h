@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// The file as it was read: every line in file order with its own line end, the lines that
+// a rules document does not keep included. The kept lines themselves live in the document's
+// line array; composing takes them from there, so that every edit of the array is saved and
+// every other byte comes back as it was read.
+class RulesText {
+public:
+    enum class LineEnd : quint8 { None, Lf, Cr, CrLf };
+
+    // Cuts text at CR LF, lone CR and lone LF; appends each kept line to kept. False, with
+    // kept and this text left incomplete, once kept would exceed maxKept lines.
+    bool read(const QString &text, QStringList &kept, qsizetype maxKept);
+
+    // The file's text with kept line k taken from kept: raw lines [from, to).
+    QString compose(const QStringList &kept, qsizetype from, qsizetype to) const;
+    QString compose(const QStringList &kept) const { return compose(kept, 0, lineCount()); }
+
+    qsizetype lineCount() const { return m_lines.size(); }
+    qsizetype keptCount() const { return m_rawOfKept.size(); }
+    // The raw line that holds kept line k.
+    qsizetype rawLineOfKept(qsizetype k) const { return m_rawOfKept.at(k); }
+
+    // Makes room for a new kept line right after kept line k (it becomes kept line k + 1) with
+    // the line end of kept line k; the caller inserts its text into the line array. When kept
+    // line k ends the file without a line end, it gets the file's first line end instead.
+    void insertKeptAfter(qsizetype k);
+
+private:
+    struct Line {
+        QString text;        // empty for a kept line: its text is in the line array
+        qint32 kept = -1;    // the kept line it holds; -1 for a line that is not kept
+        LineEnd end = LineEnd::None;
+    };
+
+    LineEnd firstLineEnd() const;
+
+    QList<Line> m_lines;
+    QList<qint32> m_rawOfKept;
+};
