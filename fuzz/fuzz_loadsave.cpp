@@ -1,13 +1,12 @@
 // Opens arbitrary bytes as a rules file in one main window kept for the whole run, saves what
-// it loaded and opens and saves that again, aborting when the editor breaks what loading and
-// saving promise.
+// it loaded without an edit and opens and saves that again, aborting when the editor breaks
+// what loading and saving promise: a save without an edit gives the input back byte for byte.
 #include "FrmMain.h"
 #include "FrmSplashScreen.h"
 #include "MessageBox.h"
 #include "_ClsChangesList.h"
 
 #include <QApplication>
-#include <QByteArrayList>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,41 +36,6 @@ QByteArray contents(const QString &path)
     return file.readAll();
 }
 
-// Lines of a written file: every line, the last one included, ends in CR LF.
-QByteArrayList writtenLines(const QByteArray &bytes)
-{
-    require(bytes.isEmpty() || bytes.endsWith("\r\n"), "every written line ends in CR LF");
-    QByteArrayList lines = bytes.split('\n');
-    lines.removeLast();
-    for (QByteArray &line : lines) {
-        require(line.endsWith('\r'), "a written line feed follows a carriage return");
-        line.chop(1);
-    }
-    return lines;
-}
-
-bool isKept(const QByteArray &line)
-{
-    return line.size() > 2 && line.front() != ';' && line.front() != ' ';
-}
-
-// The general section comes first, under its fixed header, whatever the file called it.
-void checkGeneralFirst(const QByteArrayList &lines)
-{
-    require(!lines.isEmpty() && lines.front() == "[General]", "a saved file begins with [General]");
-}
-
-// Saving again what a saved file loads as gives that file back, less the lines that reading drops.
-void checkSecondRound(const QByteArrayList &first, const QByteArrayList &second)
-{
-    QByteArrayList kept;
-    for (const QByteArray &line : first) {
-        if (isKept(line))
-            kept.append(line);
-    }
-    require(second == kept, "a saved file saves again unchanged");
-}
-
 // One main window over the sample defaults, kept for the whole run; the previous document
 // is what a refused file must leave in it.
 class LoadSaveHarness {
@@ -94,7 +58,7 @@ public:
         require(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size(), "input written");
         file.close();
         if (open(input))
-            checkLoaded();
+            checkLoaded(bytes);
         else
             checkRefused();
         // The program's event loop runs between two commands; without it the posted
@@ -136,15 +100,14 @@ private:
 
     qint16 changeCount() { return m_editor->GlobalChanges()->Count(); }
 
-    void checkLoaded()
+    void checkLoaded(const QByteArray &input)
     {
         const QString first = QStringLiteral("first.ini");
-        const QByteArrayList firstLines = writtenLines(save(first));
-        checkGeneralFirst(firstLines);
+        require(save(first) == input, "a save without an edit gives the input back");
+        require(save(QStringLiteral("again.ini")) == input, "saving again writes the same bytes");
         require(open(m_dir.filePath(first)), "a saved file loads again");
-        const QByteArray second = save(QStringLiteral("second.ini"));
-        checkSecondRound(firstLines, writtenLines(second));
-        m_lastSaved = second;
+        require(save(QStringLiteral("second.ini")) == input, "a reopened file saves unchanged");
+        m_lastSaved = input;
         m_lastCount = changeCount();
     }
 

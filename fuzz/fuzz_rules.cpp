@@ -220,6 +220,34 @@ void checkRoundTrip(const LineArray &lines)
     require(sameIndex(indexOf(*reread), indexOf(kept)), "a read-back file indexes the same");
 }
 
+// The whole text comes back from the kept lines and the rest, and a key added to the first
+// section changes nothing but that one new line.
+void checkWholeText(const QByteArray &bytes, const LineArray &expected)
+{
+    const QString text = QStringDecoder("windows-1252").decode(bytes);
+    RulesText whole;
+    OptionalLines kept = LineArray();
+    require(whole.read(text, *kept, MaxRulesLines), "the whole text reads");
+    require(kept == OptionalLines(expected), "the whole text keeps the same lines");
+    require(whole.compose(*kept) == text, "the whole text composes back to the input");
+    SektionIndex index = indexOf(*kept);
+    if (index.isEmpty())
+        return;
+    const QString name = index.at(0).Name;
+    const QString key = u"QuorvathFuzzKey"_qs;
+    require(SetValue(kept, index, whole, name, key, u"1"_qs), "a key is added to an existing section");
+    require(ReadValue(kept, index, name, key).Value == u"1"_qs, "an added key reads back");
+    const QString after = whole.compose(*kept);
+    require(after.size() > text.size() + key.size(), "the added line is in the text");
+    qsizetype start = 0;
+    while (start < text.size() && start < after.size() && text[start] == after[start])
+        ++start;
+    qsizetype tail = 0;
+    while (tail < text.size() - start && text[text.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    require(text.size() - start - tail <= 0, "adding a key keeps every byte of the input");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -227,6 +255,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     const OptionalLines lines = readBytes(bytes);
     require(lines.has_value(), "a readable file of fewer than 32768 lines is read");
+    checkWholeText(bytes, *lines);
     require(*lines == expectedLines(bytes), "the reader keeps exactly the kept lines");
     const SektionIndex index = indexOf(*lines);
     checkIndex(*lines, index);

@@ -3,11 +3,11 @@
 // Why a rules file could not be read or written; the windows say it in words.
 enum class RulesFileError {
     None,
-    NotFound,       // the file, or the folder to write into, does not exist
-    NoPermission,   // the system refused access
-    Unreadable,     // reading failed for another reason
-    TooManyLines,   // more kept lines than a rules document may hold
-    NotEncodable,   // a character that Windows-1252 lacks
-    DiskFull,       // no space left for the new file
-    WriteFailed,    // writing failed for another reason
+    NotFound,     // the file, or the folder to write into, does not exist
+    NoPermission, // the system refused access
+    Unreadable,   // reading failed for another reason
+    TooManyLines, // more kept lines than a rules document may hold
+    NotEncodable, // a character that Windows-1252 lacks
+    DiskFull,     // no space left for the new file
+    WriteFailed,  // writing failed for another reason
 };

@@ -33,8 +33,8 @@ public:
 
 private:
     struct Line {
-        QString text;        // empty for a kept line: its text is in the line array
-        qint32 kept = -1;    // the kept line it holds; -1 for a line that is not kept
+        QString text;     // empty for a kept line: its text is in the line array
+        qint32 kept = -1; // the kept line it holds; -1 for a line that is not kept
         LineEnd end = LineEnd::None;
     };
 

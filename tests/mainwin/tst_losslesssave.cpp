@@ -1,0 +1,296 @@
+// Saving through the main window writes the file as read plus the user's edits: each edit,
+// made with keys and clicks on its page, changes one value's characters (or adds one line).
+#include "CtlUnitGrid.h"
+#include "CtlValueGrid.h"
+#include "FrmMain.h"
+#include "GeneralPage.h"
+#include "MdlRulesINI.h"
+#include "MessageBox.h"
+#include "TestFiles.h"
+#include "TestWidgets.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using namespace MdlRulesINI;
+using TestWidgets::child;
+
+namespace {
+
+// A mod's file: LF line ends with one CR LF, comments, blank and indented lines, notes after
+// values, a bare key, a unit without Name and a building section without UndeploysInto.
+const QByteArray ModRules = "; Regeln eines Mods\n"
+                            "[General]  ; allgemein\n"
+                            "VeteranRatio=5.0  ;10   ; must destroy\n"
+                            "MinProductionSpeed=.5\n"
+                            "GrowthRate=5 ; Minuten\n"
+                            "\n"
+                            ";Cost=900\n"
+                            "[BuildingTypes]\n"
+                            "1=GACNST\n"
+                            "2=GAPILE\n"
+                            "[VehicleTypes]\n"
+                            "1=MCV\n"
+                            "[InfantryTypes]\n"
+                            "1=E1\n"
+                            "[AircraftTypes]\n"
+                            "1=ORCA\n"
+                            "[GACNST]\n"
+                            "Name=Bauhof\n"
+                            "Cost=3000 ; teuer\n"
+                            "\n"
+                            "[GAPILE]\n"
+                            "Name=Kaserne\n"
+                            "Prerequisite=GACNST\n"
+                            "[MCV]\n"
+                            "VoiceAttack\n"
+                            "Cost=2000\n"
+                            "DeploysInto=GACNST\n"
+                            "[E1]\n"
+                            "Cost=100\n"
+                            "  eingerueckt\n"
+                            "[ORCA]\n"
+                            "Name=Orca\n"
+                            "Cost=1000\r\n"
+                            "[Riparius]\n"
+                            "Value=25\n"
+                            "Growth=2200\n"
+                            "[Vinifera]\n"
+                            "Value=40\n"
+                            "Growth=10000\n"
+                            "[Aboreus]\n"
+                            "Value=40\n"
+                            "Growth=10000\n"
+                            "[Clear]\n"
+                            "Buildable=yes\n"
+                            "Foot=100% ; zu Fuss\n"
+                            "Wheel=100%\n"
+                            "[General]\n"
+                            "VeteranRatio=9.0\n"
+                            "; Ende";
+
+QByteArray replaced(QByteArray bytes, const QByteArray &from, const QByteArray &to)
+{
+    const qsizetype at = bytes.indexOf(from);
+    if (at < 0 || bytes.indexOf(from, at + 1) >= 0)
+        qFatal("fixture line %s not unique", from.constData());
+    return bytes.replace(at, from.size(), to);
+}
+
+class Session {
+public:
+    Session()
+    {
+        QFile file(m_input);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(ModRules), ModRules.size());
+        file.close();
+        m_window = std::make_unique<FrmMain>(QFileInfo(TestFiles::sample("Newrules.ini")).path(),
+                                             QStringLiteral(QUORVATH_COMPONENTS_DIR));
+        m_window->setShowsProgress(false);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QCOMPARE(m_window->OpenRules(m_input), m_input);
+    }
+
+    FrmMain &window() const { return *m_window; }
+
+    QWidget *page(const char *name) const { return child<QWidget>(*m_window, QString::fromLatin1(name)); }
+
+    void selectTab(const QString &caption) const
+    {
+        auto *tabs = child<QTabBar>(*m_window, u"TabMain"_qs);
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->tabText(i) == caption)
+                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+        }
+    }
+
+    // Replaces the text of a box as a user does: select everything, type.
+    static void type(QLineEdit *box, const QString &text)
+    {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+    }
+
+    QByteArray saveAs() const
+    {
+        const QString out = m_dir.filePath(u"out.ini"_qs);
+        MessageBox::setNextAnswer();
+        if (m_window->SaveRules(out) != out)
+            return QByteArray("save failed");
+        QFile file(out);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_input = m_dir.filePath(u"mod.ini"_qs);
+    std::unique_ptr<FrmMain> m_window;
+};
+
+QLineEdit *generalValueBox(const Session &session, int category, const QString &key)
+{
+    auto *page = qobject_cast<GeneralPage *>(session.page("AlgGrid"));
+    page->Combo1()->setCurrentIndex(category);
+    const QList<QLabel *> labels = page->VGrid(category)->findChildren<QLabel *>();
+    for (QLabel *label : labels) {
+        if (label->text() != key)
+            continue;
+        const QObjectList siblings = label->parent()->children();
+        for (qsizetype i = siblings.indexOf(label) + 1; i < siblings.size(); ++i) {
+            if (auto *edit = qobject_cast<QLineEdit *>(siblings.at(i)))
+                return edit;
+        }
+    }
+    qFatal("no value box for %s", qPrintable(key));
+    return nullptr;
+}
+
+} // namespace
+
+class TestLosslessSave : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        DefLines = ReadRulesFile(TestFiles::sample("Defrules.ini"));
+        QVERIFY(DefLines);
+        BuildSektionIndex(*DefLines, DefIndex);
+    }
+
+    void showingEveryPageWritesNothing()
+    {
+        Session session;
+        for (const QString &tab : {u"Tiberium"_qs, u"Gebäude"_qs, u"Einheiten"_qs, u"Infanterie"_qs,
+                                   u"Flugzeuge"_qs, u"Waffen"_qs, u"Gelände"_qs, u"Allgemein"_qs})
+            session.selectTab(tab);
+        QTest::mouseClick(child<QRadioButton>(*session.page("TiberiumGrid"), u"Option2"_qs), Qt::LeftButton);
+        QTest::mouseClick(child<QRadioButton>(*session.page("LandGrid"), u"OptLandType(1)"_qs),
+                          Qt::LeftButton);
+        QCOMPARE(session.saveAs(), ModRules);
+        // Saving again without an edit writes the same bytes.
+        QCOMPARE(session.saveAs(), ModRules);
+    }
+
+    void generalEditKeepsTheNote()
+    {
+        Session session;
+        Session::type(generalValueBox(session, 0, u"VeteranRatio"_qs), u"4.0"_qs);
+        QCOMPARE(session.saveAs(), replaced(ModRules, "VeteranRatio=5.0  ;10", "VeteranRatio=4.0  ;10"));
+    }
+
+    // The key stands in two categories: an edit in the second is the one value, and saved.
+    void generalEditOfASharedKeyInItsSecondCategory()
+    {
+        Session session;
+        Session::type(generalValueBox(session, 2, u"MinProductionSpeed"_qs), u".7"_qs);
+        QCOMPARE(generalValueBox(session, 1, u"MinProductionSpeed"_qs)->text(), u".7"_qs);
+        QCOMPARE(session.saveAs(), replaced(ModRules, "MinProductionSpeed=.5", "MinProductionSpeed=.7"));
+    }
+
+    void generalKeyTheFileLacksIsAddedToTheFirstSection()
+    {
+        Session session;
+        Session::type(generalValueBox(session, 0, u"VeteranCap"_qs), u"3"_qs);
+        QCOMPARE(session.saveAs(),
+                 replaced(ModRules, "GrowthRate=5 ; Minuten\n", "GrowthRate=5 ; Minuten\nVeteranCap=3\n"));
+    }
+
+    void tiberiumGreenAndBlue()
+    {
+        Session session;
+        QWidget *page = session.page("TiberiumGrid");
+        Session::type(child<QLineEdit>(*page, u"Text1"_qs), u"30"_qs);
+        QByteArray expected = replaced(ModRules, "Value=25", "Value=30");
+        QCOMPARE(session.saveAs(), expected);
+
+        QTest::mouseClick(child<QRadioButton>(*page, u"Option2"_qs), Qt::LeftButton);
+        Session::type(child<QLineEdit>(*page, u"Text2"_qs), u"9000"_qs);
+        expected =
+            replaced(expected, "[Vinifera]\nValue=40\nGrowth=10000", "[Vinifera]\nValue=40\nGrowth=9000");
+        expected =
+            replaced(expected, "[Aboreus]\nValue=40\nGrowth=10000", "[Aboreus]\nValue=40\nGrowth=9000");
+        QCOMPARE(session.saveAs(), expected);
+    }
+
+    void tiberiumGeneralValueKeepsItsNote()
+    {
+        Session session;
+        Session::type(child<QLineEdit>(*session.page("TiberiumGrid"), u"Text4"_qs), u"7"_qs);
+        QCOMPARE(session.saveAs(), replaced(ModRules, "GrowthRate=5 ; Minuten", "GrowthRate=7 ; Minuten"));
+    }
+
+    void terrainSpeed()
+    {
+        Session session;
+        session.selectTab(u"Gelände"_qs);
+        Session::type(child<QLineEdit>(*session.page("LandGrid"), u"Perzent(0)"_qs), u"80"_qs);
+        QCOMPARE(session.saveAs(), replaced(ModRules, "Foot=100% ; zu Fuss", "Foot=80% ; zu Fuss"));
+    }
+
+    void unitPriceOfEachKind_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::newRow("building") << "BuildingGrid" << QByteArray("Cost=3000 ; teuer")
+                                  << QByteArray("Cost=4500 ; teuer");
+        QTest::newRow("vehicle") << "UnitGrid" << QByteArray("Cost=2000") << QByteArray("Cost=4500");
+        // E1 has no Name: none is added.
+        QTest::newRow("infantry") << "InfantryGrid" << QByteArray("Cost=100\n ")
+                                  << QByteArray("Cost=4500\n ");
+        QTest::newRow("aircraft") << "AircraftGrid" << QByteArray("Cost=1000\r\n")
+                                  << QByteArray("Cost=4500\r\n");
+    }
+
+    void unitPriceOfEachKind()
+    {
+        QFETCH(QString, grid);
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        Session session;
+        Session::type(child<QLineEdit>(*session.page(qPrintable(grid)), u"Value(0)"_qs), u"4500"_qs);
+        QCOMPARE(session.saveAs(), replaced(ModRules, from, to));
+    }
+
+    void removingAPrerequisite()
+    {
+        Session session;
+        session.selectTab(u"Gebäude"_qs);
+        QWidget *page = session.page("BuildingGrid");
+        // The second building, GAPILE, on the page; its one prerequisite selected and removed.
+        QTest::mouseClick(child<QWidget>(*page, u"UImage(2)"_qs), Qt::LeftButton);
+        auto *list = child<QListWidget>(*page, u"LValue(22)"_qs);
+        QCOMPARE(list->count(), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        QTest::mouseClick(child<QPushButton>(*page, u"Command2"_qs), Qt::LeftButton);
+        QCOMPARE(session.saveAs(), replaced(ModRules, "Prerequisite=GACNST", "Prerequisite=none"));
+    }
+
+    // Clearing a vehicle's deploy target tells the building, which lacks the key: it gets one line.
+    void clearingADeployTarget()
+    {
+        Session session;
+        session.selectTab(u"Einheiten"_qs);
+        QTest::mouseClick(child<QPushButton>(*session.page("UnitGrid"), u"Command4"_qs), Qt::LeftButton);
+        QByteArray expected = replaced(ModRules, "DeploysInto=GACNST", "DeploysInto=none");
+        expected = replaced(expected, "Cost=3000 ; teuer\n", "Cost=3000 ; teuer\nUndeploysInto=none\n");
+        QCOMPARE(session.saveAs(), expected);
+    }
+};
+
+QTEST_MAIN(TestLosslessSave)
+#include "tst_losslesssave.moc"

@@ -1,0 +1,126 @@
+#include "MdlRulesINI.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace MdlRulesINI;
+
+// The whole text of a rules file: read, composed back, edited in place.
+class TestRulesText : public QObject {
+    Q_OBJECT
+
+private:
+    struct Document {
+        OptionalLines lines = LineArray();
+        SektionIndex index;
+        RulesText text;
+    };
+
+    static Document read(const QString &text)
+    {
+        Document document;
+        if (!document.text.read(text, *document.lines, MaxRulesLines))
+            qFatal("fixture too long");
+        BuildSektionIndex(*document.lines, document.index);
+        return document;
+    }
+
+private slots:
+    void composesTheInputBack_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("CR LF") << u"[General]\r\nA=1\r\n"_qs;
+        QTest::newRow("LF") << u"[General]\nA=1\n"_qs;
+        QTest::newRow("CR") << u"[General]\rA=1\r"_qs;
+        QTest::newRow("mixed, no final line end") << u"[General]\r\nA=1\nB=2\rC=3"_qs;
+        QTest::newRow("empty") << QString();
+        QTest::newRow("only line ends") << u"\r\n\n\r\r\n"_qs;
+        QTest::newRow("comments, blank and indented lines")
+            << u";Cost=900\r\n\r\n[A]\r\n  Indented=1\r\n\tTabbed=2\r\nab\r\nx\r\n;\r\n"_qs;
+        QTest::newRow("notes after values and a header with a comment")
+            << u"[General] ; main\r\nVeteranRatio=5.0  ;10   ; must destroy\r\n"_qs;
+        QTest::newRow("bare key, duplicates") << u"[A]\r\nVoiceAttack\r\nK=1\r\nK=2\r\n[a]\r\nK=3\r\n"_qs;
+        QTest::newRow("bytes 0x80 to 0xFF") << QString(
+            QStringDecoder("windows-1252").decode(QByteArray("[A]\r\nK=\x80\x81\x8d\x9f\xe4\xff\r\n")));
+    }
+
+    void composesTheInputBack()
+    {
+        QFETCH(QString, text);
+        const Document document = read(text);
+        QCOMPARE(document.text.compose(*document.lines), text);
+    }
+
+    // An edit changes the value's characters of one line, or adds one line, and nothing else.
+    void setValueChangesOnlyItsLine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        const QString general = u"[General]\r\nVeteranRatio=5.0  ;10   ; must destroy\r\nB=1\r\n"_qs;
+        QTest::newRow("note and spaces stay")
+            << general << "General"
+            << "veteranratio" << u"[General]\r\nVeteranRatio=4.0  ;10   ; must destroy\r\nB=1\r\n"_qs;
+        QTest::newRow("value without note")
+            << general << "GENERAL"
+            << "B" << u"[General]\r\nVeteranRatio=5.0  ;10   ; must destroy\r\nB=4.0\r\n"_qs;
+        QTest::newRow("first of two keys, first of two sections") << u"[A]\nK=1\nK=2\n[A]\nK=3\n"_qs << "a"
+                                                                  << "K" << u"[A]\nK=4.0\nK=2\n[A]\nK=3\n"_qs;
+        QTest::newRow("added after the last kept line, with its line end")
+            << u"[A]\nK=1\n\n; note\n[B]\r\nL=1\r\n"_qs << "A"
+            << "New" << u"[A]\nK=1\nNew=4.0\n\n; note\n[B]\r\nL=1\r\n"_qs;
+        QTest::newRow("added to a section of only its header") << u"[A]\r\n[B]\r\n"_qs << "A"
+                                                               << "New" << u"[A]\r\nNew=4.0\r\n[B]\r\n"_qs;
+        QTest::newRow("added after a last line without line end") << u"[A]\rK=1"_qs << "A"
+                                                                  << "New" << u"[A]\rK=1\rNew=4.0"_qs;
+        QTest::newRow("added in a file without any line end") << u"[A]"_qs << "A"
+                                                              << "New" << u"[A]\r\nNew=4.0"_qs;
+        QTest::newRow("bare key stays, key added") << u"[A]\nVoiceAttack\n"_qs << "A"
+                                                   << "Voice" << u"[A]\nVoiceAttack\nVoice=4.0\n"_qs;
+    }
+
+    void setValueChangesOnlyItsLine()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        Document document = read(text);
+        QVERIFY(SetValue(document.lines, document.index, document.text, section, key, u"4.0"_qs));
+        QCOMPARE(document.text.compose(*document.lines), expected);
+        // Lookups see the edit, and the index still fits the lines.
+        QCOMPARE(ReadValue(document.lines, document.index, section, key).Value, u"4.0"_qs);
+        const Document reread = read(expected);
+        QCOMPARE(document.lines, reread.lines);
+        QCOMPARE(document.index.size(), reread.index.size());
+        for (qsizetype i = 0; i < reread.index.size(); ++i)
+            QCOMPARE(document.index.at(i).LineNR, reread.index.at(i).LineNR);
+    }
+
+    void setValueWithoutSectionChangesNothing()
+    {
+        Document document = read(u"[A]\r\nK=1\r\n"_qs);
+        QVERIFY(!SetValue(document.lines, document.index, document.text, u"B", u"K", u"2"_qs));
+        QCOMPARE(document.text.compose(*document.lines), u"[A]\r\nK=1\r\n"_qs);
+    }
+
+    void readAndWriteNameTheReason()
+    {
+        QTemporaryDir dir;
+        QCOMPARE(ReadRulesDocument(dir.filePath(u"missing.ini"_qs)).Error, RulesFileError::NotFound);
+        QCOMPARE(WriteRulesText(dir.filePath(u"no/folder.ini"_qs), u"[A]"_qs), RulesFileError::NotFound);
+        const QString path = dir.filePath(u"euro.ini"_qs);
+        QCOMPARE(WriteRulesText(path, u"[A]\r\nK=\u20ac\u4e00\r\n"_qs), RulesFileError::NotEncodable);
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(WriteRulesText(path, u"[A]\r\nK=\u20ac\r\n"_qs), RulesFileError::None);
+        const RulesDocumentRead read = ReadRulesDocument(path);
+        QCOMPARE(read.Error, RulesFileError::None);
+        QCOMPARE(read.Lines, OptionalLines(LineArray{u"[A]"_qs, u"K=\u20ac"_qs}));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestRulesText)
+#include "tst_rulestext.moc"
