@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <benchmark/benchmark.h>
+#include <ini.h>
 
 using namespace MdlRulesINI;
 
@@ -11,13 +12,16 @@ namespace {
 struct Document {
     OptionalLines lines;
     SektionIndex index;
+    RulesText text;
 };
 
+// As opening does: the kept lines, the whole text for saving, the index.
 Document load(const QString &path)
 {
-    Document document{ReadRulesFile(path), {}};
-    if (!document.lines)
+    RulesDocumentRead read = ReadRulesDocument(path);
+    if (!read.Lines)
         qFatal("cannot read %s", qPrintable(path));
+    Document document{std::move(read.Lines), {}, std::move(read.Text)};
     BuildSektionIndex(*document.lines, document.index);
     return document;
 }
@@ -52,6 +56,24 @@ void ReadBytesAndCutLines(benchmark::State &state)
     }
 }
 
+// inih parsing the same file with a handler that only counts the values: the least a reader
+// of INI files can do.
+void InihParse(benchmark::State &state)
+{
+    const QByteArray path = QFile::encodeName(
+        GeneratedFiles::instance().path(int(state.range(0)), RulesFileGenerator::Variant::Work));
+    const ini_handler count = [](void *user, const char *, const char *, const char *) {
+        ++*static_cast<int *>(user);
+        return 1;
+    };
+    for (auto _ : state) {
+        int values = 0;
+        if (ini_parse(path.constData(), count, &values) < 0)
+            qFatal("inih cannot open %s", path.constData());
+        benchmark::DoNotOptimize(values);
+    }
+}
+
 // What loading asks of both documents: every listed unit's section, every key of it.
 void LookupPass(benchmark::State &state)
 {
@@ -78,6 +100,7 @@ void LookupPass(benchmark::State &state)
 
 BENCHMARK(ReadAndIndex)->Arg(4000)->Arg(8000)->Arg(16000)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadBytesAndCutLines)->Arg(4000)->Arg(8000)->Arg(16000)->Arg(32000)->Unit(benchmark::kMillisecond);
+BENCHMARK(InihParse)->Arg(4000)->Arg(8000)->Arg(16000)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(LookupPass)->Arg(4000)->Arg(8000)->Arg(16000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

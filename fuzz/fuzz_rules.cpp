@@ -227,7 +227,7 @@ void checkWholeText(const QByteArray &bytes, const LineArray &expected)
     const QString text = QStringDecoder("windows-1252").decode(bytes);
     RulesText whole;
     OptionalLines kept = LineArray();
-    require(whole.read(text, *kept, MaxRulesLines), "the whole text reads");
+    require(whole.read(bytes, *kept, MaxRulesLines), "the whole text reads");
     require(kept == OptionalLines(expected), "the whole text keeps the same lines");
     require(whole.compose(*kept) == text, "the whole text composes back to the input");
     SektionIndex index = indexOf(*kept);

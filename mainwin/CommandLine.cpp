@@ -5,7 +5,8 @@ CommandLine::CommandLine()
                 QStringLiteral("Liest <datei> ohne Fenster ein und gibt die Liste der Veränderungen aus "
                                "(Bereich, Objekt, Wert, neuer Wert; durch Tabulatoren getrennt).")),
       m_resave(QStringLiteral("resave"),
-               QStringLiteral("Liest <datei> ohne Fenster ein und speichert sie unverändert als <ziel>.")),
+               QStringLiteral("Liest <datei> ohne Fenster ein und speichert sie als <ziel>, wie \"Speichern "
+                              "unter...\": ohne Bearbeitung ist <ziel> Byte für Byte gleich <datei>.")),
       m_defaults(QStringLiteral("defaults"),
                  QStringLiteral("Die Datei mit den Standard-Werten (sonst Defrules.ini im Programmordner)."),
                  QStringLiteral("standard"))

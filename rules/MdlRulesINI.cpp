@@ -1,18 +1,14 @@
 #include "MdlRulesINI.h"
 
 #include "RulesLine.h"
+#include "Windows1252.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace {
-
-// Windows-1252 maps every byte to one UTF-16 unit and back, the five undefined bytes included.
-constexpr const char *RulesEncoding = "windows-1252";
 
 QString sektionName(QStringView header)
 {
@@ -107,13 +103,12 @@ RulesDocumentRead ReadRulesDocument(const QString &path)
         return answer;
     }
     const QByteArray bytes = file.readAll();
-    QStringDecoder decoder(RulesEncoding);
-    if (file.error() != QFileDevice::NoError || !decoder.isValid()) {
+    if (file.error() != QFileDevice::NoError) {
         answer.Error = RulesFileError::Unreadable;
         return answer;
     }
     LineArray lines;
-    if (!answer.Text.read(decoder.decode(bytes), lines, MaxRulesLines)) {
+    if (!answer.Text.read(bytes, lines, MaxRulesLines)) {
         answer.Text = {};
         answer.Error = RulesFileError::TooManyLines;
         return answer;
@@ -134,12 +129,9 @@ bool WriteRulesFile(const QString &path, const OptionalLines &lines)
 
 RulesFileError WriteRulesText(const QString &path, const QString &text)
 {
-    QStringEncoder encoder(RulesEncoding);
-    if (!encoder.isValid())
-        return RulesFileError::WriteFailed;
-    const QByteArray bytes = encoder.encode(text);
+    QByteArray bytes;
     // A character Windows-1252 cannot hold would be written as a control byte.
-    if (encoder.hasError())
+    if (!Windows1252::encode(text, bytes))
         return RulesFileError::NotEncodable;
 
     QSaveFile file(path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QStringView>
 
 // How one line of a rules file splits: kept or not, header or key line, and where a key
@@ -7,10 +8,10 @@
 namespace RulesLine {
 
 // Blank lines, lines of one or two characters and lines that begin with ";" or a space
-// are the modder's notes: the document keeps them for saving only.
-inline bool isKept(QStringView line)
+// are the modder's notes: the document keeps them for saving only. Asked of a file's bytes.
+inline bool isKept(QByteArrayView line)
 {
-    return line.size() > 2 && line.front() != u';' && line.front() != u' ';
+    return line.size() > 2 && line.front() != ';' && line.front() != ' ';
 }
 
 inline bool isHeader(QStringView line)

@@ -1,6 +1,10 @@
 #include "RulesText.h"
 
 #include "RulesLine.h"
+#include "Windows1252.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -19,42 +23,55 @@ QStringView endText(RulesText::LineEnd end)
     return {};
 }
 
+// The first CR or LF at or after start, or end.
+const char *lineEndFrom(const char *start, const char *end)
+{
+    const auto *lf = static_cast<const char *>(std::memchr(start, '\n', std::size_t(end - start)));
+    const char *limit = lf ? lf : end;
+    const auto *cr = static_cast<const char *>(std::memchr(start, '\r', std::size_t(limit - start)));
+    return cr ? cr : limit;
+}
+
 } // namespace
 
-bool RulesText::read(const QString &text, QStringList &kept, qsizetype maxKept)
+bool RulesText::read(const QByteArray &bytes, QStringList &kept, qsizetype maxKept)
 {
+    m_bytes = bytes;
     m_lines.clear();
     m_rawOfKept.clear();
-    const qsizetype size = text.size();
-    const QChar *data = text.constData();
-    qsizetype start = 0;
-    while (start < size) {
-        qsizetype end = start;
-        while (end < size && data[end] != u'\r' && data[end] != u'\n')
-            ++end;
-        const QStringView line(data + start, end - start);
-        Line raw;
-        if (RulesLine::isKept(line)) {
+    const char *data = bytes.constData();
+    const char *const end = data + bytes.size();
+    // Rules lines are short: one allocation per list covers most files.
+    const qsizetype expected = std::min<qsizetype>(bytes.size() / 16 + 16, maxKept);
+    m_lines.reserve(expected);
+    m_rawOfKept.reserve(expected);
+    kept.reserve(kept.size() + expected);
+    for (const char *start = data; start < end;) {
+        const char *lineEnd = lineEndFrom(start, end);
+        const qsizetype length = lineEnd - start;
+        Line line;
+        if (RulesLine::isKept(QByteArrayView(start, length))) {
             if (kept.size() == maxKept)
                 return false;
-            raw.kept = qint32(kept.size());
+            line.kept = qint32(kept.size());
             m_rawOfKept.append(qint32(m_lines.size()));
-            kept.append(line.toString());
+            kept.append(Windows1252::decode(start, length));
         } else {
-            raw.text = line.toString();
+            line.start = start - data;
+            line.length = length;
         }
-        if (end == size) {
-            raw.end = LineEnd::None;
-        } else if (data[end] == u'\n') {
-            raw.end = LineEnd::Lf;
-        } else if (end + 1 < size && data[end + 1] == u'\n') {
-            raw.end = LineEnd::CrLf;
-            ++end;
+        if (lineEnd == end) {
+            line.end = LineEnd::None;
+        } else if (*lineEnd == '\n') {
+            line.end = LineEnd::Lf;
+        } else if (lineEnd + 1 < end && lineEnd[1] == '\n') {
+            line.end = LineEnd::CrLf;
+            ++lineEnd;
         } else {
-            raw.end = LineEnd::Cr;
+            line.end = LineEnd::Cr;
         }
-        m_lines.append(std::move(raw));
-        start = end + 1;
+        m_lines.append(line);
+        start = lineEnd + 1;
     }
     return true;
 }
@@ -64,13 +81,17 @@ QString RulesText::compose(const QStringList &kept, qsizetype from, qsizetype to
     qsizetype length = 0;
     for (qsizetype r = from; r < to; ++r) {
         const Line &line = m_lines.at(r);
-        length += (line.kept >= 0 ? kept.at(line.kept).size() : line.text.size()) + 2;
+        length += (line.kept >= 0 ? kept.at(line.kept).size() : line.length) + 2;
     }
     QString text;
     text.reserve(length);
     for (qsizetype r = from; r < to; ++r) {
         const Line &line = m_lines.at(r);
-        text.append(line.kept >= 0 ? kept.at(line.kept) : line.text).append(endText(line.end));
+        if (line.kept >= 0)
+            text.append(kept.at(line.kept));
+        else
+            text.append(Windows1252::decode(m_bytes.constData() + line.start, line.length));
+        text.append(endText(line.end));
     }
     return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,9 +14,9 @@ class RulesText {
 public:
     enum class LineEnd : quint8 { None, Lf, Cr, CrLf };
 
-    // Cuts text at CR LF, lone CR and lone LF; appends each kept line to kept. False, with
-    // kept and this text left incomplete, once kept would exceed maxKept lines.
-    bool read(const QString &text, QStringList &kept, qsizetype maxKept);
+    // Cuts a file's bytes (Windows-1252) at CR LF, lone CR and lone LF; appends each kept line
+    // to kept. False, with kept and this text left incomplete, once kept would exceed maxKept lines.
+    bool read(const QByteArray &bytes, QStringList &kept, qsizetype maxKept);
 
     // The file's text with kept line k taken from kept: raw lines [from, to).
     QString compose(const QStringList &kept, qsizetype from, qsizetype to) const;
@@ -33,13 +34,15 @@ public:
 
 private:
     struct Line {
-        QString text;     // empty for a kept line: its text is in the line array
+        qsizetype start = 0; // a line that is not kept: its bytes in the file
+        qsizetype length = 0;
         qint32 kept = -1; // the kept line it holds; -1 for a line that is not kept
         LineEnd end = LineEnd::None;
     };
 
     LineEnd firstLineEnd() const;
 
+    QByteArray m_bytes;
     QList<Line> m_lines;
     QList<qint32> m_rawOfKept;
 };

@@ -1,7 +1,7 @@
 #include "MdlRulesINI.h"
+#include "Windows1252.h"
 
 #include <QFile>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,7 +21,8 @@ private:
     static Document read(const QString &text)
     {
         Document document;
-        if (!document.text.read(text, *document.lines, MaxRulesLines))
+        QByteArray bytes;
+        if (!Windows1252::encode(text, bytes) || !document.text.read(bytes, *document.lines, MaxRulesLines))
             qFatal("fixture too long");
         BuildSektionIndex(*document.lines, document.index);
         return document;
@@ -42,8 +43,8 @@ private slots:
         QTest::newRow("notes after values and a header with a comment")
             << u"[General] ; main\r\nVeteranRatio=5.0  ;10   ; must destroy\r\n"_qs;
         QTest::newRow("bare key, duplicates") << u"[A]\r\nVoiceAttack\r\nK=1\r\nK=2\r\n[a]\r\nK=3\r\n"_qs;
-        QTest::newRow("bytes 0x80 to 0xFF") << QString(
-            QStringDecoder("windows-1252").decode(QByteArray("[A]\r\nK=\x80\x81\x8d\x9f\xe4\xff\r\n")));
+        QTest::newRow("bytes 0x80 to 0xFF")
+            << Windows1252::decode(QByteArray("[A]\r\nK=\x80\x81\x8d\x9f\xe4\xff\r\n"));
     }
 
     void composesTheInputBack()

@@ -1,5 +1,7 @@
 #include "RulesFixture.h"
 
+#include "Windows1252.h"
+
 namespace RulesFixture {
 
 void setDocument(OptionalLines &lines, SektionIndex &index, const LineArray &text)
@@ -17,8 +19,9 @@ void setWorking(const QString &text)
 {
     using namespace MdlRulesINI;
     LineArray lines;
-    if (!WorkText.read(text, lines, MaxRulesLines))
-        qFatal("working document too long");
+    QByteArray bytes;
+    if (!Windows1252::encode(text, bytes) || !WorkText.read(bytes, lines, MaxRulesLines))
+        qFatal("working document not readable");
     setDocument(WorkLines, WorkIndex, lines);
 }
 
