@@ -12,22 +12,21 @@ struct TiberiumEntry {
     const char *key;
     const char *name;
     const char *valueName;
-    bool isSwitch; // the two switches record "no", whatever the working value
 };
 
 const std::array<TiberiumEntry, 12> TiberiumEntries{{
-    {"General", "TiberiumGrows", "Allgemein", "Tiberium wächst", true},
-    {"General", "TiberiumSpreads", "Allgemein", "Tiberium breitet sich aus", true},
-    {"General", "GrowthRate", "Allgemein", "Wachsgeschwindigkeit", false},
-    {"General", "VeinholeGrowthRate", "Allgemein", "Tiberiumabfall Wachsrate", false},
-    {"General", "MaxVeinholeGrowth", "Allgemein", "Max. Tiberiumabfall grösse", false},
-    {"General", "VeinDamage", "Allgemein", "Tiberiumabfall Zerstörkraft", false},
-    {"Riparius", "Value", "Grünes Tib.", "Wert", false},
-    {"Riparius", "Growth", "Grünes Tib.", "Wachsrate", false},
-    {"Riparius", "Spread", "Grünes Tib.", "Ausbreitrate", false},
-    {"Vinifera", "Value", "Blaues Tib.", "Wert", false},
-    {"Vinifera", "Growth", "Blaues Tib.", "Wachsrate", false},
-    {"Vinifera", "Spread", "Blaues Tib.", "Ausbreitrate", false},
+    {"General", "TiberiumGrows", "Allgemein", "Tiberium wächst"},
+    {"General", "TiberiumSpreads", "Allgemein", "Tiberium breitet sich aus"},
+    {"General", "GrowthRate", "Allgemein", "Wachsgeschwindigkeit"},
+    {"General", "VeinholeGrowthRate", "Allgemein", "Tiberiumabfall Wachsrate"},
+    {"General", "MaxVeinholeGrowth", "Allgemein", "Max. Tiberiumabfall Größe"},
+    {"General", "VeinDamage", "Allgemein", "Tiberiumabfall Zerstörkraft"},
+    {"Riparius", "Value", "Grünes Tib.", "Wert"},
+    {"Riparius", "Growth", "Grünes Tib.", "Wachsrate"},
+    {"Riparius", "Spread", "Grünes Tib.", "Ausbreitrate"},
+    {"Vinifera", "Value", "Blaues Tib.", "Wert"},
+    {"Vinifera", "Growth", "Blaues Tib.", "Wachsrate"},
+    {"Vinifera", "Spread", "Blaues Tib.", "Ausbreitrate"},
 }};
 
 } // namespace
@@ -46,7 +45,7 @@ void DefaultsComparison::Compare(const QStringList &landTypeTags, const QStringL
         if (work == def)
             continue;
         m_changes.AddChange(tiberium, QString::fromUtf8(entry.name), QString::fromUtf8(entry.valueName),
-                            entry.isSwitch ? QStringLiteral("no") : ChangeRecorder::joined(work, def), false);
+                            ChangeRecorder::joined(work, def), false);
     }
 
     const QString terrain = QStringLiteral("Gelände");

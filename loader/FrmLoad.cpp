@@ -15,6 +15,11 @@
 #include <QScreen>
 #include <QShowEvent>
 
+namespace {
+// The work waits for the dialog's first paint; a dialog that is never painted (a minimised
+// owner) starts it after this time all the same.
+constexpr int UnpaintedStartMs = 500;
+} // namespace
 
 FrmLoad::FrmLoad(EditorPages pages, const QString &componentsDir, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_pages(std::move(pages)),
@@ -38,7 +43,6 @@ FrmLoad::FrmLoad(EditorPages pages, const QString &componentsDir, QWidget *paren
     if (m_status)
         m_status->setGeometry(Twips::rect(0, 480, 3855, 375));
 
-    Timer1.setInterval(1);
     Timer1.setSingleShot(true);
     connect(&Timer1, &QTimer::timeout, this, &FrmLoad::DoWork);
 }
@@ -57,12 +61,25 @@ void FrmLoad::Activate()
     setPalette(background);
     Label1->setText(DoOpen ? QStringLiteral("Zindelkor wird aufgebaut...")
                            : QStringLiteral("Hack wird gespeichert..."));
-    Timer1.start();
+    // The work does not yield: started before the first paint, it would leave the dialog's
+    // area showing the window below it until the end.
+    m_awaitingPaint = true;
+    Timer1.start(UnpaintedStartMs);
+}
+
+void FrmLoad::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    if (m_awaitingPaint) {
+        m_awaitingPaint = false;
+        Timer1.start(1);
+    }
 }
 
 void FrmLoad::DoWork()
 {
     Timer1.stop();
+    m_awaitingPaint = false;
     m_shownPercent = -1;
     if (DoOpen)
         Load();

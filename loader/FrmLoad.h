@@ -36,6 +36,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void Activate();
@@ -49,6 +50,7 @@ private:
     QWidget *m_status = nullptr;
     QLabel *Label1;
     QTimer Timer1;
+    bool m_awaitingPaint = false;
     int m_shownPercent = -1; // -1: nothing shown yet in this run
     QString m_shownText;
 };

@@ -121,9 +121,12 @@ void FrmMain::createToolbar()
                                                             QString::fromUtf8(button.text))
                                       : Toolbar1->addSeparator();
         action->setEnabled(button.enabledAtStart);
-        if (button.text)
+        if (button.text) {
+            // Set explicitly: the tooltip made from the text drops its trailing dots.
+            action->setToolTip(action->text());
             Toolbar1->widgetForAction(action)->setFixedSize(
                 Twips::size(ToolbarButtonWidth, ToolbarButtonHeight));
+        }
         connect(action, &QAction::triggered, this, [this, index] { Toolbar1_ButtonClick(index); });
         m_buttons.append(action);
     }

@@ -1,6 +1,7 @@
 #include "GeneralPage.h"
 
 #include "CtlValueGrid.h"
+#include "DesignFont.h"
 #include "Twips.h"
 
 #include <QComboBox>
@@ -18,6 +19,8 @@ constexpr std::array<TwipsSize, GeneralPage::CategoryCount> InitialGridSizes{
 GeneralPage::GeneralPage(QWidget *parent) : QWidget(parent), m_combo(new QComboBox(this))
 {
     m_combo->setEditable(false);
+    // The box is as wide as its longest caption in the pages' font.
+    m_combo->setFont(DesignFont::font(DesignFont::arialMetricFamilies(), m_combo->font()));
     m_combo->addItems(CategoryCaptions());
     m_combo->setCurrentIndex(-1);
     m_combo->setGeometry(Twips::rect(0, 0, 3015, 315));

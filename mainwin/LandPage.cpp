@@ -66,7 +66,7 @@ struct LandType {
 
 // Index order; on screen they stand in the order of their tops.
 constexpr std::array<LandType, LandPage::LandTypeCount> LandTypes{{
-    {u"Normales Grass", u"Clear", 240},
+    {u"Normales Gras", u"Clear", 240},
     {u"Steiniges Gelände", u"Rough", 600},
     {u"Strasse", u"Road", 960},
     {u"Wasser", u"Water", 1320},
@@ -88,10 +88,10 @@ struct Movement {
 constexpr std::array<Movement, LandPage::MovementCount> Movements{{
     {u"zu Fuss:", u"Foot"},
     {u"Reifen-Fahrzeuge:", u"Wheel"},
-    {u"Ketten-Fahzeuge:", u"Track"},
+    {u"Ketten-Fahrzeuge:", u"Track"},
     {u"Schiffe:", u"Float"},
     {u"Hover-Fahrzeuge:", u"Hover"},
-    {u"Amphiebienfahrzeuge:", u"Amphibious"},
+    {u"Amphibienfahrzeuge:", u"Amphibious"},
 }};
 
 // Percentages are held with a trailing "%", which the page does not show.
@@ -136,6 +136,10 @@ void LandPage::createLandTypes()
     Frame3 = new QGroupBox(QStringLiteral("Gelände"), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     Frame3->setGeometry(Twips::rect(FrameLeft, FrameTop, FrameWidth, FrameHeight));
+    // The caption stands on the frame's top line, interrupting it, as the design draws it.
+    Frame3->setStyleSheet(QStringLiteral(
+        "QGroupBox#Frame3 { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em; }"
+        "QGroupBox#Frame3::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
     WidgetTag::set(Frame3, QString());
     for (int k = 0; k < LandTypeCount; ++k) {
         auto *option = new QRadioButton(LandTypes[k].caption.toString(), Frame3);

@@ -24,7 +24,7 @@ public:
 
     explicit LandPage(ChangeRecorder &changes, QWidget *parent = nullptr);
 
-    // Shows "Normales Grass", whatever was shown before.
+    // Shows "Normales Gras", whatever was shown before.
     void SelectFirstLandType();
 
     // The sections of the terrain types and the movement keys, in index order.

@@ -6,6 +6,7 @@
 #include "PageControls.h"
 #include "PictureButton.h"
 #include "PicturePaths.h"
+#include "ReadableColour.h"
 #include "Twips.h"
 #include "WidgetTag.h"
 
@@ -99,10 +100,10 @@ constexpr std::array<TextRow, TiberiumPage::GeneralTextCount> GeneralTexts{{
      u"300",
      1080},
     {u"Text6",
-     u"Maximale grösse des Tiberiumabfalls",
+     u"Maximale Größe des Tiberiumabfalls",
      {},
      u"MaxVeinholeGrowth",
-     u"Max. Tiberiumabfall grösse",
+     u"Max. Tiberiumabfall Größe",
      u"DefBttn6",
      u"2000",
      1440},
@@ -168,10 +169,15 @@ QLabel *newRowLabel(QWidget *frame, QStringView text, int left, int top)
 }
 
 // Keeps the given size unless the caption needs more width.
+// As large as the platform's indicator and text need, but no smaller than designed, and
+// centred on the designed row.
 void placeButton(QAbstractButton *button, int left, int top, int width, int height)
 {
-    button->setGeometry(Twips::rect(left, top, width, height));
-    button->resize(std::max(button->width(), button->sizeHint().width()), button->height());
+    const QRect designed = Twips::rect(left, top, width, height);
+    const QSize needed = button->sizeHint();
+    const int shownHeight = std::max(designed.height(), needed.height());
+    button->setGeometry(designed.x(), designed.y() - (shownHeight - designed.height()) / 2,
+                        std::max(designed.width(), needed.width()), shownHeight);
 }
 
 } // namespace
@@ -246,8 +252,9 @@ void TiberiumPage::createLowerFrame()
         option->setObjectName(kind.name.toString());
         placeButton(option, OptionLeft, kind.top, OptionWidth, OptionHeight);
         QPalette palette = option->palette();
-        palette.setColor(QPalette::WindowText, kind.colour);
-        palette.setColor(QPalette::ButtonText, kind.colour);
+        const QColor colour = ReadableColour::on(kind.colour, palette.color(QPalette::Window));
+        palette.setColor(QPalette::WindowText, colour);
+        palette.setColor(QPalette::ButtonText, colour);
         option->setPalette(palette);
         m_kinds[k] = option;
     }

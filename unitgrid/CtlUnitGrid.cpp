@@ -4,6 +4,7 @@
 #include "InsetFrame.h"
 #include "MessageBox.h"
 #include "PicturePaths.h"
+#include "SheetColours.h"
 #include "Twips.h"
 #include "UnitGridScroll.h"
 #include "UnitPictureColumn.h"
@@ -54,7 +55,9 @@ void CtlUnitGrid::createControls()
     m_filter->addItems({QStringLiteral("alle"), QStringLiteral("nur GDI"), QStringLiteral("nur Nod"),
                         QStringLiteral("sonstige")});
     m_filter->setCurrentIndex(-1);
-    connect(m_filter, &QComboBox::currentIndexChanged, this, &CtlUnitGrid::onFilterChosen);
+    // Every choice counts, also of the entry that is already selected: it brings the list
+    // back to its top.
+    connect(m_filter, &QComboBox::activated, this, &CtlUnitGrid::onFilterChosen);
 
     m_column = new UnitPictureColumn(this);
     m_column->setObjectName(QStringLiteral("ImgShape"));
@@ -72,9 +75,7 @@ void CtlUnitGrid::createControls()
     m_pageFrame = new InsetFrame(this);
     m_pageFrame->setObjectName(QStringLiteral("PropShape"));
     m_pageFrame->setAutoFillBackground(true);
-    QPalette white = m_pageFrame->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    m_pageFrame->setPalette(white);
+    SheetColours::apply(m_pageFrame);
     m_page = new UnitPropertyPage(m_lists, m_pageFrame->Viewport());
     connect(m_page, &UnitPropertyPage::FieldEdited, this, &CtlUnitGrid::SetUnitValue);
     connect(m_page, &UnitPropertyPage::DefaultRestored, this, &CtlUnitGrid::reportDefaultRestored);

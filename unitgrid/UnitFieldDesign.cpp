@@ -149,7 +149,7 @@ QList<UnitFieldDesign> buildVehicles()
     return {
         kindValue(field(0, "Gewicht:", "Weight", Control::Text, "0"), 0),
         kindValue(field(1, "Speed:", "Speed", Control::Text, "0"), 360),
-        kindValue(field(5, "Pasagiere:", "Passengers", Control::Text, "0"), 720),
+        kindValue(field(5, "Passagiere:", "Passengers", Control::Text, "0"), 720),
         kindValue(field(6, "Dreh-Speed:", "ROT", Control::Text, "0"), 1080),
         deployBuilding(),
         kindCheck(2, "Tarnmodus aktivieren wenn die Einheit nicht fährt", "CloakStop", "no"),
@@ -164,7 +164,7 @@ QList<UnitFieldDesign> buildBuildings()
         kindValue(field(0, "Strom:", "Power", Control::Text, "0"), 0),
         kindValue(field(1, "Max. Upgrades:", "Upgrades", Control::Text, "0"), 360),
         kindCheck(2, "Ist Invasierbar", "Capturable", "no"),
-        kindCheck(3, "Braucht Strom, damit es Funktioniert", "Powered", "no"),
+        kindCheck(3, "Braucht Strom, damit es funktioniert", "Powered", "no"),
         kindCheck(4, "Reparierbar", "Repairable", "yes"),
         kindCheck(5, "Kann nicht verkauft werden", "Unsellable", "no"),
         kindCheck(6, "Andere Gebäude können angebaut werden", "BaseNormal", "yes"),
@@ -189,7 +189,7 @@ QList<UnitFieldDesign> buildAircraft()
     return {
         kindValue(field(0, "Pitch Speed:", "PitchSpeed", Control::Text, "0"), 0),
         kindValue(field(1, "Speed:", "Speed", Control::Text, "0"), 360),
-        kindValue(field(4, "Pasagiere:", "Passengers", Control::Text, "0"), 720),
+        kindValue(field(4, "Passagiere:", "Passengers", Control::Text, "0"), 720),
         kindCheck(2, "Alles-Transporter", "Carryall", "no"),
         kindCheck(3, "Kann auf dem Boden Landen", "Landable", "no"),
     };

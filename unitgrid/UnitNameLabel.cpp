@@ -6,6 +6,10 @@ UnitNameLabel::UnitNameLabel(QWidget *parent) : QLabel(parent)
 {
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The name lies on the default picture, whose face is light in every theme.
+    QPalette dark = palette();
+    dark.setColor(QPalette::WindowText, Qt::black);
+    setPalette(dark);
 }
 
 int UnitNameLabel::TextFlags() const

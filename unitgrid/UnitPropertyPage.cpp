@@ -1,16 +1,17 @@
 #include "UnitPropertyPage.h"
 
+#include "ChoiceBox.h"
 #include "DesignFont.h"
 #include "FrmSelBuilding.h"
 #include "PicturePaths.h"
 #include "PrerequisiteCodec.h"
+#include "SheetColours.h"
 #include "Twips.h"
 #include "UnitDefaultButton.h"
 #include "UnitValueType.h"
 #include "UpperCase.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,9 +60,7 @@ UnitPropertyPage::UnitPropertyPage(const UnitGridLists &lists, QWidget *parent)
     setObjectName(QStringLiteral("PropSubShape"));
     setFixedSize(Twips::size(PageWidth, PageHeight));
     setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    SheetColours::apply(this);
 
     createHeader();
     for (const UnitFieldDesign &design : UnitFieldTable::General())
@@ -106,6 +105,10 @@ void UnitPropertyPage::createKindGroups()
         auto *checks = new QWidget(this);
         checks->setObjectName(GroupNames.at(kind) + u'1');
         checks->setGeometry(Twips::rect(120, 7560, 6495, 1215));
+        // The groups are wider than their fields; beneath the general fields their empty
+        // parts leave the clicks to the prerequisite list and its buttons.
+        values->lower();
+        checks->lower();
         m_valueGroups.at(kind) = values;
         m_checkGroups.at(kind) = checks;
 
@@ -178,11 +181,8 @@ void UnitPropertyPage::createTextControl(Field &field, QWidget *container, const
 void UnitPropertyPage::createChoiceControl(Field &field, QWidget *container, const QString &prefix)
 {
     const UnitFieldDesign &design = *field.Design;
-    field.Choice = new QComboBox(container);
+    field.Choice = new ChoiceBox(design.Choices, container);
     field.Choice->setObjectName(prefix + QStringLiteral("DValue(%1)").arg(design.Number));
-    field.Choice->setEditable(true);
-    field.Choice->setInsertPolicy(QComboBox::NoInsert);
-    field.Choice->addItems(design.Choices);
     field.Choice->setGeometry(Twips::rect(design.ValueLeft, design.Top, design.ValueWidth, ChoiceHeight));
     connect(field.Choice, &QComboBox::currentTextChanged, this,
             [this, key = design.Key](const QString &text) { reportEdit(key, text); });
@@ -293,7 +293,7 @@ void UnitPropertyPage::setFieldValue(const Field &field, const QString &value)
         field.Text->setText(value);
         break;
     case UnitFieldDesign::Choice:
-        field.Choice->setCurrentText(value);
+        field.Choice->ShowValue(value);
         break;
     case UnitFieldDesign::Check:
         field.Check->setChecked(value == QLatin1String("yes"));

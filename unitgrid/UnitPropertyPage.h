@@ -7,9 +7,9 @@
 #include <array>
 #include <vector>
 
+class ChoiceBox;
 class FrmSelBuilding;
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -44,7 +44,7 @@ private:
     struct Field {
         const UnitFieldDesign *Design = nullptr;
         QLineEdit *Text = nullptr;
-        QComboBox *Choice = nullptr;
+        ChoiceBox *Choice = nullptr;
         QCheckBox *Check = nullptr;
         UnitDefaultButton *DefBttn = nullptr;
     };

@@ -3,6 +3,7 @@
 #include "DesignFont.h"
 #include "PictureButton.h"
 #include "PicturePaths.h"
+#include "SheetColours.h"
 #include "Twips.h"
 #include "WidgetTag.h"
 
@@ -24,9 +25,8 @@ constexpr int MinWidthBeyondValue = 800;
 constexpr int RightMargin = 255;
 // A shorter control leaves the scroll bar and the frame as they are.
 constexpr int MinHeight = 100;
-// Rows s to s + 10 are shown; a single step also touches the rows around them.
-constexpr int ShownBelowFirst = 10;
-constexpr int SingleStepReach = 13;
+// A single step also touches the row that leaves the view and the rows below it.
+constexpr int SingleStepReachBeyondShown = 3;
 
 const QString KindText = QStringLiteral("V");
 const QString KindCheck = QStringLiteral("C");
@@ -43,11 +43,8 @@ void copyGeometry(const QWidget *from, QWidget *to)
     to->setGeometry(from->geometry());
 }
 
-void setWhiteBackground(QWidget *widget)
+void fillWithSheet(QWidget *widget)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    widget->setPalette(palette);
     // Set explicitly: a child would otherwise take MainShape's role.
     widget->setBackgroundRole(QPalette::Window);
     widget->setAutoFillBackground(true);
@@ -68,6 +65,8 @@ CtlValueGrid::CtlValueGrid(QWidget *parent)
     MainShape->setLineWidth(2);
     MainShape->setBackgroundRole(QPalette::Base);
     MainShape->setAutoFillBackground(true);
+    // The names and descriptions lie on the rows' sheet, in its text colour.
+    SheetColours::apply(MainShape);
     setMainShapeSize(Twips::toPixels(5775), Twips::toPixels(3735));
 
     createTemplates();
@@ -108,7 +107,7 @@ QFrame *CtlValueGrid::newPItem()
     QPalette palette = box->palette();
     palette.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
     box->setPalette(palette);
-    setWhiteBackground(box);
+    fillWithSheet(box);
     box->hide();
     return box;
 }
@@ -152,7 +151,7 @@ QLineEdit *CtlValueGrid::newValue()
 QCheckBox *CtlValueGrid::newCheck()
 {
     auto *box = new QCheckBox(m_rowArea);
-    setWhiteBackground(box);
+    fillWithSheet(box);
     box->hide();
     return box;
 }
@@ -269,11 +268,25 @@ void CtlValueGrid::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     applyResizeSteps();
+    // A taller control shows more rows at the same scroll position.
+    RefreshRows();
+}
+
+int CtlValueGrid::wholeRowsInView() const
+{
+    return twipsOf(m_rowArea->height()) / twipsOf(PItem[0]->height());
+}
+
+int CtlValueGrid::rowsInView() const
+{
+    const int rowHeight = twipsOf(PItem[0]->height());
+    return std::max(1, (twipsOf(m_rowArea->height()) + rowHeight - 1) / rowHeight);
 }
 
 void CtlValueGrid::RefreshScroll()
 {
-    const int fit = twipsOf(MainShape->height()) / twipsOf(PItem[0]->height());
+    // Whole rows inside the frame: at the last position the last row is seen in full.
+    const int fit = wholeRowsInView();
     if (Count() <= fit) {
         VScroll1->setValue(1);
         VScroll1->setEnabled(false);
@@ -286,14 +299,16 @@ void CtlValueGrid::RefreshScroll()
 void CtlValueGrid::RefreshRows()
 {
     const int s = VScroll1->value();
+    // Every row that the view reaches is shown, the lowest one cut off by the frame.
+    const int lastShown = s + rowsInView() - 1;
     int first = 1;
     int last = Count();
     if (LastScroll == s + 1 || s == LastScroll + 1) {
         first = s - 1;
-        last = std::min<int>(Count(), s + SingleStepReach);
+        last = std::min<int>(Count(), lastShown + SingleStepReachBeyondShown);
     }
     for (int i = first; i <= last; ++i) {
-        if (i < s || i > s + ShownBelowFirst)
+        if (i < s || i > lastShown)
             hideRow(i);
         else
             placeRow(i, s);

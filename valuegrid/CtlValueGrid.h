@@ -12,7 +12,7 @@ class QScrollBar;
 
 // Lists named values one below the other: name, description, a text box or a check box
 // for yes/no values, and a button that puts the default back. Rows are created once by
-// AddItem and afterwards only shown, hidden and moved; at most eleven are shown.
+// AddItem and afterwards only shown, hidden and moved; every row that the view reaches is shown.
 class CtlValueGrid : public QWidget {
     Q_OBJECT
 
@@ -47,6 +47,8 @@ private:
     QLineEdit *newValue();
     QCheckBox *newCheck();
 
+    int wholeRowsInView() const;
+    int rowsInView() const;
     void RefreshScroll();
     void RefreshRows();
     void applyResizeSteps();

@@ -103,8 +103,8 @@ private slots:
 
     void entriesInOrder();
     void equalDocumentsRecordNothing();
-    void switchesRecordNo_data();
-    void switchesRecordNo();
+    void switchesRecordWorkingValue_data();
+    void switchesRecordWorkingValue();
 
 private:
     // Every entry as "Abschnitt|Name|WerteName|Wert", in list order.
@@ -137,8 +137,8 @@ void TstDefaultsComparison::entriesInOrder()
     compare();
 
     const QStringList expected{
-        QStringLiteral("Tiberium|Allgemein|Tiberium wächst|no"),
-        QStringLiteral("Tiberium|Allgemein|Tiberium breitet sich aus|no"),
+        QStringLiteral("Tiberium|Allgemein|Tiberium wächst|no (statt: yes)"),
+        QStringLiteral("Tiberium|Allgemein|Tiberium breitet sich aus|yes (statt: no)"),
         QStringLiteral("Tiberium|Allgemein|Wachsgeschwindigkeit|6 (statt: 5)"),
         QStringLiteral("Tiberium|Grünes Tib.|Ausbreitrate|2000 (statt: 2200)"),
         QStringLiteral("Tiberium|Blaues Tib.|Wert|45 (statt: 40)"),
@@ -161,24 +161,26 @@ void TstDefaultsComparison::equalDocumentsRecordNothing()
     QCOMPARE(entries(), QStringList());
 }
 
-void TstDefaultsComparison::switchesRecordNo_data()
+void TstDefaultsComparison::switchesRecordWorkingValue_data()
 {
     QTest::addColumn<QString>("work");
     QTest::addColumn<QString>("def");
     QTest::addColumn<QStringList>("expected");
 
-    const QStringList no{QStringLiteral("Tiberium|Allgemein|Tiberium wächst|no")};
+    const QString entry = QStringLiteral("Tiberium|Allgemein|Tiberium wächst|");
     QTest::newRow("no against yes") << "no"
-                                    << "yes" << no;
+                                    << "yes" << QStringList{entry + "no (statt: yes)"};
     QTest::newRow("yes against no") << "yes"
-                                    << "no" << no;
+                                    << "no" << QStringList{entry + "yes (statt: no)"};
     QTest::newRow("case differs") << "Yes"
-                                  << "yes" << no;
+                                  << "yes" << QStringList{entry + "Yes (statt: yes)"};
+    QTest::newRow("empty") << ""
+                           << "no" << QStringList{entry + " (statt: no)"};
     QTest::newRow("equal") << "yes"
                            << "yes" << QStringList();
 }
 
-void TstDefaultsComparison::switchesRecordNo()
+void TstDefaultsComparison::switchesRecordWorkingValue()
 {
     QFETCH(QString, work);
     QFETCH(QString, def);

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -274,6 +275,40 @@ private slots:
         editor.run(true, fitting);
         QVERIFY(!MessageBox::lastShown());
         QVERIFY(editor.changeList.Count() < ClsChangesList::Capacity);
+    }
+
+    // What the screen shows at the first progress step of each showing: the dialog in its
+    // colour, with its caption in white, not what lay there before.
+    void dialogIsOnScreenBeforeTheFirstStep()
+    {
+        Editor editor;
+        QTemporaryDir dir;
+        const QString work = dir.filePath(QStringLiteral("work.ini"));
+        QVERIFY(QFile::copy(sample("Newrules.ini"), work));
+        QImage seen;
+        connect(editor.dialog.get(), &FrmLoad::Progress, editor.dialog.get(), [&] {
+            if (seen.isNull()) {
+                const QRect area = editor.dialog->geometry();
+                seen = editor.dialog->screen()
+                           ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                           .toImage();
+            }
+        });
+
+        for (const bool open : {true, false, true}) {
+            seen = QImage();
+            editor.run(open, work);
+            QVERIFY(!seen.isNull());
+            const QColor colour = open ? QColor(0, 64, 0) : QColor(128, 0, 0);
+            // Right of the caption, above the status bar.
+            QCOMPARE(seen.pixelColor(seen.width() - 4, Twips::toPixels(420)), colour);
+            int white = 0;
+            for (int x = 0; x < seen.width(); ++x) {
+                for (int y = Twips::toPixels(120); y < Twips::toPixels(375); ++y)
+                    white += qGray(seen.pixel(x, y)) > 200 ? 1 : 0;
+            }
+            QVERIFY2(white > 20, "the caption is not drawn");
+        }
     }
 };
 

@@ -4,6 +4,7 @@
 #include "FrmSelBuilding.h"
 #include "Twips.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
@@ -46,6 +47,22 @@ void showGrid(CtlUnitGrid &grid, int widthTwips, int heightTwips)
     grid.resize(Twips::size(widthTwips, heightTwips));
     grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
+}
+
+void chooseFilterEntry(CtlUnitGrid &grid, int entry)
+{
+    auto *filter = grid.findChild<QComboBox *>(QStringLiteral("UCombo"));
+    QVERIFY(filter);
+    QWidget *window = grid.window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      filter->mapTo(window, filter->rect().center()));
+    QAbstractItemView *list = filter->view();
+    QTRY_VERIFY(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < entry; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
 }
 
 void answerBuildingDialog(std::function<void(FrmSelBuilding &)> answer)

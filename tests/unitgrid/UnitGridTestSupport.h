@@ -31,6 +31,10 @@ void fillGrid(CtlUnitGrid &grid, int kind, const QList<std::shared_ptr<UnitValue
               const QStringList &nodList = {}, const QStringList &gdiList = {});
 void showGrid(CtlUnitGrid &grid, int widthTwips, int heightTwips);
 
+// Chooses the filter entry as a user does: a click on the box opens its list, the keys
+// move to the entry and Return takes it.
+void chooseFilterEntry(CtlUnitGrid &grid, int entry);
+
 // Answers the next modal building dialog by running answer on it (it then closes it).
 void answerBuildingDialog(std::function<void(FrmSelBuilding &)> answer);
 // Clicks the dialog's button with the given caption ("&OK", "&Abbrechen").

@@ -117,9 +117,8 @@ void TestCtlUnitGrid::filter()
              {}, {"NAHAND", "PROC"}, {"GAPILE", "PROC"});
     showGrid(grid, 8895, 6000);
 
-    auto *filter = child<QComboBox>(grid, "UCombo");
-    QCOMPARE(filter->currentText(), QStringLiteral("alle"));
-    filter->setCurrentIndex(entry);
+    QCOMPARE(child<QComboBox>(grid, "UCombo")->currentText(), QStringLiteral("alle"));
+    chooseFilterEntry(grid, entry);
 
     QCOMPARE(shownNames(grid), names);
     // The first shown unit is on the page, its row framed.
@@ -132,8 +131,7 @@ void TestCtlUnitGrid::filterWithoutMatchOrUnits()
 {
     CtlUnitGrid grid;
     showGrid(grid, 8895, 4815);
-    auto *filter = child<QComboBox>(grid, "UCombo");
-    filter->setCurrentIndex(1);
+    chooseFilterEntry(grid, 1);
     QVERIFY(shownNames(grid).isEmpty());
     QCOMPARE(child<QLabel>(grid, "TxtUnitName")->text(), QStringLiteral("(Einheit)"));
 
@@ -141,14 +139,14 @@ void TestCtlUnitGrid::filterWithoutMatchOrUnits()
              {"GAPILE"});
     QTest::mouseClick(row(grid, 2), Qt::LeftButton);
     // No Nod unit: the column is empty and the page keeps its unit, still editable.
-    filter->setCurrentIndex(2);
+    chooseFilterEntry(grid, 2);
     QVERIFY(shownNames(grid).isEmpty());
     QCOMPARE(child<QLabel>(grid, "TxtUnitName")->text(), QStringLiteral("Fabrik"));
     QSignalSpy spy(&grid, &CtlUnitGrid::ValueChange);
     QTest::keyClicks(child<QLineEdit>(grid, "Value(0)"), "5");
     QCOMPARE(events(spy), (QList<QStringList>{{"Fabrik", "Cost", "05"}}));
 
-    filter->setCurrentIndex(0);
+    chooseFilterEntry(grid, 0);
     QCOMPARE(shownNames(grid), (QStringList{"Kaserne", "Fabrik"}));
     QCOMPARE(child<QLabel>(grid, "TxtUnitName")->text(), QStringLiteral("Kaserne"));
 }
@@ -229,7 +227,7 @@ void TestCtlUnitGrid::resetMemoryKeepsOldScreen()
     fillGrid(grid, 1,
              {makeUnit("MCV", "Bauhof-Fahrzeug", {{"Cost", "3000", ""}}), makeUnit("HARV", "Sammler")});
     showGrid(grid, 8895, 4815);
-    child<QComboBox>(grid, "UCombo")->setCurrentIndex(3);
+    chooseFilterEntry(grid, 3);
 
     grid.ResetMemory();
     QCOMPARE(grid.CountUnits(), qint16(0));

@@ -108,6 +108,8 @@ private slots:
     void scrollRangeFollowsShrinking();
     void singleStepMovesOneRowOutAndOneIn();
     void jumpRearrangesAllRows();
+    void everyRowReachableAtAnyHeight_data();
+    void everyRowReachableAtAnyHeight();
     void rowWidthsFollowControlWidth_data();
     void rowWidthsFollowControlWidth();
     void clearRemovesAllRows();
@@ -318,8 +320,8 @@ void TstCtlValueGrid::scrollRangeFollowsShrinking()
     auto *bar = grid.findChild<QScrollBar *>();
     QVERIFY(!bar->isEnabled());
 
-    // Room for 3 rows: the last two must be reachable at once.
-    grid.resize(Twips::size(6315, 2565));
+    // Room for 3 whole rows inside the border: the last two must be reachable at once.
+    grid.resize(Twips::size(6315, 2625));
     QVERIFY(bar->isEnabled());
     QCOMPARE(bar->maximum(), 3);
 
@@ -335,9 +337,10 @@ void TstCtlValueGrid::singleStepMovesOneRowOutAndOneIn()
     ShownGrid shown;
     CtlValueGrid &grid = shown.grid;
     addRows(grid, 20);
-    QVERIFY(caption(grid, QStringLiteral("Key11"))->isVisible());
-    QVERIFY(!caption(grid, QStringLiteral("Key12"))->isVisible());
-    QCOMPARE(visiblePlainFrames(grid), 11);
+    // Five whole rows and the top of the sixth fit.
+    QVERIFY(caption(grid, QStringLiteral("Key6"))->isVisible());
+    QVERIFY(!caption(grid, QStringLiteral("Key7"))->isVisible());
+    QCOMPARE(visiblePlainFrames(grid), 6);
 
     auto *bar = grid.findChild<QScrollBar *>();
     bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
@@ -345,19 +348,19 @@ void TstCtlValueGrid::singleStepMovesOneRowOutAndOneIn()
 
     QVERIFY(!caption(grid, QStringLiteral("Key1"))->isVisible());
     QVERIFY(!valueBox(grid, QStringLiteral("v1"))->isVisible());
-    for (int i = 2; i <= 12; ++i) {
+    for (int i = 2; i <= 7; ++i) {
         const QLabel *label = caption(grid, QStringLiteral("Key%1").arg(i));
         QVERIFY(label->isVisible());
         QCOMPARE(label->y(), (i - 2) * RowHeight + CaptionTop);
         QCOMPARE(besideCaption<QLineEdit>(grid, label->text())->text(), QStringLiteral("v%1").arg(i));
     }
-    QVERIFY(!caption(grid, QStringLiteral("Key13"))->isVisible());
-    QCOMPARE(visiblePlainFrames(grid), 11);
+    QVERIFY(!caption(grid, QStringLiteral("Key8"))->isVisible());
+    QCOMPARE(visiblePlainFrames(grid), 6);
 
     bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
     QVERIFY(caption(grid, QStringLiteral("Key1"))->isVisible());
     QCOMPARE(caption(grid, QStringLiteral("Key1"))->y(), CaptionTop);
-    QVERIFY(!caption(grid, QStringLiteral("Key12"))->isVisible());
+    QVERIFY(!caption(grid, QStringLiteral("Key7"))->isVisible());
 }
 
 void TstCtlValueGrid::jumpRearrangesAllRows()
@@ -370,11 +373,65 @@ void TstCtlValueGrid::jumpRearrangesAllRows()
     bar->setValue(9);
     for (int i = 1; i <= 20; ++i) {
         const QLabel *label = caption(grid, QStringLiteral("Key%1").arg(i));
-        QCOMPARE(label->isVisible(), i >= 9 && i <= 19);
+        QCOMPARE(label->isVisible(), i >= 9 && i <= 14);
         if (label->isVisible())
             QCOMPARE(label->y(), (i - 9) * RowHeight + CaptionTop);
     }
-    QCOMPARE(visiblePlainFrames(grid), 11);
+    QCOMPARE(visiblePlainFrames(grid), 6);
+}
+
+void TstCtlValueGrid::everyRowReachableAtAnyHeight_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::newRow("design height") << 5100;
+    QTest::newRow("eleven rows") << 9480;
+    QTest::newRow("large window") << 13000;
+    QTest::newRow("all rows fit") << 25000;
+}
+
+// Scrolled with the bar's lower arrow, every row is seen in full at some position, no part of
+// the frame stays blank while rows are left below it, and the last position shows the last row.
+void TstCtlValueGrid::everyRowReachableAtAnyHeight()
+{
+    QFETCH(int, height);
+    constexpr int Rows = 27;
+    CtlValueGrid grid;
+    grid.resize(Twips::size(6315, height));
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    addRows(grid, Rows);
+    auto *bar = grid.findChild<QScrollBar *>();
+    const QWidget *rowArea = caption(grid, QStringLiteral("Key1"))->parentWidget();
+    const QRect view(rowArea->mapTo(&grid, QPoint(0, 0)), rowArea->size());
+    const int rowsInView = (view.height() + RowHeight - 1) / RowHeight;
+
+    QSet<int> seenWhole;
+    int lastWhole = 0;
+    for (int clicks = 0; clicks <= Rows; ++clicks) {
+        const int s = bar->value();
+        int shown = 0;
+        for (int i = 1; i <= Rows; ++i) {
+            const QLabel *label = caption(grid, QStringLiteral("Key%1").arg(i));
+            if (!label->isVisible())
+                continue;
+            ++shown;
+            const QLineEdit *value = besideCaption<QLineEdit>(grid, label->text());
+            const QRect row(view.left(), label->mapTo(&grid, QPoint(0, -CaptionTop)).y(), view.width(),
+                            RowHeight);
+            if (view.contains(row) && grid.childAt(value->mapTo(&grid, value->rect().center())) == value) {
+                seenWhole.insert(i);
+                lastWhole = i;
+            }
+        }
+        QCOMPARE(shown, std::min(Rows - s + 1, rowsInView));
+        if (!bar->isEnabled() || s == bar->maximum())
+            break;
+        QTest::mouseClick(grid.windowHandle(), Qt::LeftButton, {},
+                          bar->mapTo(&grid, QPoint(bar->width() / 2, bar->height() - 3)));
+        QCOMPARE(bar->value(), s + 1);
+    }
+    QCOMPARE(seenWhole.size(), Rows);
+    QCOMPARE(lastWhole, Rows);
 }
 
 void TstCtlValueGrid::rowWidthsFollowControlWidth_data()
