@@ -80,7 +80,7 @@ QList<RulesCase> rulesCases()
     using Variant = GeneratedFiles::Variant;
     GeneratedFiles &files = GeneratedFiles::instance();
     QList<RulesCase> cases;
-    for (int lines : {4000, 8000, 16000, 32000})
+    for (int lines : {4000, 8000, 16000, 24000, 32000})
         cases.append(
             {QString::number(lines), files.path(lines, Variant::Work), files.path(lines, Variant::Defaults)});
     cases.append({QStringLiteral("FullSize"), files.fullSizePath(Variant::Work),
