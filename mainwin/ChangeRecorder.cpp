@@ -13,18 +13,19 @@ bool ChangeRecorder::AddChange(const QString &Abschnitt, const QString &Name, co
     _ClsChangesList *list = m_list();
     if (!list)
         return false;
-    if (list->AddChange(Abschnitt, Name, WerteName, Wert, ReplaceIfExist) != ComponentError::None) {
-        m_overflowed = true;
-        return false;
-    }
-    return true;
+    return list->AddChange(Abschnitt, Name, WerteName, Wert, ReplaceIfExist) == ComponentError::None;
 }
 
 void ChangeRecorder::Clear()
 {
     if (_ClsChangesList *list = m_list())
         list->Clear();
-    m_overflowed = false;
+}
+
+void ChangeRecorder::RecordEdit(const QString &Abschnitt, const QString &Name, const QString &WerteName,
+                                const QString &Value, const QString &DefaultValue)
+{
+    AddChange(Abschnitt, Name, WerteName, Value.isEmpty() ? QString() : entryFor(Value, DefaultValue), true);
 }
 
 void ChangeRecorder::RecordPageChange(const QString &Sektion, const QString &Abschnitt, const QString &Name,
@@ -33,11 +34,15 @@ void ChangeRecorder::RecordPageChange(const QString &Sektion, const QString &Abs
     using namespace MdlRulesINI;
     const QString valueName = Caption.isEmpty() ? Key : Caption;
     const QString defaultValue = GetKeyValue(GetSektion(DefLines, DefIndex, Sektion), Key).Value;
-    const QString entry = NewValue == defaultValue ? QString() : joined(NewValue, defaultValue);
-    AddChange(Abschnitt, Name, valueName, entry, true);
+    AddChange(Abschnitt, Name, valueName, entryFor(NewValue, defaultValue), true);
 }
 
 QString ChangeRecorder::joined(const QString &workValue, const QString &defaultValue)
 {
     return workValue + QStringLiteral(" (statt: ") + defaultValue + QLatin1Char(')');
+}
+
+QString ChangeRecorder::entryFor(const QString &value, const QString &defaultValue)
+{
+    return value == defaultValue ? QString() : joined(value, defaultValue);
 }

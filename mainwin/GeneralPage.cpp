@@ -28,7 +28,9 @@ GeneralPage::GeneralPage(QWidget *parent) : QWidget(parent), m_combo(new QComboB
         grid->setGeometry(Twips::rect(0, GridTop, InitialGridSizes[i].width, InitialGridSizes[i].height));
         grid->hide();
         connect(grid, &CtlValueGrid::ItemChange, this,
-                [this, i](const QString &Item, const QString &Value) { emit ItemChange(i, Item, Value); });
+                [this, i](const QString &Item, const QString &Value, const QString &DefaultValue) {
+                    emit ItemChange(i, Item, Value, DefaultValue);
+                });
         m_grids[i] = grid;
     }
 }

@@ -29,8 +29,8 @@ public:
     void SelectFirstCategory();
 
 signals:
-    // An edit reported by VGrid(Index).
-    void ItemChange(int Index, const QString &Item, const QString &Value);
+    // An edit reported by VGrid(Index), with the row's default.
+    void ItemChange(int Index, const QString &Item, const QString &Value, const QString &DefaultValue);
 
 private:
     void Combo1_Click();

@@ -1,6 +1,7 @@
 #include "UnitPropertyPage.h"
 
 #include "DesignFont.h"
+#include "DifferenceMark.h"
 #include "FrmSelBuilding.h"
 #include "PicturePaths.h"
 #include "PrerequisiteCodec.h"
@@ -92,6 +93,14 @@ void UnitPropertyPage::createHeader()
     m_unitName->setFont(bold);
     m_unitName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+    m_newUnit = new QLabel(QStringLiteral("Neue Einheit"), this);
+    m_newUnit->setObjectName(QStringLiteral("NewUnitMark"));
+    m_newUnit->setToolTip(QStringLiteral("Die Standardwerte kennen diese Einheit nicht."));
+    m_newUnit->setAlignment(Qt::AlignCenter);
+    m_newUnit->resize(m_newUnit->sizeHint() + QSize(8, 2));
+    DifferenceMark::set(m_newUnit, true);
+    m_newUnit->hide();
+
     m_techLevelCheck = new QCheckBox(QStringLiteral("Baubar (Techniklevel >0)"), this);
     m_techLevelCheck->setObjectName(QStringLiteral("Check1"));
     m_techLevelCheck->setGeometry(Twips::rect(2040, 600, 2895, CheckHeight));
@@ -162,8 +171,10 @@ void UnitPropertyPage::createTextControl(Field &field, QWidget *container, const
     field.Text->setObjectName(prefix + QStringLiteral("Value(%1)").arg(design.Number));
     field.Text->setGeometry(Twips::rect(design.ValueLeft, design.ValueTop, design.ValueWidth, TextHeight));
     field.Text->setToolTip(design.ToolTip);
-    connect(field.Text, &QLineEdit::textChanged, this,
-            [this, key = design.Key](const QString &text) { reportEdit(key, text); });
+    connect(field.Text, &QLineEdit::textChanged, this, [this, field](const QString &text) {
+        markField(field);
+        reportEdit(field.Design->Key, text);
+    });
 
     if (design.Kind == UnitFieldDesign::DeployBuilding) {
         // Chosen with "?" and "X", never typed.
@@ -184,8 +195,10 @@ void UnitPropertyPage::createChoiceControl(Field &field, QWidget *container, con
     field.Choice->setInsertPolicy(QComboBox::NoInsert);
     field.Choice->addItems(design.Choices);
     field.Choice->setGeometry(Twips::rect(design.ValueLeft, design.Top, design.ValueWidth, ChoiceHeight));
-    connect(field.Choice, &QComboBox::currentTextChanged, this,
-            [this, key = design.Key](const QString &text) { reportEdit(key, text); });
+    connect(field.Choice, &QComboBox::currentTextChanged, this, [this, field](const QString &text) {
+        markField(field);
+        reportEdit(field.Design->Key, text);
+    });
 }
 
 void UnitPropertyPage::createCheckControl(Field &field, QWidget *container, const QString &prefix)
@@ -194,8 +207,9 @@ void UnitPropertyPage::createCheckControl(Field &field, QWidget *container, cons
     field.Check = new QCheckBox(design.Caption, container);
     field.Check->setObjectName(prefix + QStringLiteral("Check(%1)").arg(design.Number));
     field.Check->setGeometry(Twips::rect(design.ValueLeft, design.Top, design.ValueWidth, CheckHeight));
-    connect(field.Check, &QCheckBox::toggled, this, [this, key = design.Key](bool checked) {
-        reportEdit(key, checked ? QStringLiteral("yes") : QStringLiteral("no"));
+    connect(field.Check, &QCheckBox::toggled, this, [this, field] {
+        markField(field);
+        reportEdit(field.Design->Key, fieldValue(field));
     });
 }
 
@@ -228,6 +242,63 @@ void UnitPropertyPage::reportEdit(const QString &key, const QString &value)
         emit FieldEdited(key, value);
 }
 
+QString UnitPropertyPage::fieldValue(const Field &field) const
+{
+    switch (field.Design->Kind) {
+    case UnitFieldDesign::Text:
+    case UnitFieldDesign::DeployBuilding:
+        return field.Text->text();
+    case UnitFieldDesign::Choice:
+        return field.Choice->currentText();
+    case UnitFieldDesign::Check:
+        return field.Check->isChecked() ? QStringLiteral("yes") : QStringLiteral("no");
+    case UnitFieldDesign::Prerequisites:
+        return m_prerequisiteValue;
+    }
+    return QString();
+}
+
+QWidget *UnitPropertyPage::fieldControl(const Field &field) const
+{
+    switch (field.Design->Kind) {
+    case UnitFieldDesign::Text:
+    case UnitFieldDesign::DeployBuilding:
+        return field.Text;
+    case UnitFieldDesign::Choice:
+        return field.Choice;
+    case UnitFieldDesign::Check:
+        return field.Check;
+    case UnitFieldDesign::Prerequisites:
+        return m_prerequisites;
+    }
+    return nullptr;
+}
+
+// Every field of a new unit differs from the nothing that the defaults hold; the one mark
+// beside its name says that instead.
+void UnitPropertyPage::markField(const Field &field)
+{
+    const bool differs = m_unitShown && !m_unitIsNew && fieldValue(field) != field.DefBttn->DefaultValue();
+    DifferenceMark::set(fieldControl(field), differs);
+}
+
+void UnitPropertyPage::markShownFields()
+{
+    for (const Field &field : m_general)
+        markField(field);
+    for (const Field &field : m_kindFields.at(m_kind))
+        markField(field);
+}
+
+void UnitPropertyPage::showNewUnitMark(const QString &unitName)
+{
+    const int nameWidth = m_unitName->fontMetrics().horizontalAdvance(unitName);
+    const int gap = Twips::toPixels(120);
+    const int left = std::min(m_unitName->x() + nameWidth + gap, width() - m_newUnit->width() - gap);
+    m_newUnit->move(left, m_unitName->y());
+    m_newUnit->setVisible(m_unitIsNew);
+}
+
 void UnitPropertyPage::SetKind(int typeSelection)
 {
     m_kind = typeSelection >= 1 && typeSelection <= 4 ? typeSelection : 0;
@@ -246,7 +317,9 @@ void UnitPropertyPage::ShowUnit(const UnitValueType &unit, const QPixmap &pictur
     m_editEnabled = false;
     m_unitShown = true;
     m_unitId = unit.SektionName;
+    m_unitIsNew = unit.NewUnit;
     m_unitName->setText(unit.UnitName);
+    showNewUnitMark(unit.UnitName);
     ResetUnitPage();
     m_image->setPixmap(picture);
 
@@ -268,6 +341,7 @@ void UnitPropertyPage::ShowUnit(const UnitValueType &unit, const QPixmap &pictur
     }
     syncTechLevelCheck();
     ReadPrerequisites();
+    markShownFields();
     m_editEnabled = true;
 }
 
@@ -355,6 +429,7 @@ bool UnitPropertyPage::eventFilter(QObject *watched, QEvent *event)
 void UnitPropertyPage::ReadPrerequisites()
 {
     m_prerequisites->clear();
+    markField(m_general.at(22));
     const QList<PrerequisiteEntry> entries =
         PrerequisiteCodec::Decode(m_prerequisiteValue, m_lists.BuildingList);
     if (entries.isEmpty()) {
@@ -378,6 +453,7 @@ void UnitPropertyPage::WritePrerequisites()
             entries.append({item->text(), item->data(Qt::UserRole).toInt()});
     }
     m_prerequisiteValue = PrerequisiteCodec::Encode(entries, m_lists.BuildingList);
+    markField(m_general.at(22));
     reportEdit(prerequisiteKey(), m_prerequisiteValue);
 }
 
