@@ -1,6 +1,7 @@
 #include "FrmPreview.h"
 
 #include "ChangeTreeBuilder.h"
+#include "FullTextToolTipDelegate.h"
 #include "Twips.h"
 #include "_ClsChangesList.h"
 
@@ -76,6 +77,7 @@ FrmPreview::FrmPreview()
     Tree->setObjectName(QStringLiteral("Tree"));
     Tree->setHeaderHidden(true);
     Tree->setUniformRowHeights(true);
+    Tree->setItemDelegate(new FullTextToolTipDelegate(Tree));
     ShownCount->setObjectName(QStringLiteral("ShownCount"));
     CopyButton->setObjectName(QStringLiteral("CopyButton"));
     CopyButton->setToolTip(QStringLiteral("Die angezeigten Änderungen in die Zwischenablage kopieren"));

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -12,6 +13,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 
 using Entries = QList<QStringList>; // category, object, value name, value
@@ -304,9 +306,18 @@ void TestFrmPreview::manyEntriesAllShown()
         leaves += buildings->child(i)->childCount();
     QCOMPARE(leaves, count);
     QCOMPARE(window->ShownCount->text(), "2000 Änderungen");
-    const QTreeWidgetItem *last = buildings->child(buildings->childCount() - 1)->child(9);
+    QTreeWidgetItem *last = buildings->child(buildings->childCount() - 1)->child(9);
     QCOMPARE(last->text(0), "Wert 1999 = " + longValue);
-    QCOMPARE(last->toolTip(0), last->text(0));
+
+    // The long line, cut off at the window's edge, reads whole in its tooltip.
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->Tree->scrollToItem(last);
+    const QRect line = window->Tree->visualItemRect(last);
+    QVERIFY(line.isValid());
+    QVERIFY(window->Tree->fontMetrics().horizontalAdvance(last->text(0)) > window->Tree->viewport()->width());
+    QHelpEvent help(QEvent::ToolTip, line.center(), window->Tree->viewport()->mapToGlobal(line.center()));
+    QApplication::sendEvent(window->Tree->viewport(), &help);
+    QTRY_COMPARE(QToolTip::text(), last->text(0));
 }
 
 void TestFrmPreview::tree_data()
