@@ -1,5 +1,6 @@
 #include "ScreenshotTaker.h"
 
+#include "CtlValueGrid.h"
 #include "FrmMain.h"
 #include "GeneralPage.h"
 #include "MdlRulesINI.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QScrollBar>
@@ -119,7 +121,7 @@ bool ScreenshotTaker::run()
     if (!QTest::qWaitForWindowExposed(&window))
         return fail(QStringLiteral("the main window was never shown"));
     return openSample(window) && shootTabs(window) && shootOverview(window) &&
-           shootCategory(window, QStringLiteral("Spezial-Waffen & Ereignisse"),
+           shootCategory(window, QStringLiteral("Spezial-Waffen & Ereignisse"), QStringLiteral("IonStorms"),
                          QStringLiteral("marks-allgemein.png")) &&
            shootUnit(window, QStringLiteral("Gebäude"), QStringLiteral("GDI-Kraftwerk"),
                      QStringLiteral("marks-gebaeude.png")) &&
@@ -214,17 +216,32 @@ bool ScreenshotTaker::shootOverview(FrmMain &window)
     return saved;
 }
 
-bool ScreenshotTaker::shootCategory(FrmMain &window, const QString &category, const QString &fileName)
+bool ScreenshotTaker::shootCategory(FrmMain &window, const QString &category, const QString &key,
+                                    const QString &fileName)
 {
     if (!selectTab(window, QStringLiteral("Allgemein")))
         return false;
-    auto *categories = window.findChild<GeneralPage *>(QStringLiteral("AlgGrid"))->Combo1();
-    const int index = categories->findText(category);
+    auto *page = window.findChild<GeneralPage *>(QStringLiteral("AlgGrid"));
+    const int index = page->Combo1()->findText(category);
     if (index < 0)
         return fail(QStringLiteral("no category %1").arg(category));
-    categories->setCurrentIndex(index);
+    page->Combo1()->setCurrentIndex(index);
     QTest::qWait(SettleMs);
-    return save(window, fileName);
+    // Scroll the category's grid down until the key's row is in sight.
+    CtlValueGrid *grid = page->VGrid(index);
+    auto *scroll = grid->findChild<QScrollBar *>();
+    for (int first = scroll->minimum(); first <= scroll->maximum(); ++first) {
+        scroll->setValue(first);
+        for (const QLabel *label : grid->findChildren<QLabel *>()) {
+            // Shown rows below the frame's edge are clipped: the row must lie inside it.
+            if (label->text() == key && label->isVisible() &&
+                label->parentWidget()->rect().contains(label->geometry())) {
+                QTest::qWait(SettleMs);
+                return save(window, fileName);
+            }
+        }
+    }
+    return fail(QStringLiteral("no value %1 in the category %2").arg(key, category));
 }
 
 bool ScreenshotTaker::shootUnit(FrmMain &window, const QString &tab, const QString &unitName,

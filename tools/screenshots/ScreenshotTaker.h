@@ -24,8 +24,8 @@ private:
     bool selectTab(FrmMain &window, const QString &caption);
     bool shootOverview(FrmMain &window);
     QWidget *showOverview(FrmMain &window);
-    // The general page with that category chosen.
-    bool shootCategory(FrmMain &window, const QString &category, const QString &fileName);
+    // The general page with that category chosen and scrolled to the key's row.
+    bool shootCategory(FrmMain &window, const QString &category, const QString &key, const QString &fileName);
     // The unit of that name on the given tab, chosen in its picture column.
     bool shootUnit(FrmMain &window, const QString &tab, const QString &unitName, const QString &fileName);
     // A large generated file and a mod of it that changes nearly every value.
