@@ -7,13 +7,12 @@
 
 ChangeRecorder::ChangeRecorder(ListProvider list) : m_list(std::move(list)) {}
 
-bool ChangeRecorder::AddChange(const QString &Abschnitt, const QString &Name, const QString &WerteName,
+void ChangeRecorder::AddChange(const QString &Abschnitt, const QString &Name, const QString &WerteName,
                                const QString &Wert, bool ReplaceIfExist)
 {
-    _ClsChangesList *list = m_list();
-    if (!list)
-        return false;
-    return list->AddChange(Abschnitt, Name, WerteName, Wert, ReplaceIfExist) == ComponentError::None;
+    if (_ClsChangesList *list = m_list())
+        // A full list costs the overview this entry; the edit itself has reached the document.
+        static_cast<void>(list->AddChange(Abschnitt, Name, WerteName, Wert, ReplaceIfExist));
 }
 
 void ChangeRecorder::Clear()

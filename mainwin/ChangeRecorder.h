@@ -16,8 +16,8 @@ public:
 
     explicit ChangeRecorder(ListProvider list);
 
-    // False when the entry could not be recorded (the list is full or missing).
-    bool AddChange(const QString &Abschnitt, const QString &Name, const QString &WerteName,
+    // An entry that the list cannot take (it is full or missing) is dropped.
+    void AddChange(const QString &Abschnitt, const QString &Name, const QString &WerteName,
                    const QString &Wert, bool ReplaceIfExist);
 
     void Clear();

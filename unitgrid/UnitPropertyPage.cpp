@@ -171,10 +171,8 @@ void UnitPropertyPage::createTextControl(Field &field, QWidget *container, const
     field.Text->setObjectName(prefix + QStringLiteral("Value(%1)").arg(design.Number));
     field.Text->setGeometry(Twips::rect(design.ValueLeft, design.ValueTop, design.ValueWidth, TextHeight));
     field.Text->setToolTip(design.ToolTip);
-    connect(field.Text, &QLineEdit::textChanged, this, [this, field](const QString &text) {
-        markField(field);
-        reportEdit(field.Design->Key, text);
-    });
+    connect(field.Text, &QLineEdit::textChanged, this,
+            [this, field](const QString &text) { fieldEdited(field, text); });
 
     if (design.Kind == UnitFieldDesign::DeployBuilding) {
         // Chosen with "?" and "X", never typed.
@@ -195,10 +193,8 @@ void UnitPropertyPage::createChoiceControl(Field &field, QWidget *container, con
     field.Choice->setInsertPolicy(QComboBox::NoInsert);
     field.Choice->addItems(design.Choices);
     field.Choice->setGeometry(Twips::rect(design.ValueLeft, design.Top, design.ValueWidth, ChoiceHeight));
-    connect(field.Choice, &QComboBox::currentTextChanged, this, [this, field](const QString &text) {
-        markField(field);
-        reportEdit(field.Design->Key, text);
-    });
+    connect(field.Choice, &QComboBox::currentTextChanged, this,
+            [this, field](const QString &text) { fieldEdited(field, text); });
 }
 
 void UnitPropertyPage::createCheckControl(Field &field, QWidget *container, const QString &prefix)
@@ -207,10 +203,7 @@ void UnitPropertyPage::createCheckControl(Field &field, QWidget *container, cons
     field.Check = new QCheckBox(design.Caption, container);
     field.Check->setObjectName(prefix + QStringLiteral("Check(%1)").arg(design.Number));
     field.Check->setGeometry(Twips::rect(design.ValueLeft, design.Top, design.ValueWidth, CheckHeight));
-    connect(field.Check, &QCheckBox::toggled, this, [this, field] {
-        markField(field);
-        reportEdit(field.Design->Key, fieldValue(field));
-    });
+    connect(field.Check, &QCheckBox::toggled, this, [this, field] { fieldEdited(field, fieldValue(field)); });
 }
 
 void UnitPropertyPage::createPrerequisiteControls(QWidget *container)
@@ -234,6 +227,15 @@ void UnitPropertyPage::createDeployButtons(QWidget *container)
             &UnitPropertyPage::chooseDeployBuilding);
     connect(smallButton("X", 4440, 840, container, "Command4"), &QPushButton::clicked, this,
             &UnitPropertyPage::clearDeployBuilding);
+}
+
+// Putting a unit on the page marks its fields once, when all of them are filled.
+void UnitPropertyPage::fieldEdited(const Field &field, const QString &value)
+{
+    if (!m_editEnabled)
+        return;
+    markField(field);
+    emit FieldEdited(field.Design->Key, value);
 }
 
 void UnitPropertyPage::reportEdit(const QString &key, const QString &value)
@@ -429,7 +431,8 @@ bool UnitPropertyPage::eventFilter(QObject *watched, QEvent *event)
 void UnitPropertyPage::ReadPrerequisites()
 {
     m_prerequisites->clear();
-    markField(m_general.at(22));
+    if (m_editEnabled)
+        markField(m_general.at(22));
     const QList<PrerequisiteEntry> entries =
         PrerequisiteCodec::Decode(m_prerequisiteValue, m_lists.BuildingList);
     if (entries.isEmpty()) {

@@ -60,6 +60,8 @@ private:
     void createPrerequisiteControls(QWidget *container);
     void createDeployButtons(QWidget *container);
     void reportEdit(const QString &key, const QString &value);
+    // Marks and reports an edit of a field; nothing while a unit is put on the page.
+    void fieldEdited(const Field &field, const QString &value);
 
     QString fieldValue(const Field &field) const;
     QWidget *fieldControl(const Field &field) const;
