@@ -1,11 +1,13 @@
 // Opening and saving whole rules files through the main window, as the toolbar commands do:
-// FrmMain::OpenRules and FrmMain::SaveRules, each showing the modal load and save dialog.
+// FrmMain::OpenRules and FrmMain::SaveRules, each showing the modal load and save dialog;
+// and the change overview of a long change list: showing it and narrowing it by its filter.
 #include "FrmMain.h"
 #include "GeneratedFiles.h"
 #include "MdlRulesINI.h"
-#include "MessageBox.h"
+#include "_ClsChangesList.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -30,10 +32,8 @@ void useDefaults(const QString &path)
     BuildSektionIndex(*DefLines, DefIndex);
 }
 
-// A load whose differences overflow the change list tells so in a message box.
 bool open(const QString &path)
 {
-    MessageBox::setNextAnswer();
     return !window->OpenRules(path).isEmpty();
 }
 
@@ -75,12 +75,87 @@ void Save(benchmark::State &state, const RulesCase &rules)
     describe(state);
 }
 
+// The overview's entries: the differences of the 24,000-line file, then more up to this count.
+constexpr int OverviewEntries = 10000;
+
+_ClsChangesList *openWithOverviewEntries()
+{
+    using Variant = GeneratedFiles::Variant;
+    GeneratedFiles &files = GeneratedFiles::instance();
+    useDefaults(files.path(24000, Variant::Defaults));
+    if (!open(files.path(24000, Variant::Work)))
+        return nullptr;
+    _ClsChangesList *list = window->GlobalChanges();
+    for (int i = list->Count(); list && i < OverviewEntries; ++i) {
+        const QString unit = QStringLiteral("Einheit %1").arg(i / 20);
+        const QString value = QStringLiteral("%1 (statt: %2)").arg(i).arg(i / 2);
+        if (list->AddChange(QStringLiteral("Einheiten"), unit, QStringLiteral("Wert %1").arg(i % 20),
+                            value) != 0)
+            return nullptr;
+    }
+    return list;
+}
+
+QWidget *overviewWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->findChild<QLineEdit *>(QStringLiteral("Filter")))
+            return widget;
+    }
+    return nullptr;
+}
+
+void closeOverview()
+{
+    if (QWidget *overview = overviewWindow())
+        overview->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// From the overview command to the painted window.
+void ShowOverview(benchmark::State &state)
+{
+    _ClsChangesList *list = openWithOverviewEntries();
+    if (!list)
+        state.SkipWithError("open failed");
+    for (auto _ : state) {
+        list->ShowWindow();
+        QApplication::processEvents();
+        state.PauseTiming();
+        closeOverview();
+        state.ResumeTiming();
+    }
+    state.counters["entries"] = double(list ? list->Count() : 0);
+}
+
+// One key typed into the filter, or taken back, with every entry matching.
+void FilterKeystroke(benchmark::State &state)
+{
+    _ClsChangesList *list = openWithOverviewEntries();
+    if (!list)
+        state.SkipWithError("open failed");
+    list->ShowWindow();
+    QApplication::processEvents();
+    auto *filter = overviewWindow()->findChild<QLineEdit *>(QStringLiteral("Filter"));
+    filter->setText(QStringLiteral("statt"));
+    bool typed = false;
+    for (auto _ : state) {
+        if (typed)
+            filter->backspace();
+        else
+            filter->insert(QStringLiteral(":"));
+        typed = !typed;
+        QApplication::processEvents();
+    }
+    closeOverview();
+}
+
 QList<RulesCase> rulesCases()
 {
     using Variant = GeneratedFiles::Variant;
     GeneratedFiles &files = GeneratedFiles::instance();
     QList<RulesCase> cases;
-    for (int lines : {4000, 8000, 16000, 32000})
+    for (int lines : {4000, 8000, 16000, 24000, 32000})
         cases.append(
             {QString::number(lines), files.path(lines, Variant::Work), files.path(lines, Variant::Defaults)});
     cases.append({QStringLiteral("FullSize"), files.fullSizePath(Variant::Work),
@@ -119,6 +194,12 @@ int main(int argc, char *argv[])
     QApplication::processEvents();
 
     registerBenchmarks(rulesCases());
+    benchmark::RegisterBenchmark("ShowOverview/10000", ShowOverview)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("FilterKeystroke/10000", FilterKeystroke)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -14,7 +14,7 @@ ClsChangesList::ClsChangesList(QObject *parent) : QObject(parent) {}
 
 qint16 ClsChangesList::Count() const
 {
-    return ChangeCount;
+    return static_cast<qint16>(Changes.size());
 }
 
 void ClsChangesList::ShowWindow()
@@ -31,20 +31,23 @@ void ClsChangesList::ShowWindow()
 int ClsChangesList::AddChange(const QString &Abschnitt, const QString &Name, const QString &WerteName,
                               const QString &Wert, bool ReplaceIfExist)
 {
-    qint16 target = ReplaceIfExist ? findEntry(Abschnitt, Name, WerteName) : qint16(-1);
-    if (target < 0) {
-        if (ChangeCount == Capacity)
-            return ComponentError::SubscriptOutOfRange;
-        target = ChangeCount++;
+    RulesChangeType change{Abschnitt, Name, WerteName, Wert};
+    if (const qint16 target = ReplaceIfExist ? findEntry(Abschnitt, Name, WerteName) : qint16(-1);
+        target >= 0) {
+        Changes[target] = std::move(change);
+        return ComponentError::None;
     }
-    Changes[target] = RulesChangeType{Abschnitt, Name, WerteName, Wert};
+    // The next index would lie outside what the 16-bit count can address.
+    if (Changes.size() == Capacity)
+        return ComponentError::SubscriptOutOfRange;
+    Changes.append(std::move(change));
     return ComponentError::None;
 }
 
 qint16 ClsChangesList::findEntry(const QString &Abschnitt, const QString &Name,
                                  const QString &WerteName) const
 {
-    const qint16 count = ChangeCount;
+    const qint16 count = Count();
     for (qint16 i = 0; i < count; ++i) {
         const RulesChangeType &entry = Changes[i];
         if (entry.Name == Name && entry.Abschnitt == Abschnitt && entry.Wert == WerteName)
@@ -57,7 +60,7 @@ int ClsChangesList::GetChange(qint16 index, RulesChangeType &change) const
 {
     if (index < 0)
         return ComponentError::SubscriptOutOfRange;
-    change = index < ChangeCount ? Changes[index] : RulesChangeType{};
+    change = index < Count() ? Changes[index] : RulesChangeType{};
     return ComponentError::None;
 }
 
@@ -68,5 +71,5 @@ void ClsChangesList::CompareFiles(QStringList &, QStringList &)
 
 void ClsChangesList::Clear()
 {
-    ChangeCount = 0;
+    Changes.clear();
 }

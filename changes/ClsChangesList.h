@@ -2,16 +2,18 @@
 
 #include "_ClsChangesList.h"
 
+#include <QList>
 #include <QObject>
-#include <array>
+#include <limits>
 
-// The list of changes the editor knows about, in insertion order, at most 501 entries.
+// The list of changes the editor knows about, in insertion order, as many entries as its
+// 16-bit count can address.
 class ClsChangesList : public QObject, public _ClsChangesList {
     Q_OBJECT
     Q_INTERFACES(_ClsChangesList)
 
 public:
-    static constexpr qint16 Capacity = 501;
+    static constexpr qint16 Capacity = std::numeric_limits<qint16>::max();
 
     explicit ClsChangesList(QObject *parent = nullptr);
 
@@ -27,6 +29,5 @@ private:
     // Index of the first entry with this category, object and value name, or -1.
     qint16 findEntry(const QString &Abschnitt, const QString &Name, const QString &WerteName) const;
 
-    std::array<RulesChangeType, Capacity> Changes;
-    qint16 ChangeCount = 0;
+    QList<RulesChangeType> Changes;
 };

@@ -1,12 +1,18 @@
 #include "FrmPreview.h"
 
+#include "ChangeTreeBuilder.h"
+#include "FullTextToolTipDelegate.h"
 #include "Twips.h"
 #include "_ClsChangesList.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTreeWidget>
 
 namespace {
@@ -14,6 +20,19 @@ const QStringList fixedCategories{QStringLiteral("Allgemein"),  QStringLiteral("
                                   QStringLiteral("Gebäude"),    QStringLiteral("Einheiten"),
                                   QStringLiteral("Infanterie"), QStringLiteral("Flugzeuge"),
                                   QStringLiteral("Waffen"),     QStringLiteral("Gelände")};
+
+// The design, in twips: a margin around everything, the filter above the tree, the count
+// and the two buttons in one row below it.
+constexpr int DesignWidth = 4860;
+constexpr int DesignHeight = 4320;
+constexpr int Margin = 120;
+constexpr int FilterHeight = 315;
+constexpr int TreeTop = Margin + FilterHeight + 60;
+constexpr int ButtonWidth = 1335;
+constexpr int ButtonHeight = 375;
+constexpr int ButtonGap = 105;
+// Below the tree: a gap, the buttons and the bottom margin.
+constexpr int BelowTree = 105 + ButtonHeight + 210;
 
 // A magnifying glass: a glass disc in a dark rim with a handle to the lower right.
 QIcon magnifierIcon()
@@ -31,28 +50,50 @@ QIcon magnifierIcon()
     painter.drawArc(QRectF(7, 7, 11, 11), 100 * 16, 70 * 16);
     return QIcon(pixmap);
 }
+
+bool matches(const RulesChangeType &entry, const QString &filter)
+{
+    for (const QString *field : {&entry.Abschnitt, &entry.Name, &entry.Wert, &entry.Value}) {
+        if (field->contains(filter, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 FrmPreview::FrmPreview()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint),
-      Tree(new QTreeWidget(this)), Command1(new QPushButton(QStringLiteral("&Schliessen"), this))
+    : QWidget(nullptr, Qt::Window), Filter(new QLineEdit(this)), Tree(new QTreeWidget(this)),
+      ShownCount(new QLabel(this)), CopyButton(new QPushButton(QStringLiteral("Kopieren"), this)),
+      Command1(new QPushButton(QStringLiteral("&Schliessen"), this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Übersicht der Veränderungen"));
     setWindowIcon(magnifierIcon());
-    setFixedSize(Twips::size(4860, 4320));
+    setMinimumSize(Twips::size(DesignWidth, 2 * TreeTop + BelowTree));
 
+    Filter->setObjectName(QStringLiteral("Filter"));
+    Filter->setPlaceholderText(QStringLiteral("Filter"));
+    Filter->setClearButtonEnabled(true);
     Tree->setObjectName(QStringLiteral("Tree"));
-    Tree->setGeometry(Twips::rect(120, 120, 4575, 3615));
     Tree->setHeaderHidden(true);
+    Tree->setUniformRowHeights(true);
+    Tree->setItemDelegate(new FullTextToolTipDelegate(Tree));
+    ShownCount->setObjectName(QStringLiteral("ShownCount"));
+    CopyButton->setObjectName(QStringLiteral("CopyButton"));
+    CopyButton->setToolTip(QStringLiteral("Die angezeigten Änderungen in die Zwischenablage kopieren"));
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(Twips::rect(3360, 3840, 1335, 375));
-    setTabOrder(Tree, Command1);
-    Tree->setFocus();
-    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    setTabOrder(Filter, Tree);
+    setTabOrder(Tree, CopyButton);
+    setTabOrder(CopyButton, Command1);
 
+    connect(Filter, &QLineEdit::textChanged, this, &FrmPreview::applyFilter);
+    connect(CopyButton, &QPushButton::clicked, this, &FrmPreview::copyShown);
+    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+
+    resize(Twips::size(DesignWidth, DesignHeight));
     centreOnScreen();
+    Filter->setFocus();
 }
 
 void FrmPreview::centreOnScreen()
@@ -65,39 +106,77 @@ void FrmPreview::centreOnScreen()
     move(frame.topLeft());
 }
 
+void FrmPreview::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int width = Twips::fromPixels(this->width());
+    const int height = Twips::fromPixels(this->height());
+    const int buttonTop = height - BelowTree + 105;
+    const int closeLeft = width - Margin - ButtonWidth;
+    const int copyLeft = closeLeft - ButtonGap - ButtonWidth;
+    Filter->setGeometry(Twips::rect(Margin, Margin, width - 2 * Margin, FilterHeight));
+    Tree->setGeometry(Twips::rect(Margin, TreeTop, width - 2 * Margin, height - TreeTop - BelowTree));
+    ShownCount->setGeometry(Twips::rect(Margin, buttonTop, copyLeft - 2 * Margin, ButtonHeight));
+    CopyButton->setGeometry(Twips::rect(copyLeft, buttonTop, ButtonWidth, ButtonHeight));
+    Command1->setGeometry(Twips::rect(closeLeft, buttonTop, ButtonWidth, ButtonHeight));
+}
+
 void FrmPreview::CreateGUI()
 {
-    Tree->clear();
-    for (const QString &category : fixedCategories)
-        Tree->addTopLevelItem(new QTreeWidgetItem(QStringList{category}));
-    if (!m_changeList)
-        return;
-    const qint16 count = m_changeList->Count();
+    m_entries.clear();
+    const qint16 count = m_changeList ? m_changeList->Count() : qint16(0);
+    m_entries.reserve(count);
     for (qint16 i = 0; i < count; ++i) {
         RulesChangeType entry;
-        if (m_changeList->GetChange(i, entry) != ComponentError::None || entry.Value.isEmpty())
-            continue;
-        QTreeWidgetItem *object = objectNode(categoryNode(entry.Abschnitt), entry.Name);
-        new QTreeWidgetItem(object, QStringList{entry.Wert + QStringLiteral(" = ") + entry.Value});
+        // An empty value stands for a change that was taken back.
+        if (m_changeList->GetChange(i, entry) == ComponentError::None && !entry.Value.isEmpty())
+            m_entries.append(std::move(entry));
     }
+    applyFilter();
 }
 
-QTreeWidgetItem *FrmPreview::categoryNode(const QString &Abschnitt)
+void FrmPreview::applyFilter()
 {
-    for (int i = 0; i < Tree->topLevelItemCount(); ++i) {
-        if (Tree->topLevelItem(i)->text(0) == Abschnitt)
-            return Tree->topLevelItem(i);
+    const QString filter = Filter->text();
+    m_shown.clear();
+    ChangeTreeBuilder builder(fixedCategories);
+    for (const RulesChangeType &entry : std::as_const(m_entries)) {
+        if (filter.isEmpty() || matches(entry, filter)) {
+            builder.add(entry);
+            m_shown.append(&entry);
+        }
     }
-    auto *category = new QTreeWidgetItem(QStringList{Abschnitt});
-    Tree->addTopLevelItem(category);
-    return category;
+    Tree->setUpdatesEnabled(false);
+    Tree->clear();
+    // Unfiltered, the fixed categories are there even without entries.
+    Tree->addTopLevelItems(builder.takeRoots(filter.isEmpty()));
+    if (!filter.isEmpty()) {
+        for (int i = 0; i < Tree->topLevelItemCount(); ++i)
+            Tree->topLevelItem(i)->setExpanded(true);
+    }
+    Tree->setUpdatesEnabled(true);
+    showCount();
 }
 
-QTreeWidgetItem *FrmPreview::objectNode(QTreeWidgetItem *category, const QString &Name)
+void FrmPreview::showCount()
 {
-    for (int i = 0; i < category->childCount(); ++i) {
-        if (category->child(i)->text(0) == Name)
-            return category->child(i);
-    }
-    return new QTreeWidgetItem(category, QStringList{Name});
+    const qsizetype total = m_entries.size();
+    if (m_shown.size() == total)
+        ShownCount->setText(total == 1 ? QStringLiteral("1 Änderung")
+                                       : QStringLiteral("%1 Änderungen").arg(total));
+    else
+        ShownCount->setText(QStringLiteral("%1 von %2 Änderungen").arg(m_shown.size()).arg(total));
+}
+
+QString FrmPreview::ShownText() const
+{
+    QString text;
+    for (const RulesChangeType *entry : m_shown)
+        text += entry->tabSeparated() + QLatin1Char('\n');
+    return text;
+}
+
+void FrmPreview::copyShown() const
+{
+    QGuiApplication::clipboard()->setText(ShownText());
 }

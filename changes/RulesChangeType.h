@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // One change. The fields are used by position: category, object, value name, value.
 struct RulesChangeType {
@@ -8,4 +9,7 @@ struct RulesChangeType {
     QString Name;      // object within the category
     QString Wert;      // name of the changed value (AddChange's WerteName)
     QString Value;     // the new value (AddChange's Wert); "" = taken back
+
+    // The four fields joined by tabs: a line of "quorvath --changes" and of the overview's copy.
+    QString tabSeparated() const { return QStringList{Abschnitt, Name, Wert, Value}.join(u'\t'); }
 };

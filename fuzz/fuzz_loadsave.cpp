@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr qint16 ChangeListCapacity = 501;
-
 void require(bool holds, const char *what)
 {
     if (holds)
@@ -84,7 +82,6 @@ private:
             require(!shown || shown->icon == MessageBox::Information, "a loaded file shows no warning");
         else
             require(shown && shown->icon == MessageBox::Warning, "a refused file shows a warning");
-        require(changeCount() <= ChangeListCapacity, "the change list holds at most 501 entries");
         return opened;
     }
 

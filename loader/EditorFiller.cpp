@@ -136,6 +136,7 @@ bool EditorFiller::readUnit(UnitValueType &record, const QString &abschnitt)
     const OptionalLines keys = GetSektionKeys(work);
     if (!keys)
         return false;
+    record.NewUnit = !defaults;
     for (const QString &key : *keys) {
         const QString workValue = GetKeyValue(work, key).Value;
         const QString defValue = GetKeyValue(defaults, key).Value;

@@ -12,9 +12,11 @@
 
 namespace {
 
+// Every byte of the line, a NUL in a value included.
 void printLine(const QString &line)
 {
-    std::fprintf(stdout, "%s\n", line.toUtf8().constData());
+    const QByteArray bytes = line.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
 }
 
 void printChanges(_ClsChangesList &changes)
@@ -23,7 +25,7 @@ void printChanges(_ClsChangesList &changes)
         RulesChangeType change;
         if (changes.GetChange(i, change) != ComponentError::None)
             break;
-        printLine(QStringList{change.Abschnitt, change.Name, change.Wert, change.Value}.join(u'\t'));
+        printLine(change.tabSeparated());
     }
 }
 

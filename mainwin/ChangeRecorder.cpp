@@ -7,24 +7,24 @@
 
 ChangeRecorder::ChangeRecorder(ListProvider list) : m_list(std::move(list)) {}
 
-bool ChangeRecorder::AddChange(const QString &Abschnitt, const QString &Name, const QString &WerteName,
+void ChangeRecorder::AddChange(const QString &Abschnitt, const QString &Name, const QString &WerteName,
                                const QString &Wert, bool ReplaceIfExist)
 {
-    _ClsChangesList *list = m_list();
-    if (!list)
-        return false;
-    if (list->AddChange(Abschnitt, Name, WerteName, Wert, ReplaceIfExist) != ComponentError::None) {
-        m_overflowed = true;
-        return false;
-    }
-    return true;
+    if (_ClsChangesList *list = m_list())
+        // A full list costs the overview this entry; the edit itself has reached the document.
+        static_cast<void>(list->AddChange(Abschnitt, Name, WerteName, Wert, ReplaceIfExist));
 }
 
 void ChangeRecorder::Clear()
 {
     if (_ClsChangesList *list = m_list())
         list->Clear();
-    m_overflowed = false;
+}
+
+void ChangeRecorder::RecordEdit(const QString &Abschnitt, const QString &Name, const QString &WerteName,
+                                const QString &Value, const QString &DefaultValue)
+{
+    AddChange(Abschnitt, Name, WerteName, Value.isEmpty() ? QString() : entryFor(Value, DefaultValue), true);
 }
 
 void ChangeRecorder::RecordPageChange(const QString &Sektion, const QString &Abschnitt, const QString &Name,
@@ -33,11 +33,15 @@ void ChangeRecorder::RecordPageChange(const QString &Sektion, const QString &Abs
     using namespace MdlRulesINI;
     const QString valueName = Caption.isEmpty() ? Key : Caption;
     const QString defaultValue = GetKeyValue(GetSektion(DefLines, DefIndex, Sektion), Key).Value;
-    const QString entry = NewValue == defaultValue ? QString() : joined(NewValue, defaultValue);
-    AddChange(Abschnitt, Name, valueName, entry, true);
+    AddChange(Abschnitt, Name, valueName, entryFor(NewValue, defaultValue), true);
 }
 
 QString ChangeRecorder::joined(const QString &workValue, const QString &defaultValue)
 {
     return workValue + QStringLiteral(" (statt: ") + defaultValue + QLatin1Char(')');
+}
+
+QString ChangeRecorder::entryFor(const QString &value, const QString &defaultValue)
+{
+    return value == defaultValue ? QString() : joined(value, defaultValue);
 }

@@ -6,8 +6,9 @@
 class _ClsChangesList;
 
 // The one way into the change list: the loader's differences, the pages' and grids'
-// edits. A change that no longer fits into the list is lost for the overview only;
-// the edit itself always reaches the document.
+// edits. Every entry reads "<value> (statt: <default>)", or is empty when the value is
+// back at its default. A change that the list cannot hold is lost for the overview
+// only; the edit itself always reaches the document.
 class ChangeRecorder {
 public:
     // Gives the change list, creating it on first use; nullptr when it cannot be created.
@@ -15,15 +16,16 @@ public:
 
     explicit ChangeRecorder(ListProvider list);
 
-    // False when the entry could not be recorded (the list is full or missing).
-    bool AddChange(const QString &Abschnitt, const QString &Name, const QString &WerteName,
+    // An entry that the list cannot take (it is full or missing) is dropped.
+    void AddChange(const QString &Abschnitt, const QString &Name, const QString &WerteName,
                    const QString &Wert, bool ReplaceIfExist);
 
-    // Empties the list and forgets that it overflowed.
     void Clear();
 
-    // Whether an entry was lost because the list was full, since the last Clear.
-    bool overflowed() const { return m_overflowed; }
+    // Records a grid edit, replacing the entry of the same value: an empty Value is the
+    // default button's report and, like a value typed back to DefaultValue, empties it.
+    void RecordEdit(const QString &Abschnitt, const QString &Name, const QString &WerteName,
+                    const QString &Value, const QString &DefaultValue);
 
     // Records a page edit against the default rules: an empty value when NewValue equals
     // the default of Key in Sektion, else NewValue joined with that default.
@@ -32,8 +34,9 @@ public:
 
     // "<work> (statt: <default>)", the form of every recorded difference.
     static QString joined(const QString &workValue, const QString &defaultValue);
+    // The entry of a value: empty when it equals its default, else joined.
+    static QString entryFor(const QString &value, const QString &defaultValue);
 
 private:
     ListProvider m_list;
-    bool m_overflowed = false;
 };

@@ -166,9 +166,9 @@ void FrmMain::createPages()
 void FrmMain::connectRecording()
 {
     connect(AlgGrid, &GeneralPage::ItemChange, this,
-            [this](int Index, const QString &Item, const QString &Value) {
+            [this](int Index, const QString &Item, const QString &Value, const QString &DefaultValue) {
                 RecordGridEdit(QStringLiteral("Allgemein"), GeneralPage::CategoryCaptions().at(Index), Item,
-                               Value);
+                               Value, DefaultValue);
             });
     const std::array<std::pair<CtlUnitGrid *, QString>, 4> unitGrids{{
         {BuildingGrid, QStringLiteral("Gebäude")},
@@ -179,8 +179,9 @@ void FrmMain::connectRecording()
     // Captured by copy: clang 14 cannot capture a structured binding.
     for (const auto &[grid, caption] : unitGrids)
         connect(grid, &CtlUnitGrid::ValueChange, this,
-                [this, category = caption](const QString &Unit, const QString &Item, const QString &Value) {
-                    RecordGridEdit(category, Unit, Item, Value);
+                [this, category = caption](const QString &Unit, const QString &Item, const QString &Value,
+                                           const QString &DefaultValue) {
+                    RecordGridEdit(category, Unit, Item, Value, DefaultValue);
                 });
     connect(UnitGrid, &CtlUnitGrid::ActBuildingProp, this, &FrmMain::UnitGrid_ActBuildingProp);
 }
@@ -436,10 +437,10 @@ void FrmMain::EndProgram()
 }
 
 void FrmMain::RecordGridEdit(const QString &Abschnitt, const QString &Name, const QString &Item,
-                             const QString &Value)
+                             const QString &Value, const QString &DefaultValue)
 {
     if (m_trackChanges)
-        m_changes.AddChange(Abschnitt, Name, Item, Value, true);
+        m_changes.RecordEdit(Abschnitt, Name, Item, Value, DefaultValue);
 }
 
 void FrmMain::UnitGrid_ActBuildingProp(const QString &Unit, const QString &Item, const QString &Value)

@@ -85,7 +85,7 @@ private:
     void EndProgram();
 
     void RecordGridEdit(const QString &Abschnitt, const QString &Name, const QString &Item,
-                        const QString &Value);
+                        const QString &Value, const QString &DefaultValue);
     void UnitGrid_ActBuildingProp(const QString &Unit, const QString &Item, const QString &Value);
 
     QString m_programDir;

@@ -31,7 +31,9 @@ GeneralPage::GeneralPage(QWidget *parent) : QWidget(parent), m_combo(new QComboB
         grid->setGeometry(Twips::rect(0, GridTop, InitialGridSizes[i].width, InitialGridSizes[i].height));
         grid->hide();
         connect(grid, &CtlValueGrid::ItemChange, this,
-                [this, i](const QString &Item, const QString &Value) { onGridItemChange(i, Item, Value); });
+                [this, i](const QString &Item, const QString &Value, const QString &DefaultValue) {
+                    onGridItemChange(i, Item, Value, DefaultValue);
+                });
         m_grids[i] = grid;
     }
 }
@@ -57,9 +59,10 @@ void GeneralPage::Combo1_Click()
         m_grids[i]->setVisible(i == selected);
 }
 
-void GeneralPage::onGridItemChange(int index, const QString &Item, const QString &Value)
+void GeneralPage::onGridItemChange(int index, const QString &Item, const QString &Value,
+                                   const QString &DefaultValue)
 {
-    emit ItemChange(index, Item, Value);
+    emit ItemChange(index, Item, Value, DefaultValue);
     const QString value = m_grids[index]->GetValue(Item);
     emit ValueEdited(Item, value);
     // A key that two categories list is one value: the other category shows the edit too.

@@ -29,14 +29,14 @@ public:
     void SelectFirstCategory();
 
 signals:
-    // An edit reported by VGrid(Index).
-    void ItemChange(int Index, const QString &Item, const QString &Value);
+    // An edit reported by VGrid(Index), with the row's default.
+    void ItemChange(int Index, const QString &Item, const QString &Value, const QString &DefaultValue);
     // Item's value after an edit in any category, for the document to follow.
     void ValueEdited(const QString &Item, const QString &Value);
 
 private:
     void Combo1_Click();
-    void onGridItemChange(int index, const QString &Item, const QString &Value);
+    void onGridItemChange(int index, const QString &Item, const QString &Value, const QString &DefaultValue);
 
     QComboBox *m_combo;
     std::array<CtlValueGrid *, CategoryCount> m_grids{};

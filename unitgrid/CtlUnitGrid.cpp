@@ -168,9 +168,7 @@ void CtlUnitGrid::ChangeValue(qint16 UnitIndex, const QString &ItemName, const Q
 {
     if (!isUnitIndex(UnitIndex))
         return;
-    UnitValueType &unit = *m_units.at(UnitIndex);
-    emit ValueChange(unit.UnitName, ItemName, NewValue);
-    storeValue(unit, ItemName, NewValue);
+    storeValue(*m_units.at(UnitIndex), ItemName, NewValue);
 }
 
 void CtlUnitGrid::ResetMemory()
@@ -288,25 +286,34 @@ void CtlUnitGrid::SetUnitValue(const QString &ItemName, const QString &NewValue)
     // After ResetMemory the page may still show a unit that the grid no longer has.
     if (!isUnitIndex(m_curUnit))
         return;
-    UnitValueType &unit = *m_units.at(m_curUnit);
-    emit ValueChange(unit.UnitName, ItemName, NewValue);
-    storeValue(unit, ItemName, NewValue);
+    storeValue(*m_units.at(m_curUnit), ItemName, NewValue);
 }
 
 void CtlUnitGrid::storeValue(UnitValueType &unit, const QString &ItemName, const QString &NewValue)
 {
     emit ValueStored(unit.SektionName, ItemName, NewValue);
-    for (qsizetype j = 0; j < unit.ItemList.Count(); ++j) {
-        if (unit.ItemList.Item(j) == ItemName) {
-            unit.Value.setItem(j, NewValue);
-            return;
-        }
-    }
-    unit.AddUnitItem(ItemName, NewValue, QString());
+    const qsizetype j = itemIndex(unit, ItemName);
+    emit ValueChange(unit.UnitName, ItemName, NewValue, j < 0 ? QString() : unit.DefValue.Item(j));
+    if (j < 0)
+        unit.AddUnitItem(ItemName, NewValue, QString());
+    else
+        unit.Value.setItem(j, NewValue);
 }
 
 void CtlUnitGrid::reportDefaultRestored(const QString &ItemName)
 {
-    if (isUnitIndex(m_curUnit))
-        emit ValueChange(m_units.at(m_curUnit)->UnitName, ItemName, QString());
+    if (!isUnitIndex(m_curUnit))
+        return;
+    const UnitValueType &unit = *m_units.at(m_curUnit);
+    const qsizetype j = itemIndex(unit, ItemName);
+    emit ValueChange(unit.UnitName, ItemName, QString(), j < 0 ? QString() : unit.DefValue.Item(j));
+}
+
+qsizetype CtlUnitGrid::itemIndex(const UnitValueType &unit, const QString &ItemName)
+{
+    for (qsizetype j = 0; j < unit.ItemList.Count(); ++j) {
+        if (unit.ItemList.Item(j) == ItemName)
+            return j;
+    }
+    return -1;
 }

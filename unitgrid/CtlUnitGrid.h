@@ -46,7 +46,9 @@ public:
     static constexpr int MaxBuildings = 401;
 
 signals:
-    void ValueChange(const QString &Unit, const QString &Item, const QString &Value);
+    // An edit of a unit, with the value of the key in the default rules (empty when they lack it).
+    void ValueChange(const QString &Unit, const QString &Item, const QString &Value,
+                     const QString &DefaultValue);
     // A value stored in unit Sektion's record by an edit, for the document to follow.
     void ValueStored(const QString &Sektion, const QString &Item, const QString &Value);
     void ActBuildingProp(const QString &Unit, const QString &Item, const QString &Value);
@@ -67,8 +69,11 @@ private:
     void onFilterChosen();
     void onPageScrolled(int step);
     void SetUnitValue(const QString &ItemName, const QString &NewValue);
+    // Reports the edit and keeps it in the unit's record.
     void storeValue(UnitValueType &unit, const QString &ItemName, const QString &NewValue);
     void reportDefaultRestored(const QString &ItemName);
+    // The position of a key in the unit's lists (compared with case), or -1.
+    static qsizetype itemIndex(const UnitValueType &unit, const QString &ItemName);
     bool isUnitIndex(qsizetype index) const { return index >= 0 && index < m_units.size(); }
     static QPixmap LoadUnitPicture(const QString &SektionName);
 

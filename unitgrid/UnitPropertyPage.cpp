@@ -2,6 +2,7 @@
 
 #include "ChoiceBox.h"
 #include "DesignFont.h"
+#include "DifferenceMark.h"
 #include "FrmSelBuilding.h"
 #include "PicturePaths.h"
 #include "PrerequisiteCodec.h"
@@ -91,6 +92,14 @@ void UnitPropertyPage::createHeader()
     m_unitName->setFont(bold);
     m_unitName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+    m_newUnit = new QLabel(QStringLiteral("Neue Einheit"), this);
+    m_newUnit->setObjectName(QStringLiteral("NewUnitMark"));
+    m_newUnit->setToolTip(QStringLiteral("Die Standardwerte kennen diese Einheit nicht."));
+    m_newUnit->setAlignment(Qt::AlignCenter);
+    m_newUnit->resize(m_newUnit->sizeHint() + QSize(8, 2));
+    DifferenceMark::set(m_newUnit, true);
+    m_newUnit->hide();
+
     m_techLevelCheck = new QCheckBox(QStringLiteral("Baubar (Techniklevel >0)"), this);
     m_techLevelCheck->setObjectName(QStringLiteral("Check1"));
     m_techLevelCheck->setGeometry(Twips::rect(2040, 600, 2895, CheckHeight));
@@ -166,7 +175,7 @@ void UnitPropertyPage::createTextControl(Field &field, QWidget *container, const
     field.Text->setGeometry(Twips::rect(design.ValueLeft, design.ValueTop, design.ValueWidth, TextHeight));
     field.Text->setToolTip(design.ToolTip);
     connect(field.Text, &QLineEdit::textChanged, this,
-            [this, key = design.Key](const QString &text) { reportEdit(key, text); });
+            [this, field](const QString &text) { fieldEdited(field, text); });
 
     if (design.Kind == UnitFieldDesign::DeployBuilding) {
         // Chosen with "?" and "X", never typed.
@@ -185,7 +194,7 @@ void UnitPropertyPage::createChoiceControl(Field &field, QWidget *container, con
     field.Choice->setObjectName(prefix + QStringLiteral("DValue(%1)").arg(design.Number));
     field.Choice->setGeometry(Twips::rect(design.ValueLeft, design.Top, design.ValueWidth, ChoiceHeight));
     connect(field.Choice, &QComboBox::currentTextChanged, this,
-            [this, key = design.Key](const QString &text) { reportEdit(key, text); });
+            [this, field](const QString &text) { fieldEdited(field, text); });
 }
 
 void UnitPropertyPage::createCheckControl(Field &field, QWidget *container, const QString &prefix)
@@ -194,9 +203,7 @@ void UnitPropertyPage::createCheckControl(Field &field, QWidget *container, cons
     field.Check = new QCheckBox(design.Caption, container);
     field.Check->setObjectName(prefix + QStringLiteral("Check(%1)").arg(design.Number));
     field.Check->setGeometry(Twips::rect(design.ValueLeft, design.Top, design.ValueWidth, CheckHeight));
-    connect(field.Check, &QCheckBox::toggled, this, [this, key = design.Key](bool checked) {
-        reportEdit(key, checked ? QStringLiteral("yes") : QStringLiteral("no"));
-    });
+    connect(field.Check, &QCheckBox::toggled, this, [this, field] { fieldEdited(field, fieldValue(field)); });
 }
 
 void UnitPropertyPage::createPrerequisiteControls(QWidget *container)
@@ -222,10 +229,76 @@ void UnitPropertyPage::createDeployButtons(QWidget *container)
             &UnitPropertyPage::clearDeployBuilding);
 }
 
+// Putting a unit on the page marks its fields once, when all of them are filled.
+void UnitPropertyPage::fieldEdited(const Field &field, const QString &value)
+{
+    if (!m_editEnabled)
+        return;
+    markField(field);
+    emit FieldEdited(field.Design->Key, value);
+}
+
 void UnitPropertyPage::reportEdit(const QString &key, const QString &value)
 {
     if (m_editEnabled)
         emit FieldEdited(key, value);
+}
+
+QString UnitPropertyPage::fieldValue(const Field &field) const
+{
+    switch (field.Design->Kind) {
+    case UnitFieldDesign::Text:
+    case UnitFieldDesign::DeployBuilding:
+        return field.Text->text();
+    case UnitFieldDesign::Choice:
+        return field.Choice->currentText();
+    case UnitFieldDesign::Check:
+        return field.Check->isChecked() ? QStringLiteral("yes") : QStringLiteral("no");
+    case UnitFieldDesign::Prerequisites:
+        return m_prerequisiteValue;
+    }
+    return QString();
+}
+
+QWidget *UnitPropertyPage::fieldControl(const Field &field) const
+{
+    switch (field.Design->Kind) {
+    case UnitFieldDesign::Text:
+    case UnitFieldDesign::DeployBuilding:
+        return field.Text;
+    case UnitFieldDesign::Choice:
+        return field.Choice;
+    case UnitFieldDesign::Check:
+        return field.Check;
+    case UnitFieldDesign::Prerequisites:
+        return m_prerequisites;
+    }
+    return nullptr;
+}
+
+// Every field of a new unit differs from the nothing that the defaults hold; the one mark
+// beside its name says that instead.
+void UnitPropertyPage::markField(const Field &field)
+{
+    const bool differs = m_unitShown && !m_unitIsNew && fieldValue(field) != field.DefBttn->DefaultValue();
+    DifferenceMark::set(fieldControl(field), differs);
+}
+
+void UnitPropertyPage::markShownFields()
+{
+    for (const Field &field : m_general)
+        markField(field);
+    for (const Field &field : m_kindFields.at(m_kind))
+        markField(field);
+}
+
+void UnitPropertyPage::showNewUnitMark(const QString &unitName)
+{
+    const int nameWidth = m_unitName->fontMetrics().horizontalAdvance(unitName);
+    const int gap = Twips::toPixels(120);
+    const int left = std::min(m_unitName->x() + nameWidth + gap, width() - m_newUnit->width() - gap);
+    m_newUnit->move(left, m_unitName->y());
+    m_newUnit->setVisible(m_unitIsNew);
 }
 
 void UnitPropertyPage::SetKind(int typeSelection)
@@ -246,7 +319,9 @@ void UnitPropertyPage::ShowUnit(const UnitValueType &unit, const QPixmap &pictur
     m_editEnabled = false;
     m_unitShown = true;
     m_unitId = unit.SektionName;
+    m_unitIsNew = unit.NewUnit;
     m_unitName->setText(unit.UnitName);
+    showNewUnitMark(unit.UnitName);
     ResetUnitPage();
     m_image->setPixmap(picture);
 
@@ -268,6 +343,7 @@ void UnitPropertyPage::ShowUnit(const UnitValueType &unit, const QPixmap &pictur
     }
     syncTechLevelCheck();
     ReadPrerequisites();
+    markShownFields();
     m_editEnabled = true;
 }
 
@@ -355,6 +431,8 @@ bool UnitPropertyPage::eventFilter(QObject *watched, QEvent *event)
 void UnitPropertyPage::ReadPrerequisites()
 {
     m_prerequisites->clear();
+    if (m_editEnabled)
+        markField(m_general.at(22));
     const QList<PrerequisiteEntry> entries =
         PrerequisiteCodec::Decode(m_prerequisiteValue, m_lists.BuildingList);
     if (entries.isEmpty()) {
@@ -378,6 +456,7 @@ void UnitPropertyPage::WritePrerequisites()
             entries.append({item->text(), item->data(Qt::UserRole).toInt()});
     }
     m_prerequisiteValue = PrerequisiteCodec::Encode(entries, m_lists.BuildingList);
+    markField(m_general.at(22));
     reportEdit(prerequisiteKey(), m_prerequisiteValue);
 }
 

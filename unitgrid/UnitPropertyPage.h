@@ -18,7 +18,8 @@ struct UnitValueType;
 
 // The property page of a unit grid (PropSubShape): the general fields, the two field
 // groups of each kind, the prerequisite list and the deploy building. It reports edits
-// as signals; the grid stores them in the unit's record.
+// as signals; the grid stores them in the unit's record. A field whose value differs from
+// its default is marked; a unit that the default rules lack is marked once, as new.
 class UnitPropertyPage : public QWidget {
     Q_OBJECT
 
@@ -59,6 +60,14 @@ private:
     void createPrerequisiteControls(QWidget *container);
     void createDeployButtons(QWidget *container);
     void reportEdit(const QString &key, const QString &value);
+    // Marks and reports an edit of a field; nothing while a unit is put on the page.
+    void fieldEdited(const Field &field, const QString &value);
+
+    QString fieldValue(const Field &field) const;
+    QWidget *fieldControl(const Field &field) const;
+    void markField(const Field &field);
+    void markShownFields();
+    void showNewUnitMark(const QString &unitName);
 
     void ResetUnitPage();
     void resetField(const Field &field);
@@ -95,6 +104,8 @@ private:
 
     QLabel *m_image = nullptr;
     QLabel *m_unitName = nullptr;
+    QLabel *m_newUnit = nullptr;
+    bool m_unitIsNew = false;
     QCheckBox *m_techLevelCheck = nullptr;
     QLineEdit *m_techLevel = nullptr;
     QListWidget *m_prerequisites = nullptr;

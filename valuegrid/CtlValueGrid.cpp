@@ -1,6 +1,7 @@
 #include "CtlValueGrid.h"
 
 #include "DesignFont.h"
+#include "DifferenceMark.h"
 #include "PictureButton.h"
 #include "PicturePaths.h"
 #include "SheetColours.h"
@@ -198,6 +199,7 @@ void CtlValueGrid::AddItem(const QString &Item, const QString &ItemValue, const 
     ItemText[n]->setText(Item);
     ItemToolTip[n]->setText(ToolTip);
     WidgetTag::set(DefBttn[n], DefaultValue);
+    markRow(n);
 
     if (RefreshGUI) {
         RefreshScroll();
@@ -240,11 +242,7 @@ bool CtlValueGrid::IsValueChanged(const QString &Item) const
 QString CtlValueGrid::GetValue(const QString &Item) const
 {
     const int i = rowOf(Item);
-    if (i == 0)
-        return QString();
-    if (isCheckRow(i))
-        return Check[i]->isChecked() ? Yes : No;
-    return Value[i]->text();
+    return i == 0 ? QString() : valueOf(i);
 }
 
 void CtlValueGrid::SetValue(const QString &Item, const QString &NewValue)
@@ -336,7 +334,7 @@ void CtlValueGrid::placeRow(int i, int s)
     place(ItemText[i], ItemText[0]);
     place(editorOf(i), isCheckRow(i) ? static_cast<QWidget *>(Check[0]) : Value[0]);
     place(ItemToolTip[i], ItemToolTip[0]);
-    const QString defaultValue = WidgetTag::of(DefBttn[i]);
+    const QString defaultValue = defaultOf(i);
     if (defaultValue.isEmpty()) {
         DefBttn[i]->hide();
         return;
@@ -402,24 +400,43 @@ int CtlValueGrid::rowOf(const QString &Item) const
     return 0;
 }
 
+QString CtlValueGrid::valueOf(int i) const
+{
+    if (isCheckRow(i))
+        return Check[i]->isChecked() ? Yes : No;
+    return Value[i]->text();
+}
+
+QString CtlValueGrid::defaultOf(int i) const
+{
+    return WidgetTag::of(DefBttn[i]);
+}
+
+void CtlValueGrid::markRow(int i)
+{
+    DifferenceMark::set(editorOf(i), valueOf(i) != defaultOf(i));
+}
+
 void CtlValueGrid::onValueTextChanged(int i, const QString &text)
 {
-    emit ItemChange(ItemText[i]->text(), text);
+    markRow(i);
+    emit ItemChange(ItemText[i]->text(), text, defaultOf(i));
     ChangedFlags[i] = true;
 }
 
 void CtlValueGrid::onCheckToggled(int i, bool checked)
 {
-    emit ItemChange(ItemText[i]->text(), checked ? Yes : No);
+    markRow(i);
+    emit ItemChange(ItemText[i]->text(), checked ? Yes : No, defaultOf(i));
 }
 
 void CtlValueGrid::useDefault(int i)
 {
-    const QString defaultValue = WidgetTag::of(DefBttn[i]);
+    const QString defaultValue = defaultOf(i);
     if (isCheckRow(i))
         Check[i]->setChecked(defaultValue == Yes);
     else
         Value[i]->setText(defaultValue);
-    emit ItemChange(ItemText[i]->text(), QString());
+    emit ItemChange(ItemText[i]->text(), QString(), defaultValue);
     ChangedFlags[i] = false;
 }

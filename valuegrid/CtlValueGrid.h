@@ -11,8 +11,9 @@ class QLineEdit;
 class QScrollBar;
 
 // Lists named values one below the other: name, description, a text box or a check box
-// for yes/no values, and a button that puts the default back. Rows are created once by
-// AddItem and afterwards only shown, hidden and moved; every row that the view reaches is shown.
+// for yes/no values, and a button that puts the default back. A field whose value differs
+// from its default is marked. Rows are created once by AddItem and afterwards only shown,
+// hidden and moved; every row that the view reaches is shown.
 class CtlValueGrid : public QWidget {
     Q_OBJECT
 
@@ -32,8 +33,9 @@ public:
     QSize sizeHint() const override;
 
 signals:
-    // Value is the row's new value, or empty when its default button was used.
-    void ItemChange(const QString &Item, const QString &Value);
+    // Value is the row's new value, or empty when its default button was used;
+    // DefaultValue is the row's default.
+    void ItemChange(const QString &Item, const QString &Value, const QString &DefaultValue);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -58,6 +60,10 @@ private:
     bool isCheckRow(int i) const;
     QWidget *editorOf(int i) const;
     int rowOf(const QString &Item) const;
+    QString valueOf(int i) const;
+    QString defaultOf(int i) const;
+    // Marks the row's field when its value differs from the default.
+    void markRow(int i);
 
     void onValueTextChanged(int i, const QString &text);
     void onCheckToggled(int i, bool checked);

@@ -143,18 +143,17 @@ void TestClsChangesList::appendPastCapacityFails()
 {
     ClsChangesList list;
     fill(list);
-    QCOMPARE(list.Count(), 501);
+    QCOMPARE(list.Count(), 32767);
 
     QCOMPARE(list.AddChange("Gebäude", "Kaserne", "Neu", "x"), ComponentError::SubscriptOutOfRange);
     QCOMPARE(list.AddChange("Gebäude", "Kaserne", "Neu", "x", true), ComponentError::SubscriptOutOfRange);
 
-    QCOMPARE(list.Count(), 501);
-    for (qint16 i = 0; i < 501; ++i) {
+    QCOMPARE(list.Count(), 32767);
+    for (qint16 i = 0; i < list.Count(); ++i) {
         const RulesChangeType change = entryAt(list, i);
         QCOMPARE(change.Wert, QString("Wert %1").arg(i));
         QCOMPARE(change.Value, QString::number(i));
     }
-    QVERIFY(isEmpty(entryAt(list, 501)));
 }
 
 void TestClsChangesList::replaceSucceedsWhenFull()
@@ -162,11 +161,11 @@ void TestClsChangesList::replaceSucceedsWhenFull()
     ClsChangesList list;
     fill(list);
 
-    QCOMPARE(list.AddChange("Gebäude", "Kaserne", "Wert 500", "neu", true), 0);
+    QCOMPARE(list.AddChange("Gebäude", "Kaserne", "Wert 32766", "neu", true), 0);
     QCOMPARE(list.AddChange("Gebäude", "Kaserne", "Wert 0", "", true), 0);
 
-    QCOMPARE(list.Count(), 501);
-    QCOMPARE(entryAt(list, 500).Value, "neu");
+    QCOMPARE(list.Count(), 32767);
+    QCOMPARE(entryAt(list, 32766).Value, "neu");
     QVERIFY(entryAt(list, 0).Value.isEmpty());
     QCOMPARE(entryAt(list, 1).Value, "1");
 }
@@ -183,7 +182,7 @@ void TestClsChangesList::getChangeOutsideTheList()
     change = RulesChangeType{"a", "b", "c", "d"};
     QCOMPARE(list.GetChange(1, change), 0);
     QVERIFY(isEmpty(change));
-    for (const qint16 index : {qint16(500), qint16(501), std::numeric_limits<qint16>::max()})
+    for (const qint16 index : {qint16(1), qint16(501), std::numeric_limits<qint16>::max()})
         QVERIFY(isEmpty(entryAt(list, index)));
 }
 
@@ -197,7 +196,7 @@ void TestClsChangesList::clearHidesOldEntries()
     QCOMPARE(list.Count(), 0);
     QVERIFY(isEmpty(entryAt(list, 0)));
 
-    // The old slots still hold their strings; neither the search nor GetChange may see them.
+    // An entry from before Clear is gone for the replace search too.
     QCOMPARE(list.AddChange("Infanterie", "Grenadier", "Stärke", "150", true), 0);
     QCOMPARE(list.Count(), 1);
     QCOMPARE(entryAt(list, 0).Wert, "Stärke");

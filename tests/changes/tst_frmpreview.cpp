@@ -1,13 +1,19 @@
 #include "ClsChangesList.h"
 #include "FrmPreview.h"
+#include "TestWidgets.h"
 #include "Twips.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 
 using Entries = QList<QStringList>; // category, object, value name, value
@@ -89,6 +95,12 @@ class TestFrmPreview : public QObject {
 private slots:
     void cleanup();
     void windowLayout();
+    void resizingMovesTheControls();
+    void escapeCloses();
+    void filter_data();
+    void filter();
+    void copyGivesTheShownEntries();
+    void manyEntriesAllShown();
     void tree_data();
     void tree();
     void secondShowWindowRebuilds();
@@ -117,26 +129,195 @@ void TestFrmPreview::windowLayout()
     QVERIFY(!window->windowIcon().isNull());
     const Qt::WindowFlags flags = window->windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
-    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowMaximizeButtonHint);
 
     QCOMPARE(window->size(), Twips::size(4860, 4320));
-    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(window->minimumSize() != window->maximumSize());
     const QPoint screenCentre = window->screen()->availableGeometry().center();
     // The frame's size is not known before the window is shown; a few pixels off is fine.
     QVERIFY2((window->frameGeometry().center() - screenCentre).manhattanLength() <= 8,
              "not centred on the screen");
 
-    QCOMPARE(window->Tree->geometry(), Twips::rect(120, 120, 4575, 3615));
     QVERIFY(window->Tree->isHeaderHidden());
-    QCOMPARE(window->Command1->geometry(), Twips::rect(3360, 3840, 1335, 375));
     QCOMPARE(window->Command1->text(), "&Schliessen");
+    QCOMPARE(window->CopyButton->text(), "Kopieren");
+    QCOMPARE(window->ShownCount->text(), "0 Änderungen");
+    // Filter above the tree, the count and the buttons below it, inside the window.
+    QVERIFY(window->Filter->geometry().bottom() < window->Tree->geometry().top());
+    for (const QWidget *below :
+         {static_cast<QWidget *>(window->ShownCount), static_cast<QWidget *>(window->CopyButton),
+          static_cast<QWidget *>(window->Command1)}) {
+        QVERIFY(below->geometry().top() > window->Tree->geometry().bottom());
+        QVERIFY(window->rect().contains(below->geometry()));
+    }
 
-    // Tab order: the tree first, then the button.
+    // Tab order: filter, tree, the two buttons.
     QVERIFY(QTest::qWaitForWindowActive(window));
-    QCOMPARE(QApplication::focusWidget(), window->Tree);
-    QTest::keyClick(window->Tree, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), window->Command1);
+    QCOMPARE(QApplication::focusWidget(), window->Filter);
+    for (QWidget *next : {static_cast<QWidget *>(window->Tree), static_cast<QWidget *>(window->CopyButton),
+                          static_cast<QWidget *>(window->Command1)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+}
+
+void TestFrmPreview::resizingMovesTheControls()
+{
+    ClsChangesList list;
+    list.ShowWindow();
+    FrmPreview *window = theWindow();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QRect tree = window->Tree->geometry();
+    const QPoint closeFromCorner = window->rect().bottomRight() - window->Command1->geometry().topLeft();
+
+    window->resize(window->size() + QSize(300, 200));
+    QCOMPARE(window->Tree->geometry(), tree.adjusted(0, 0, 300, 200));
+    QCOMPARE(window->rect().bottomRight() - window->Command1->geometry().topLeft(), closeFromCorner);
+    QCOMPARE(window->Filter->width(), window->Tree->width());
+
+    window->showMaximized();
+    QTRY_VERIFY(window->isMaximized());
+    QTRY_VERIFY(window->Tree->width() > tree.width() + 300);
+}
+
+void TestFrmPreview::escapeCloses()
+{
+    ClsChangesList list;
+    list.ShowWindow();
+    QPointer<FrmPreview> window = theWindow();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!window);
+}
+
+void TestFrmPreview::filter_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Outline>("expected");
+    QTest::addColumn<QString>("count");
+
+    QTest::newRow("category, any case") << "einheit"
+                                        << Outline{"Einheiten",
+                                                   "  Mammut",
+                                                   "    Kosten = 2000 (statt: 1500)",
+                                                   "    Stärke = 800 (statt: 600)",
+                                                   "  Orca",
+                                                   "    Kosten = 1100 (statt: 1000)"}
+                                        << "3 von 5 Änderungen";
+    QTest::newRow("object") << "ORCA" << Outline{"Einheiten", "  Orca", "    Kosten = 1100 (statt: 1000)"}
+                            << "1 von 5 Änderungen";
+    QTest::newRow("value name, across categories") << "kosten"
+                                                   << Outline{"Gebäude",
+                                                              "  Kaserne",
+                                                              "    Kosten = 300 (statt: 250)",
+                                                              "Einheiten",
+                                                              "  Mammut",
+                                                              "    Kosten = 2000 (statt: 1500)",
+                                                              "  Orca",
+                                                              "    Kosten = 1100 (statt: 1000)"}
+                                                   << "3 von 5 Änderungen";
+    QTest::newRow("value, the default's part too")
+        << "statt: 6" << Outline{"Einheiten", "  Mammut", "    Stärke = 800 (statt: 600)"}
+        << "1 von 5 Änderungen";
+    QTest::newRow("no match") << "Ionenkanone" << Outline{} << "0 von 5 Änderungen";
+}
+
+void TestFrmPreview::filter()
+{
+    QFETCH(QString, typed);
+    QFETCH(Outline, expected);
+    QFETCH(QString, count);
+
+    ClsChangesList list;
+    addAll(list, Entries{{"Einheiten", "Mammut", "Kosten", "2000 (statt: 1500)"},
+                         {"Gebäude", "Kaserne", "Kosten", "300 (statt: 250)"},
+                         {"Einheiten", "Orca", "Kosten", "1100 (statt: 1000)"},
+                         {"Gelände", "Wasser", "Bebaubar", ""},
+                         {"Einheiten", "Mammut", "Stärke", "800 (statt: 600)"},
+                         {"Gelände", "Sand", "Foot-Speed", "80% (statt: 100%)"}});
+    list.ShowWindow();
+    FrmPreview *window = theWindow();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const Outline unfiltered = outlineOf(window->Tree);
+    QCOMPARE(window->ShownCount->text(), "5 Änderungen");
+
+    // Typed into the focused filter field, the tree narrows with every key.
+    QCOMPARE(QApplication::focusWidget(), window->Filter);
+    QTest::keyClicks(window->Filter, typed);
+    QCOMPARE(outlineOf(window->Tree), expected);
+    QCOMPARE(window->ShownCount->text(), count);
+    for (int i = 0; i < window->Tree->topLevelItemCount(); ++i)
+        QVERIFY(window->Tree->topLevelItem(i)->isExpanded());
+
+    // Emptied again, the whole tree is back, collapsed.
+    for (qsizetype i = 0; i < typed.size(); ++i)
+        QTest::keyClick(window->Filter, Qt::Key_Backspace);
+    QCOMPARE(outlineOf(window->Tree), unfiltered);
+    QVERIFY(!anyExpanded(window->Tree));
+    QCOMPARE(window->ShownCount->text(), "5 Änderungen");
+}
+
+void TestFrmPreview::copyGivesTheShownEntries()
+{
+    ClsChangesList list;
+    addAll(list, Entries{{"Einheiten", "Orca", "Kosten", "1100 (statt: 1000)"},
+                         {"Gelände", "Wasser", "Bebaubar", ""},
+                         {"Gebäude", "Kaserne", "Kosten", "300 (statt: 250)"},
+                         {"Gelände", "Sand", "Foot-Speed", "80% (statt: 100%)"}});
+    list.ShowWindow();
+    FrmPreview *window = theWindow();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const auto clickCopy = [window] {
+        QApplication::clipboard()->clear();
+        return TestWidgets::clickVisible(window->CopyButton) ? QApplication::clipboard()->text() : QString();
+    };
+
+    QCOMPARE(clickCopy(), "Einheiten\tOrca\tKosten\t1100 (statt: 1000)\n"
+                          "Gebäude\tKaserne\tKosten\t300 (statt: 250)\n"
+                          "Gelände\tSand\tFoot-Speed\t80% (statt: 100%)\n");
+    QTest::keyClicks(window->Filter, "kosten");
+    QCOMPARE(clickCopy(), "Einheiten\tOrca\tKosten\t1100 (statt: 1000)\n"
+                          "Gebäude\tKaserne\tKosten\t300 (statt: 250)\n");
+}
+
+void TestFrmPreview::manyEntriesAllShown()
+{
+    // Far more than the 501 entries the list once held, with a long value among them.
+    ClsChangesList list;
+    const int count = 2000;
+    const QString longValue = QString(300, u'x') + " (statt: 1)";
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(list.AddChange("Gebäude", QString("Gebäude %1").arg(i / 10), QString("Wert %1").arg(i),
+                                i == count - 1 ? longValue : QString::number(i)),
+                 0);
+    list.ShowWindow();
+    FrmPreview *window = theWindow();
+    QVERIFY(window);
+
+    QTreeWidgetItem *buildings = window->Tree->topLevelItem(2);
+    QCOMPARE(buildings->text(0), "Gebäude");
+    QCOMPARE(buildings->childCount(), count / 10);
+    int leaves = 0;
+    for (int i = 0; i < buildings->childCount(); ++i)
+        leaves += buildings->child(i)->childCount();
+    QCOMPARE(leaves, count);
+    QCOMPARE(window->ShownCount->text(), "2000 Änderungen");
+    QTreeWidgetItem *last = buildings->child(buildings->childCount() - 1)->child(9);
+    QCOMPARE(last->text(0), "Wert 1999 = " + longValue);
+
+    // The long line, cut off at the window's edge, reads whole in its tooltip.
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->Tree->scrollToItem(last);
+    const QRect line = window->Tree->visualItemRect(last);
+    QVERIFY(line.isValid());
+    QVERIFY(window->Tree->fontMetrics().horizontalAdvance(last->text(0)) > window->Tree->viewport()->width());
+    QHelpEvent help(QEvent::ToolTip, line.center(), window->Tree->viewport()->mapToGlobal(line.center()));
+    QApplication::sendEvent(window->Tree->viewport(), &help);
+    QTRY_COMPARE(QToolTip::text(), last->text(0));
 }
 
 void TestFrmPreview::tree_data()

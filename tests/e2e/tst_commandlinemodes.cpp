@@ -128,6 +128,35 @@ private slots:
         QCOMPARE(run.out, contentsOf(Data + QStringLiteral("/e2e-newrules-changes.txt")));
     }
 
+    void changesListEveryDifferenceInFull()
+    {
+        // Every value outside the list sections differs; one of them holds a NUL.
+        QList<QByteArray> lines = contentsOf(Samples + QStringLiteral("/Defrules.ini")).split('\n');
+        bool inList = false;
+        QByteArray section;
+        for (QByteArray &line : lines) {
+            if (line.startsWith('[')) {
+                section = line.trimmed();
+                inList = section.endsWith("Types]");
+            } else if (!inList && line.contains('=') && !line.startsWith("Name=") && !line.startsWith(';')) {
+                line.replace(line.indexOf('='), 1, "=1");
+                if (section == "[GAPOWR]" && line.startsWith("Cost="))
+                    line = QByteArray("Cost=13") + '\0' + "00\r";
+            }
+        }
+        QVERIFY(writeFile(inWork(QStringLiteral("anders.ini")), lines.join('\n')));
+
+        const ProgramRun run = runProgram({QStringLiteral("--changes"), QStringLiteral("anders.ini")});
+        QVERIFY2(run.finishedNormally, run.err);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QByteArray());
+        QVERIFY2(run.out.count('\n') > 501, QByteArray::number(run.out.count('\n')));
+        QVERIFY(run.out.contains(QByteArray("Geb\xc3\xa4ude\tGDI-Kraftwerk\tCost\t13") + '\0' +
+                                 "00 (statt: 300)\n"));
+        // The last difference that the editor knows, in the file's last section.
+        QVERIFY(run.out.endsWith("Gel\xc3\xa4nde\tTunnel\tAmphibious-Speed\t1100% (statt: 100%)\n"));
+    }
+
     void resaveOfTheSample()
     {
         // The target is relative: it lands in the current folder, not the program's.

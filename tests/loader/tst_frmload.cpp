@@ -1,5 +1,6 @@
 // The load and save dialog shown modally over real pages, with the real status bar
 // component and an in-process change list.
+#include "ChangeEntries.h"
 #include "ChangeRecorder.h"
 #include "ClsChangesList.h"
 #include "CtlUnitGrid.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -237,7 +239,7 @@ private slots:
         QCOMPARE(WorkLines, document);
     }
 
-    void moreDifferencesThanTheListHoldsAreAnnounced()
+    void everyDifferenceIsListed()
     {
         // Every value outside the list sections differs from the defaults.
         LineArray lines = sampleLines("Defrules.ini");
@@ -255,26 +257,48 @@ private slots:
         writeLines(work, lines);
         Editor editor;
 
-        MessageBox::setNextAnswer();
+        MessageBox::resetLastShown();
         const QList<Step> loading = editor.run(true, work);
         QCOMPARE(loading.last(), Step(100, QString()));
         QVERIFY(editor.dialog->OperationFile);
-        QVERIFY(MessageBox::lastShown());
-        QCOMPARE(MessageBox::lastShown()->icon, MessageBox::Information);
-        QVERIFY(MessageBox::lastShown()->text.contains(QLatin1String("501")));
-        QCOMPARE(editor.changeList.Count(), ClsChangesList::Capacity);
+        QVERIFY(!MessageBox::lastShown());
+        QVERIFY(editor.changeList.Count() > 501);
+
+        // Each key of every unit of every list, the last aircraft's too, with its default.
+        const QStringList listed = ChangeEntries::described(ChangeEntries::all(editor.changeList));
+        const QSet<QString> entries(listed.cbegin(), listed.cend());
+        QStringList missing;
+        int expected = 0;
+        const std::array<std::pair<const char *, const char *>, 4> kinds{{{"BuildingTypes", "Gebäude"},
+                                                                          {"VehicleTypes", "Einheiten"},
+                                                                          {"InfantryTypes", "Infanterie"},
+                                                                          {"AircraftTypes", "Flugzeuge"}}};
+        for (const auto &[listSection, category] : kinds) {
+            const OptionalLines list = GetSektion(WorkLines, WorkIndex, QString::fromLatin1(listSection));
+            for (const QString &entry : GetSektionKeys(list).value_or(LineArray())) {
+                const QString id = GetKeyValue(list, entry).Value;
+                const OptionalLines unit = GetSektion(WorkLines, WorkIndex, id);
+                const OptionalLines defaults = GetSektion(DefLines, DefIndex, id);
+                const QString name = GetKeyValue(unit, u"Name").Value;
+                for (const QString &key : GetSektionKeys(unit).value_or(LineArray())) {
+                    if (key == QLatin1String("Name"))
+                        continue;
+                    ++expected;
+                    const QString line = QStringList{QString::fromUtf8(category), name, key,
+                                                     GetKeyValue(unit, key).Value +
+                                                         " (statt: " + GetKeyValue(defaults, key).Value + ")"}
+                                             .join(u'|');
+                    if (!entries.contains(line))
+                        missing.append(line);
+                }
+            }
+        }
+        QVERIFY(expected > 501);
+        QCOMPARE(missing, QStringList());
         // Every value reached the pages all the same.
         const QString ratio = ReadValue(WorkLines, WorkIndex, u"General", u"VeteranRatio").Value;
         QVERIFY(ratio.startsWith(u'1'));
         QCOMPARE(editor.grids[0]->GetValue(QStringLiteral("VeteranRatio")), ratio);
-
-        // A load that fits says nothing.
-        MessageBox::resetLastShown();
-        const QString fitting = dir.filePath(QStringLiteral("fitting.ini"));
-        QVERIFY(QFile::copy(sample("Newrules.ini"), fitting));
-        editor.run(true, fitting);
-        QVERIFY(!MessageBox::lastShown());
-        QVERIFY(editor.changeList.Count() < ClsChangesList::Capacity);
     }
 
     // What the screen shows at the first progress step of each showing: the dialog in its

@@ -27,6 +27,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QtTest>
 
 using namespace MdlRulesINI;
@@ -503,16 +504,71 @@ private slots:
                 recorded.append(change);
         }
         QCOMPARE(recorded.size(), 2);
+        const QString defaultValue = ReadValue(DefLines, DefIndex, u"General", u"MinProductionSpeed").Value;
+        QVERIFY(defaultValue != QLatin1String("0.7"));
         QStringList categories;
         for (const RulesChangeType &change : recorded) {
             QCOMPARE(change.Abschnitt, QStringLiteral("Allgemein"));
-            QCOMPARE(change.Value, QStringLiteral("0.7"));
+            QCOMPARE(change.Value, QStringLiteral("0.7 (statt: ") + defaultValue + u')');
             categories.append(change.Name);
         }
         QVERIFY(categories.contains(QStringLiteral("Geschwindigkeit & Reichweite")));
         QVERIFY(categories.contains(QStringLiteral("Kaufen, Verkaufen & Reparieren")));
         QCOMPARE(page->VGrid(1)->GetValue(QStringLiteral("MinProductionSpeed")), QStringLiteral("0.7"));
         QCOMPARE(RulesFixture::workValue("General", "MinProductionSpeed"), QStringLiteral("0.7"));
+    }
+
+    void editBackAtItsDefaultLeavesTheOverview()
+    {
+        Editor editor;
+        editor.open(editor.workFile);
+        _ClsChangesList *list = editor.window->GlobalChanges();
+        // A text value (no yes/no switch) of the general page that the sample changes.
+        GeneralPage *page = editor.generalPage();
+        QString category;
+        QString key;
+        QLineEdit *box = nullptr;
+        for (const RulesChangeType &change : entries(list)) {
+            const int index = int(GeneralPage::CategoryCaptions().indexOf(change.Name));
+            const bool isSwitch =
+                change.Value.startsWith(QLatin1String("yes")) || change.Value.startsWith(QLatin1String("no"));
+            if (change.Abschnitt == QLatin1String("Allgemein") && index >= 0 && !isSwitch) {
+                box = valueBoxOf(page->VGrid(index), change.Wert);
+                page->Combo1()->setCurrentIndex(index);
+                std::tie(category, key) = std::pair(change.Name, change.Wert);
+            }
+            if (box)
+                break;
+        }
+        QVERIFY(box);
+        const QString defaultValue = ReadValue(DefLines, DefIndex, u"General", key).Value;
+        const auto entryValue = [&] {
+            QString value;
+            ChangeEntries::count(*list, QStringLiteral("Allgemein"), category, key, &value);
+            return value;
+        };
+        const auto overviewShows = [&] {
+            editor.click(FrmMain::Overview);
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (auto *tree = window->findChild<QTreeWidget *>(QStringLiteral("Tree"));
+                    tree && window->isVisible() &&
+                    !tree->findItems(key + QStringLiteral(" = "), Qt::MatchStartsWith | Qt::MatchRecursive)
+                         .isEmpty())
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(overviewShows());
+
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, defaultValue);
+        QCOMPARE(entryValue(), QString());
+        QVERIFY(!overviewShows());
+
+        QTest::keyClicks(box, QStringLiteral("5"));
+        QCOMPARE(entryValue(), defaultValue + QStringLiteral("5 (statt: ") + defaultValue + u')');
+        QVERIFY(overviewShows());
     }
 
     void unitEditIsRecordedUnderItsGridsCategory_data()
@@ -540,16 +596,27 @@ private slots:
         const QString unitName = unitGrid->GetUnit(0)->UnitName;
         _ClsChangesList *list = editor.window->GlobalChanges();
 
+        const QString defaultCost =
+            GetKeyValue(GetSektion(DefLines, DefIndex, unitGrid->GetUnit(0)->SektionName), u"Cost").Value;
+        QVERIFY(!defaultCost.isEmpty());
+        const auto recorded = [&] {
+            QList<RulesChangeType> found;
+            for (const RulesChangeType &change : entries(list)) {
+                if (change.Abschnitt == category && change.Name == unitName &&
+                    change.Wert == QLatin1String("Cost"))
+                    found.append(change);
+            }
+            return found;
+        };
+
         unitGrid->ChangeValue(0, QStringLiteral("Cost"), QStringLiteral("4321"));
         unitGrid->ChangeValue(0, QStringLiteral("Cost"), QStringLiteral("1234"));
-        QList<RulesChangeType> recorded;
-        for (const RulesChangeType &change : entries(list)) {
-            if (change.Abschnitt == category && change.Name == unitName &&
-                change.Wert == QLatin1String("Cost"))
-                recorded.append(change);
-        }
-        QCOMPARE(recorded.size(), 1);
-        QCOMPARE(recorded[0].Value, QStringLiteral("1234"));
+        QCOMPARE(recorded().size(), 1);
+        QCOMPARE(recorded().at(0).Value, QStringLiteral("1234 (statt: ") + defaultCost + u')');
+        // Back at the default, the entry is empty.
+        unitGrid->ChangeValue(0, QStringLiteral("Cost"), defaultCost);
+        QCOMPARE(recorded().size(), 1);
+        QCOMPARE(recorded().at(0).Value, QString());
     }
 
     void deployTargetGoesToTheFirstExactIdBuilding()
@@ -579,7 +646,7 @@ private slots:
         for (const RulesChangeType &change : entries(editor.window->GlobalChanges()))
             recorded |= change.Abschnitt == QStringLiteral("Gebäude") &&
                         change.Name == QLatin1String("Kaserne GAPILE") &&
-                        change.Value == QLatin1String("MCV");
+                        change.Value == QLatin1String("MCV (statt: )");
         QVERIFY(recorded);
 
         // No building with that id: nothing changes.

@@ -2,6 +2,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
 #include <QtGlobal>
 
 namespace TestWidgets {
@@ -13,6 +16,20 @@ template <typename T> T *child(const QObject &parent, const QString &name)
     if (!found)
         qFatal("no child %s", qPrintable(name));
     return found;
+}
+
+// Clicks control where the user sees it: through its shown window at that point (its centre
+// unless given), so that a control lying under another gets nothing. False, and no click,
+// when something else is seen there.
+inline bool clickVisible(QWidget *control, QPoint at = QPoint(-1, -1))
+{
+    QWidget *window = control->window();
+    const QPoint point = control->mapTo(window, at.x() < 0 ? control->rect().center() : at);
+    QWidget *seen = window->childAt(point);
+    if (!window->windowHandle() || !seen || (seen != control && !control->isAncestorOf(seen)))
+        return false;
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, point);
+    return true;
 }
 
 } // namespace TestWidgets

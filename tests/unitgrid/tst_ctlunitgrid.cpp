@@ -10,6 +10,7 @@
 #include "UnitNameLabel.h"
 #include "UnitPictureRow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -57,6 +58,13 @@ QList<QStringList> events(const QSignalSpy &spy)
     return result;
 }
 
+// Bold text on a tint that the unmarked field does not have.
+bool looksMarked(const QWidget *field)
+{
+    return field->font().bold() &&
+           field->palette().color(QPalette::Base) != QApplication::palette(field).color(QPalette::Base);
+}
+
 void clickCheck(QCheckBox *box)
 {
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
@@ -83,6 +91,8 @@ private slots:
     void showUnitPicksDefaultTooltips();
     void defaultButtonEvents_data();
     void defaultButtonEvents();
+    void marksFollowEditsAndDefaultButtons();
+    void newUnitIsMarkedOnce();
     void editOfMissingKeyIsAppendedAndShownAgain();
     void editOfLowerCaseKeyAppendsFieldKey();
     void changeValueChangesRecordNotPage();
@@ -358,6 +368,84 @@ void TestCtlUnitGrid::defaultButtonEvents()
     spy.clear();
     QTest::mouseClick(defBttn, Qt::LeftButton);
     QCOMPARE(events(spy), (QList<QStringList>{{"Panzer", key, ""}}));
+}
+
+void TestCtlUnitGrid::marksFollowEditsAndDefaultButtons()
+{
+    CtlUnitGrid grid;
+    fillGrid(
+        grid, 1,
+        {makeUnit("MTNK", "Panzer",
+                  {{"Cost", "900", "800"}, {"Primary", "Vulcan", "Vulcan"}, {"LegalTarget", "no", "yes"}}),
+         makeUnit("HARV", "Sammler", {{"Cost", "1400", "1400"}})});
+    showGrid(grid, 8895, 4815);
+    auto *cost = child<QLineEdit>(grid, "Value(0)");
+    auto *primary = child<QComboBox>(grid, "DValue(14)");
+    auto *legal = child<QCheckBox>(grid, "Check(5)");
+    auto *sight = child<QLineEdit>(grid, "Value(13)");
+
+    // As shown: two values differ; one is at its default; a key the unit lacks is not marked.
+    QVERIFY(looksMarked(cost));
+    QVERIFY(!looksMarked(primary));
+    QVERIFY(looksMarked(legal));
+    QVERIFY(!looksMarked(sight));
+    QVERIFY(!child<QLabel>(grid, "NewUnitMark")->isVisible());
+
+    QSignalSpy spy(&grid, &CtlUnitGrid::ValueChange);
+    QVERIFY(TestWidgets::clickVisible(cost));
+    cost->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), "800");
+    QVERIFY(!looksMarked(cost));
+    QCOMPARE(spy.last(), (QVariantList{"Panzer", "Cost", "800", "800"}));
+    QTest::keyClicks(QApplication::focusWidget(), "0");
+    QVERIFY(looksMarked(cost));
+    QVERIFY(TestWidgets::clickVisible(child<UnitDefaultButton>(grid, "DefBttn(0)")));
+    QCOMPARE(cost->text(), QStringLiteral("800"));
+    QVERIFY(!looksMarked(cost));
+
+    QVERIFY(TestWidgets::clickVisible(primary->lineEdit()));
+    primary->lineEdit()->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), "Minigun");
+    // Return, which the open list of matches receives, takes the typed value and closes it.
+    QWidget *matches = QApplication::activePopupWidget();
+    QTest::keyClick(matches ? matches : QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(primary->currentText(), QStringLiteral("Minigun"));
+    QVERIFY(looksMarked(primary));
+    QVERIFY(TestWidgets::clickVisible(legal, QPoint(8, legal->height() / 2)));
+    QVERIFY(legal->isChecked());
+    QVERIFY(!looksMarked(legal));
+
+    // Another unit brings its own marks; back on the first, its edits are marked again.
+    QVERIFY(TestWidgets::clickVisible(row(grid, 2)));
+    QCOMPARE(cost->text(), QStringLiteral("1400"));
+    QVERIFY(!looksMarked(cost));
+    QVERIFY(!looksMarked(primary));
+    QVERIFY(TestWidgets::clickVisible(row(grid, 1)));
+    QCOMPARE(primary->currentText(), QStringLiteral("Minigun"));
+    QVERIFY(looksMarked(primary));
+}
+
+void TestCtlUnitGrid::newUnitIsMarkedOnce()
+{
+    CtlUnitGrid grid;
+    auto modUnit = makeUnit("XTANK", "Mod-Panzer", {{"Cost", "900", ""}, {"Primary", "Laser", ""}});
+    modUnit->NewUnit = true;
+    fillGrid(grid, 1, {modUnit, makeUnit("MTNK", "Panzer", {{"Cost", "900", "800"}})});
+    showGrid(grid, 8895, 4815);
+    auto *mark = child<QLabel>(grid, "NewUnitMark");
+    auto *name = child<QLabel>(grid, "TxtUnitName");
+
+    QVERIFY(mark->isVisible());
+    QCOMPARE(mark->text(), QStringLiteral("Neue Einheit"));
+    QVERIFY(mark->geometry().top() < name->geometry().bottom());
+    QVERIFY(mark->x() >= name->x() + name->fontMetrics().horizontalAdvance(name->text()));
+    QVERIFY(!looksMarked(child<QLineEdit>(grid, "Value(0)")));
+    QVERIFY(!looksMarked(child<QComboBox>(grid, "DValue(14)")));
+
+    QVERIFY(TestWidgets::clickVisible(row(grid, 2)));
+    QVERIFY(!mark->isVisible());
+    QVERIFY(looksMarked(child<QLineEdit>(grid, "Value(0)")));
 }
 
 void TestCtlUnitGrid::editOfMissingKeyIsAppendedAndShownAgain()

@@ -116,7 +116,7 @@ void TestUnitGridBuildings::prerequisiteRoundTrip()
     chooseInBuildingDialog(QString());
     click(grid, "Command1");
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.at(0), (QList<QVariant>{"Soldat", "Prerequisite", encoded}));
+    QCOMPARE(spy.at(0), (QList<QVariant>{"Soldat", "Prerequisite", encoded, "GAPILE"}));
     QCOMPARE(valueOf(*grid.GetUnit(0), "Prerequisite"), encoded);
     QCOMPARE(entries(grid), shown);
 }
@@ -186,8 +186,8 @@ void TestUnitGridBuildings::prerequisiteDefaultButton()
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(entries(grid), (QStringList{"Waffenfabrik", "Hand von Nod"}));
     QCOMPARE(spy.size(), 2);
-    QCOMPARE(spy.at(0), (QList<QVariant>{"Orca", "Prerequisite", "GAWEAP,NAHAND"}));
-    QCOMPARE(spy.at(1), (QList<QVariant>{"Orca", "Prerequisite", ""}));
+    QCOMPARE(spy.at(0), (QList<QVariant>{"Orca", "Prerequisite", "GAWEAP,NAHAND", "GAWEAP,NAHAND"}));
+    QCOMPARE(spy.at(1), (QList<QVariant>{"Orca", "Prerequisite", "", "GAWEAP,NAHAND"}));
     QCOMPARE(valueOf(*grid.GetUnit(0), "Prerequisite"), QStringLiteral("GAWEAP,NAHAND"));
 }
 

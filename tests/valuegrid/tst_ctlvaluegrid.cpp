@@ -1,7 +1,9 @@
 #include "CtlValueGrid.h"
 #include "PictureButton.h"
+#include "TestWidgets.h"
 #include "Twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +20,13 @@ QList<Change> changes(const QSignalSpy &spy)
     for (const QList<QVariant> &arguments : spy)
         result.append({arguments.at(0).toString(), arguments.at(1).toString()});
     return result;
+}
+
+// Bold text on a tint that the unmarked field does not have.
+bool looksMarked(const QWidget *field)
+{
+    return field->font().bold() &&
+           field->palette().color(QPalette::Base) != QApplication::palette(field).color(QPalette::Base);
 }
 
 QLabel *caption(const CtlValueGrid &grid, const QString &item)
@@ -102,6 +111,7 @@ private slots:
     void defaultButtonRestoresTextRow();
     void checkBoxReportsYesNoAndLeavesFlag();
     void defaultButtonRestoresCheckRow();
+    void marksFollowValues();
     void unknownAndDuplicateNames();
     void scrollRange_data();
     void scrollRange();
@@ -269,6 +279,52 @@ void TstCtlValueGrid::defaultButtonRestoresCheckRow()
 
     QCOMPARE(changes(spy), (QList<Change>{{"IonStorms", "yes"}, {"IonStorms", ""}, {"IonStorms", ""}}));
     QCOMPARE(grid.GetValue(QStringLiteral("IonStorms")), QStringLiteral("yes"));
+}
+
+void TstCtlValueGrid::marksFollowValues()
+{
+    ShownGrid shown;
+    CtlValueGrid &grid = shown.grid;
+    grid.AddItem(QStringLiteral("BuildSpeed"), QStringLiteral("1"), QStringLiteral("Bautempo"),
+                 QStringLiteral("5"), true);
+    grid.AddItem(QStringLiteral("FogOfWar"), QStringLiteral("no"), QStringLiteral("Nebel"),
+                 QStringLiteral("no"), true);
+    grid.AddItem(QStringLiteral("ModKey"), QStringLiteral("7"), QStringLiteral("nur im Mod"), QString(),
+                 true);
+    QLineEdit *speed = besideCaption<QLineEdit>(grid, QStringLiteral("BuildSpeed"));
+    PictureButton *speedDefault = besideCaption<PictureButton>(grid, QStringLiteral("BuildSpeed"));
+    QCheckBox *fog = besideCaption<QCheckBox>(grid, QStringLiteral("FogOfWar"));
+    PictureButton *fogDefault = besideCaption<PictureButton>(grid, QStringLiteral("FogOfWar"));
+    QLineEdit *modKey = besideCaption<QLineEdit>(grid, QStringLiteral("ModKey"));
+    QVERIFY(speed && speedDefault && fog && fogDefault && modKey);
+    const QPalette unmarkedFog = fog->palette();
+
+    // As loaded: a value that differs, one at its default, one that the defaults lack.
+    QVERIFY(looksMarked(speed));
+    QVERIFY(!looksMarked(fog));
+    QVERIFY(looksMarked(modKey));
+
+    QSignalSpy spy(&grid, &CtlValueGrid::ItemChange);
+    QVERIFY(TestWidgets::clickVisible(speed));
+    speed->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    QVERIFY(!looksMarked(speed));
+    QCOMPARE(spy.last(), (QVariantList{"BuildSpeed", "5", "5"}));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0"));
+    QVERIFY(looksMarked(speed));
+    QVERIFY(TestWidgets::clickVisible(speedDefault));
+    QCOMPARE(speed->text(), QStringLiteral("5"));
+    QVERIFY(!looksMarked(speed));
+    QCOMPARE(spy.last(), (QVariantList{"BuildSpeed", "", "5"}));
+
+    QVERIFY(TestWidgets::clickVisible(fog));
+    QVERIFY(fog->isChecked());
+    QVERIFY(looksMarked(fog));
+    QVERIFY(TestWidgets::clickVisible(fogDefault));
+    QVERIFY(!fog->isChecked());
+    QVERIFY(!looksMarked(fog));
+    // Unmarked, the check box has its white row background again.
+    QCOMPARE(fog->palette().color(QPalette::Window), unmarkedFog.color(QPalette::Window));
 }
 
 void TstCtlValueGrid::unknownAndDuplicateNames()

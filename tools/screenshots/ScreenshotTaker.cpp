@@ -1,14 +1,23 @@
 #include "ScreenshotTaker.h"
 
+#include "CtlValueGrid.h"
 #include "FrmMain.h"
+#include "GeneralPage.h"
 #include "MdlRulesINI.h"
 #include "MessageBox.h"
+#include "RulesFileGenerator.h"
+#include "UnitPictureRow.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 #include <array>
@@ -23,6 +32,57 @@ const std::array<const char *, 8> TabFileNames{"allgemein",  "tiberium",  "gebae
                                                "infanterie", "flugzeuge", "waffen",   "gelaende"};
 
 const QString OverviewTitle = QStringLiteral("Übersicht der Veränderungen");
+
+// Kept lines of the generated file under the large mod.
+constexpr int ManyDifferencesLines = 24000;
+
+// What a mod does to one value: numbers doubled (0 becomes 1), percentages halved, switches
+// turned over; any other value stays.
+QString moddedValue(const QString &value)
+{
+    bool isNumber = false;
+    const int number = value.toInt(&isNumber);
+    if (isNumber)
+        return QString::number(number == 0 ? 1 : number * 2);
+    if (value.endsWith(u'%')) {
+        const int percent = value.chopped(1).toInt(&isNumber);
+        if (isNumber)
+            return QString::number(percent / 2) + u'%';
+    }
+    if (value == QLatin1String("yes"))
+        return QStringLiteral("no");
+    if (value == QLatin1String("no"))
+        return QStringLiteral("yes");
+    return value;
+}
+
+// The lines of a mod of base: every value outside the four unit lists modded, names kept.
+QStringList moddedRules(const QStringList &base)
+{
+    QStringList lines;
+    bool inList = false;
+    for (const QString &line : base) {
+        if (line.startsWith(u'[')) {
+            inList = line.contains(QLatin1String("Types]"), Qt::CaseInsensitive);
+            lines.append(line);
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (inList || equals <= 0 || line.startsWith(u';') || line.startsWith(QLatin1String("Name="))) {
+            lines.append(line);
+            continue;
+        }
+        const qsizetype note = line.indexOf(u';', equals);
+        const qsizetype end = note < 0 ? line.size() : note;
+        // The blanks around the value stay: a note needs the blank before its ';'.
+        QString raw = line.mid(equals + 1, end - equals - 1);
+        const QString value = raw.trimmed();
+        if (!value.isEmpty())
+            raw.replace(raw.indexOf(value), value.size(), moddedValue(value));
+        lines.append(line.left(equals + 1) + raw + line.mid(end));
+    }
+    return lines;
+}
 
 QWidget *visibleTopLevel(const QString &title)
 {
@@ -60,7 +120,14 @@ bool ScreenshotTaker::run()
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return fail(QStringLiteral("the main window was never shown"));
-    return openSample(window) && shootTabs(window) && shootOverview(window);
+    return openSample(window) && shootTabs(window) && shootOverview(window) &&
+           shootCategory(window, QStringLiteral("Spezial-Waffen & Ereignisse"), QStringLiteral("IonStorms"),
+                         QStringLiteral("marks-allgemein.png")) &&
+           shootUnit(window, QStringLiteral("Gebäude"), QStringLiteral("GDI-Kraftwerk"),
+                     QStringLiteral("marks-gebaeude.png")) &&
+           shootUnit(window, QStringLiteral("Einheiten"), QStringLiteral("Schwebepanzer"),
+                     QStringLiteral("marks-neue-einheit.png")) &&
+           shootManyDifferences(window);
 }
 
 // The same reading and indexing of the defaults as start-up does.
@@ -77,7 +144,11 @@ bool ScreenshotTaker::loadDefaults()
 
 bool ScreenshotTaker::openSample(FrmMain &window)
 {
-    const QString path = m_programDir + QStringLiteral("/Newrules.ini");
+    return open(window, m_programDir + QStringLiteral("/Newrules.ini"));
+}
+
+bool ScreenshotTaker::open(FrmMain &window, const QString &path)
+{
     MessageBox::resetLastShown();
     MessageBox::setNextAnswer();
     const QString opened = window.OpenRules(path);
@@ -107,7 +178,20 @@ bool ScreenshotTaker::shootTabs(FrmMain &window)
     return true;
 }
 
-bool ScreenshotTaker::shootOverview(FrmMain &window)
+bool ScreenshotTaker::selectTab(FrmMain &window, const QString &caption)
+{
+    auto *tabs = window.findChild<QTabBar *>(QStringLiteral("TabMain"));
+    for (int i = 0; tabs && i < tabs->count(); ++i) {
+        if (tabs->tabText(i) == caption) {
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+            QTest::qWait(SettleMs);
+            return true;
+        }
+    }
+    return fail(QStringLiteral("no tab %1").arg(caption));
+}
+
+QWidget *ScreenshotTaker::showOverview(FrmMain &window)
 {
     MessageBox::resetLastShown();
     MessageBox::setNextAnswer();
@@ -115,14 +199,113 @@ bool ScreenshotTaker::shootOverview(FrmMain &window)
     reportAnsweredMessage();
     QTest::qWait(SettleMs);
     QWidget *overview = visibleTopLevel(OverviewTitle);
+    if (!overview || !overview->findChild<QTreeWidget *>())
+        fail(QStringLiteral("the window \"%1\" with its tree did not open").arg(OverviewTitle));
+    return overview;
+}
+
+bool ScreenshotTaker::shootOverview(FrmMain &window)
+{
+    QWidget *overview = showOverview(window);
     if (!overview)
-        return fail(QStringLiteral("the window \"%1\" did not open").arg(OverviewTitle));
-    auto *tree = overview->findChild<QTreeWidget *>();
-    if (!tree)
-        return fail(QStringLiteral("the overview window holds no tree"));
-    tree->expandAll();
+        return false;
+    overview->findChild<QTreeWidget *>()->expandAll();
     QTest::qWait(SettleMs);
-    return save(*overview, QStringLiteral("overview.png"));
+    const bool saved = save(*overview, QStringLiteral("overview.png"));
+    overview->close();
+    return saved;
+}
+
+bool ScreenshotTaker::shootCategory(FrmMain &window, const QString &category, const QString &key,
+                                    const QString &fileName)
+{
+    if (!selectTab(window, QStringLiteral("Allgemein")))
+        return false;
+    auto *page = window.findChild<GeneralPage *>(QStringLiteral("AlgGrid"));
+    const int index = page->Combo1()->findText(category);
+    if (index < 0)
+        return fail(QStringLiteral("no category %1").arg(category));
+    page->Combo1()->setCurrentIndex(index);
+    QTest::qWait(SettleMs);
+    // Scroll the category's grid down until the key's row is in sight.
+    CtlValueGrid *grid = page->VGrid(index);
+    auto *scroll = grid->findChild<QScrollBar *>();
+    for (int first = scroll->minimum(); first <= scroll->maximum(); ++first) {
+        scroll->setValue(first);
+        for (const QLabel *label : grid->findChildren<QLabel *>()) {
+            // Shown rows below the frame's edge are clipped: the row must lie inside it.
+            if (label->text() == key && label->isVisible() &&
+                label->parentWidget()->rect().contains(label->geometry())) {
+                QTest::qWait(SettleMs);
+                return save(window, fileName);
+            }
+        }
+    }
+    return fail(QStringLiteral("no value %1 in the category %2").arg(key, category));
+}
+
+bool ScreenshotTaker::shootUnit(FrmMain &window, const QString &tab, const QString &unitName,
+                                const QString &fileName)
+{
+    if (!selectTab(window, tab))
+        return false;
+    // The visible grid of the tab: the one whose picture column is shown.
+    for (QScrollBar *scroll : window.findChildren<QScrollBar *>(QStringLiteral("VScroll"))) {
+        if (!scroll->isVisible())
+            continue;
+        for (int first = scroll->minimum(); first <= scroll->maximum(); ++first) {
+            scroll->setValue(first);
+            for (UnitPictureRow *row : scroll->parentWidget()->findChildren<UnitPictureRow *>()) {
+                if (row->isVisible() && row->toolTip() == unitName) {
+                    QTest::mouseClick(row, Qt::LeftButton);
+                    QTest::qWait(SettleMs);
+                    return save(window, fileName);
+                }
+            }
+        }
+    }
+    return fail(QStringLiteral("no unit %1 on the tab %2").arg(unitName, tab));
+}
+
+bool ScreenshotTaker::shootManyDifferences(FrmMain &window)
+{
+    using namespace MdlRulesINI;
+    QTemporaryDir dir;
+    const QStringList base =
+        RulesFileGenerator(1).generate(ManyDifferencesLines, RulesFileGenerator::Variant::Work);
+    const QString basePath = dir.filePath(QStringLiteral("basis.ini"));
+    const QString modPath = dir.filePath(QStringLiteral("mod.ini"));
+    if (!WriteRulesFile(basePath, base) || !WriteRulesFile(modPath, moddedRules(base)))
+        return fail(QStringLiteral("cannot write the generated files into %1").arg(dir.path()));
+    DefLines = ReadRulesFile(basePath);
+    if (!DefLines)
+        return fail(QStringLiteral("cannot read %1").arg(basePath));
+    BuildSektionIndex(*DefLines, DefIndex);
+    if (!open(window, modPath))
+        return false;
+
+    QWidget *overview = showOverview(window);
+    if (!overview)
+        return false;
+    overview->resize(760, 560);
+    QTest::qWait(SettleMs);
+    if (!save(*overview, QStringLiteral("overview-many.png")))
+        return false;
+    auto *filter = overview->findChild<QLineEdit *>(QStringLiteral("Filter"));
+    if (!filter)
+        return fail(QStringLiteral("the overview has no filter field"));
+    QTest::keyClicks(filter, QStringLiteral("speed"));
+    // Open the first objects below the expanded categories, as a user looking closer would.
+    auto *tree = overview->findChild<QTreeWidget *>();
+    for (int i = 0; i < tree->topLevelItemCount() && i < 2; ++i) {
+        QTreeWidgetItem *category = tree->topLevelItem(i);
+        for (int j = 0; j < category->childCount() && j < 2; ++j)
+            category->child(j)->setExpanded(true);
+    }
+    QTest::qWait(SettleMs);
+    const bool saved = save(*overview, QStringLiteral("overview-many-filtered.png"));
+    overview->close();
+    return saved;
 }
 
 bool ScreenshotTaker::save(QWidget &widget, const QString &fileName)

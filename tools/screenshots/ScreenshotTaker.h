@@ -6,7 +6,8 @@ class FrmMain;
 class QWidget;
 
 // Drives the main window as a user would (open a file, click each tab, show the change
-// overview) and saves a picture of each state into one folder.
+// overview, pick units, filter the overview of a large mod) and saves a picture of each
+// state into one folder.
 class ScreenshotTaker {
 public:
     ScreenshotTaker(QString outDir, QString programDir, QString componentsDir);
@@ -18,8 +19,17 @@ public:
 private:
     bool loadDefaults();
     bool openSample(FrmMain &window);
+    bool open(FrmMain &window, const QString &path);
     bool shootTabs(FrmMain &window);
+    bool selectTab(FrmMain &window, const QString &caption);
     bool shootOverview(FrmMain &window);
+    QWidget *showOverview(FrmMain &window);
+    // The general page with that category chosen and scrolled to the key's row.
+    bool shootCategory(FrmMain &window, const QString &category, const QString &key, const QString &fileName);
+    // The unit of that name on the given tab, chosen in its picture column.
+    bool shootUnit(FrmMain &window, const QString &tab, const QString &unitName, const QString &fileName);
+    // A large generated file and a mod of it that changes nearly every value.
+    bool shootManyDifferences(FrmMain &window);
     bool save(QWidget &widget, const QString &fileName);
     bool fail(const QString &message);
 

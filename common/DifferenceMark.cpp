@@ -1,0 +1,45 @@
+#include "DifferenceMark.h"
+
+#include <QColor>
+#include <QPalette>
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+constexpr char MarkedProperty[] = "differenceMarked";
+constexpr char PaletteProperty[] = "paletteBeforeMark";
+constexpr char AutoFillProperty[] = "autoFillBeforeMark";
+const QColor Tint(0xFF, 0xF1, 0xC4);
+} // namespace
+
+namespace DifferenceMark {
+
+void set(QWidget *field, bool differs)
+{
+    if (isSet(field) == differs)
+        return;
+    field->setProperty(MarkedProperty, differs);
+    if (differs) {
+        field->setProperty(PaletteProperty, field->palette());
+        field->setProperty(AutoFillProperty, field->autoFillBackground());
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Base, Tint);
+        palette.setColor(QPalette::Window, Tint);
+        field->setPalette(palette);
+        // A check box draws no background of its own.
+        field->setAutoFillBackground(true);
+    } else {
+        field->setPalette(field->property(PaletteProperty).value<QPalette>());
+        field->setAutoFillBackground(field->property(AutoFillProperty).toBool());
+    }
+    QFont font = field->font();
+    font.setBold(differs);
+    field->setFont(font);
+}
+
+bool isSet(const QWidget *field)
+{
+    return field->property(MarkedProperty).toBool();
+}
+
+} // namespace DifferenceMark
