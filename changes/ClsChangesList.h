@@ -9,6 +9,8 @@
 class ClsChangesList : public QObject, public _ClsChangesList {
     Q_OBJECT
     Q_INTERFACES(_ClsChangesList)
+    // Which default rules the differences are measured against; the overview shows it.
+    Q_PROPERTY(QString DefaultsNote MEMBER m_defaultsNote)
 
 public:
     static constexpr qint16 Capacity = 501;
@@ -29,4 +31,5 @@ private:
 
     std::array<RulesChangeType, Capacity> Changes;
     qint16 ChangeCount = 0;
+    QString m_defaultsNote;
 };

@@ -4,6 +4,7 @@
 #include "_ClsChangesList.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -36,7 +37,8 @@ QIcon magnifierIcon()
 FrmPreview::FrmPreview()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint),
-      Tree(new QTreeWidget(this)), Command1(new QPushButton(QStringLiteral("&Schliessen"), this))
+      Tree(new QTreeWidget(this)), Command1(new QPushButton(QStringLiteral("&Schliessen"), this)),
+      DefaultsNote(new QLabel(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Übersicht der Veränderungen"));
@@ -48,6 +50,9 @@ FrmPreview::FrmPreview()
     Tree->setHeaderHidden(true);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(Twips::rect(3360, 3840, 1335, 375));
+    DefaultsNote->setObjectName(QStringLiteral("DefaultsNote"));
+    DefaultsNote->setGeometry(Twips::rect(120, 3780, 3135, 495));
+    DefaultsNote->setWordWrap(true);
     setTabOrder(Tree, Command1);
     Tree->setFocus();
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
@@ -63,6 +68,12 @@ void FrmPreview::centreOnScreen()
     QRect frame = rect();
     frame.moveCenter(screen->availableGeometry().center());
     move(frame.topLeft());
+}
+
+void FrmPreview::setDefaultsNote(const QString &note)
+{
+    DefaultsNote->setText(note);
+    DefaultsNote->setToolTip(note);
 }
 
 void FrmPreview::CreateGUI()

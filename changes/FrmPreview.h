@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class _ClsChangesList;
+class QLabel;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -18,11 +19,15 @@ public:
     const _ClsChangesList *ChangeList() const { return m_changeList; }
     void setChangeList(const _ClsChangesList *list) { m_changeList = list; }
 
+    // The line beside the close button that names the defaults in use.
+    void setDefaultsNote(const QString &note);
+
     // Rebuilds the tree from ChangeList.
     void CreateGUI();
 
     QTreeWidget *Tree;
     QPushButton *Command1;
+    QLabel *DefaultsNote;
 
 private:
     void centreOnScreen();

@@ -87,13 +87,18 @@ void FrmLoad::Load()
     EditorFiller(m_pages, reporter()).Fill();
     ReportProgress(95, QStringLiteral("Standardwerte werden verglichen..."));
     DefaultsComparison(*m_pages.Changes).Compare(m_pages.LandTypeTags, m_pages.MovementTags);
-    if (m_pages.Changes->overflowed())
+    ReportOverflow(this, *m_pages.Changes);
+    ReportProgress(100, QString());
+}
+
+void FrmLoad::ReportOverflow(QWidget *parent, const ChangeRecorder &changes)
+{
+    if (changes.overflowed())
         MessageBox::show(
-            this, MessageBox::Information,
+            parent, MessageBox::Information,
             QStringLiteral("Die Datei weicht in mehr Werten von den Standard-Werten ab, als die "
                            "Dateiübersicht fassen kann. Sie zeigt nur die ersten 501 Änderungen; "
                            "alle Werte lassen sich trotzdem bearbeiten und speichern."));
-    ReportProgress(100, QString());
 }
 
 // A file without the sections that the pages need is refused before anything of the

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTimer>
 
+class ChangeRecorder;
 class QLabel;
 
 // The modal progress dialog that opens or saves a rules file. The caller sets DoOpen and
@@ -25,6 +26,9 @@ public:
     // Loads or saves as DoOpen says, then hides the dialog. Runs without the dialog's
     // event loop too.
     void DoWork();
+
+    // Tells the user when the differences did not all fit into the change list.
+    static void ReportOverflow(QWidget *parent, const ChangeRecorder &changes);
 
     // The status bar control, or nullptr when the component could not be created.
     QWidget *Status() const { return m_status; }
