@@ -22,6 +22,7 @@ void ClsChangesList::ShowWindow()
     if (!previewWindow)
         previewWindow = new FrmPreview;
     previewWindow->setChangeList(this);
+    previewWindow->setDefaultsNote(m_defaultsNote);
     previewWindow->CreateGUI();
     previewWindow->show();
     previewWindow->raise();

@@ -11,6 +11,8 @@
 class ClsChangesList : public QObject, public _ClsChangesList {
     Q_OBJECT
     Q_INTERFACES(_ClsChangesList)
+    // Which default rules the differences are measured against; the overview shows it.
+    Q_PROPERTY(QString DefaultsNote MEMBER m_defaultsNote)
 
 public:
     static constexpr qint16 Capacity = std::numeric_limits<qint16>::max();
@@ -30,4 +32,5 @@ private:
     qint16 findEntry(const QString &Abschnitt, const QString &Name, const QString &WerteName) const;
 
     QList<RulesChangeType> Changes;
+    QString m_defaultsNote;
 };

@@ -22,17 +22,20 @@ const QStringList fixedCategories{QStringLiteral("Allgemein"),  QStringLiteral("
                                   QStringLiteral("Waffen"),     QStringLiteral("Gelände")};
 
 // The design, in twips: a margin around everything, the filter above the tree, the count
-// and the two buttons in one row below it.
+// and the two buttons in one row below it; the line naming the defaults between them.
+constexpr int NoteGapAndHeight = 300;
 constexpr int DesignWidth = 4860;
-constexpr int DesignHeight = 4320;
+constexpr int DesignHeight = 4320 + NoteGapAndHeight;
 constexpr int Margin = 120;
 constexpr int FilterHeight = 315;
 constexpr int TreeTop = Margin + FilterHeight + 60;
 constexpr int ButtonWidth = 1335;
 constexpr int ButtonHeight = 375;
 constexpr int ButtonGap = 105;
-// Below the tree: a gap, the buttons and the bottom margin.
-constexpr int BelowTree = 105 + ButtonHeight + 210;
+// Below the tree: a gap, the line naming the defaults, a gap, the buttons and the bottom margin.
+constexpr int NoteGap = 60;
+constexpr int NoteHeight = NoteGapAndHeight - NoteGap;
+constexpr int BelowTree = NoteGap + NoteHeight + 105 + ButtonHeight + 210;
 
 // A magnifying glass: a glass disc in a dark rim with a handle to the lower right.
 QIcon magnifierIcon()
@@ -64,7 +67,7 @@ bool matches(const RulesChangeType &entry, const QString &filter)
 FrmPreview::FrmPreview()
     : QWidget(nullptr, Qt::Window), Filter(new QLineEdit(this)), Tree(new QTreeWidget(this)),
       ShownCount(new QLabel(this)), CopyButton(new QPushButton(QStringLiteral("Kopieren"), this)),
-      Command1(new QPushButton(QStringLiteral("&Schliessen"), this))
+      Command1(new QPushButton(QStringLiteral("&Schliessen"), this)), DefaultsNote(new QLabel(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Übersicht der Veränderungen"));
@@ -85,6 +88,7 @@ FrmPreview::FrmPreview()
     setTabOrder(Filter, Tree);
     setTabOrder(Tree, CopyButton);
     setTabOrder(CopyButton, Command1);
+    DefaultsNote->setObjectName(QStringLiteral("DefaultsNote"));
 
     connect(Filter, &QLineEdit::textChanged, this, &FrmPreview::applyFilter);
     connect(CopyButton, &QPushButton::clicked, this, &FrmPreview::copyShown);
@@ -111,14 +115,22 @@ void FrmPreview::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     const int width = Twips::fromPixels(this->width());
     const int height = Twips::fromPixels(this->height());
-    const int buttonTop = height - BelowTree + 105;
+    const int buttonTop = height - BelowTree + NoteGapAndHeight + 105;
     const int closeLeft = width - Margin - ButtonWidth;
     const int copyLeft = closeLeft - ButtonGap - ButtonWidth;
     Filter->setGeometry(Twips::rect(Margin, Margin, width - 2 * Margin, FilterHeight));
     Tree->setGeometry(Twips::rect(Margin, TreeTop, width - 2 * Margin, height - TreeTop - BelowTree));
+    DefaultsNote->setGeometry(
+        Twips::rect(Margin, height - BelowTree + NoteGap, width - 2 * Margin, NoteHeight));
     ShownCount->setGeometry(Twips::rect(Margin, buttonTop, copyLeft - 2 * Margin, ButtonHeight));
     CopyButton->setGeometry(Twips::rect(copyLeft, buttonTop, ButtonWidth, ButtonHeight));
     Command1->setGeometry(Twips::rect(closeLeft, buttonTop, ButtonWidth, ButtonHeight));
+}
+
+void FrmPreview::setDefaultsNote(const QString &note)
+{
+    DefaultsNote->setText(note);
+    DefaultsNote->setToolTip(note);
 }
 
 void FrmPreview::CreateGUI()

@@ -22,6 +22,9 @@ public:
     const _ClsChangesList *ChangeList() const { return m_changeList; }
     void setChangeList(const _ClsChangesList *list) { m_changeList = list; }
 
+    // The line below the tree that names the defaults in use.
+    void setDefaultsNote(const QString &note);
+
     // Takes a new snapshot of ChangeList and rebuilds the tree from it.
     void CreateGUI();
 
@@ -33,6 +36,7 @@ public:
     QLabel *ShownCount;
     QPushButton *CopyButton;
     QPushButton *Command1;
+    QLabel *DefaultsNote;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

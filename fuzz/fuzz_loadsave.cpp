@@ -1,8 +1,8 @@
 // Opens arbitrary bytes as a rules file in one main window kept for the whole run, saves what
 // it loaded without an edit and opens and saves that again, aborting when the editor breaks
 // what loading and saving promise: a save without an edit gives the input back byte for byte.
+#include "DefaultsFile.h"
 #include "FrmMain.h"
-#include "FrmSplashScreen.h"
 #include "MessageBox.h"
 #include "_ClsChangesList.h"
 
@@ -42,7 +42,7 @@ public:
     {
         require(m_dir.isValid(), "temporary folder exists");
         MessageBox::setConsoleOutput(true);
-        require(FrmSplashScreen::LoadDefaults(QStringLiteral(QUORVATH_DEFAULT_RULES)), "defaults load");
+        require(DefaultsFile::Load(QStringLiteral(QUORVATH_DEFAULT_RULES)).isEmpty(), "defaults load");
         m_editor = std::make_unique<FrmMain>(QFileInfo(QStringLiteral(QUORVATH_DEFAULT_RULES)).path(),
                                              QStringLiteral(QUORVATH_COMPONENTS_DIR));
         m_editor->setShowsProgress(false);

@@ -1,7 +1,5 @@
 #include "FrmSplashScreen.h"
 
-#include "MdlRulesINI.h"
-#include "MessageBox.h"
 #include "PicturePaths.h"
 #include "Twips.h"
 
@@ -10,8 +8,8 @@
 #include <QScreen>
 #include <QShowEvent>
 
-FrmSplashScreen::FrmSplashScreen(QString programDir, QWidget *parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), m_programDir(std::move(programDir))
+FrmSplashScreen::FrmSplashScreen(std::function<bool()> readDefaults, QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), m_readDefaults(std::move(readDefaults))
 {
     setFixedSize(Twips::size(6060, 4575));
     setAutoFillBackground(true);
@@ -42,19 +40,6 @@ FrmSplashScreen::FrmSplashScreen(QString programDir, QWidget *parent)
     connect(&Timer1, &QTimer::timeout, this, &FrmSplashScreen::Timer1_Timer);
 }
 
-bool FrmSplashScreen::LoadDefaults(const QString &path, QWidget *messageParent)
-{
-    using namespace MdlRulesINI;
-    DefLines = ReadRulesFile(path);
-    if (!DefLines || DefLines->isEmpty()) {
-        MessageBox::show(messageParent, MessageBox::Critical,
-                         QStringLiteral("Die Datei mit den Standard-Werten konnte nicht gefunden werden..."));
-        return false;
-    }
-    BuildSektionIndex(*DefLines, DefIndex);
-    return true;
-}
-
 void FrmSplashScreen::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -65,7 +50,7 @@ void FrmSplashScreen::showEvent(QShowEvent *event)
 
 void FrmSplashScreen::Timer1_Timer()
 {
-    if (!LoadDefaults(m_programDir + QStringLiteral("/Defrules.ini"), this)) {
+    if (!m_readDefaults()) {
         emit DefaultsMissing();
         return;
     }

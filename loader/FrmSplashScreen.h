@@ -1,22 +1,20 @@
 #pragma once
 
-#include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 
-// The window shown while the default rules are read. Its timer reads "Defrules.ini" from
-// the program's folder into DefLines/DefIndex once the window is on screen.
+// The window shown while the default rules are read. Its timer runs the reading once the
+// window is on screen.
 class FrmSplashScreen : public QWidget {
     Q_OBJECT
 
 public:
-    explicit FrmSplashScreen(QString programDir, QWidget *parent = nullptr);
-
-    // Reads and indexes the default rules from path into DefLines/DefIndex; shows the
-    // error message and answers false when the file is missing, unreadable or keeps no line.
-    static bool LoadDefaults(const QString &path, QWidget *messageParent = nullptr);
+    // readDefaults fills DefLines/DefIndex, shows its own messages and answers whether the
+    // program can go on.
+    explicit FrmSplashScreen(std::function<bool()> readDefaults, QWidget *parent = nullptr);
 
 signals:
     // The defaults are in memory and the window has closed.
@@ -30,7 +28,7 @@ protected:
 private:
     void Timer1_Timer();
 
-    QString m_programDir;
+    std::function<bool()> m_readDefaults;
     QLabel *Label4;
     QTimer Timer1;
 };

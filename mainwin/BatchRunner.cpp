@@ -1,7 +1,7 @@
 #include "BatchRunner.h"
 
+#include "DefaultsLookup.h"
 #include "FrmMain.h"
-#include "FrmSplashScreen.h"
 #include "MessageBox.h"
 #include "Startup.h"
 #include "_ClsChangesList.h"
@@ -41,8 +41,12 @@ bool BatchRunner::Prepare(const QString &defaults) const
 {
     if (!Startup(m_programDir, m_componentsDir).CheckComponents())
         return false;
-    return FrmSplashScreen::LoadDefaults(defaults.isEmpty() ? m_programDir + QStringLiteral("/Defrules.ini")
-                                                            : defaults);
+    const DefaultsLookup::Outcome outcome = DefaultsLookup(m_programDir).Load(defaults);
+    if (!outcome.notice.isEmpty())
+        MessageBox::show(nullptr, MessageBox::Warning, outcome.notice);
+    if (!outcome.loaded)
+        MessageBox::show(nullptr, MessageBox::Critical, outcome.error);
+    return outcome.loaded;
 }
 
 std::unique_ptr<FrmMain> BatchRunner::OpenEditor(const QString &file, const QString &defaults) const

@@ -20,8 +20,8 @@ public:
     int Resave(const QString &file, const QString &out, const QString &defaults) const;
 
 private:
-    // Checks the components and reads the default rules as start-up does (the program's
-    // Defrules.ini when defaults is empty); false after telling why.
+    // Checks the components and reads the default rules as start-up does (the remembered
+    // file or the program's Defrules.ini when defaults is empty); false after telling why.
     bool Prepare(const QString &defaults) const;
     // Prepares, then opens file in a main window that shows no progress; null after
     // telling why it could not.

@@ -8,7 +8,8 @@ CommandLine::CommandLine()
                QStringLiteral("Liest <datei> ohne Fenster ein und speichert sie als <ziel>, wie \"Speichern "
                               "unter...\": ohne Bearbeitung ist <ziel> Byte für Byte gleich <datei>.")),
       m_defaults(QStringLiteral("defaults"),
-                 QStringLiteral("Die Datei mit den Standard-Werten (sonst Defrules.ini im Programmordner)."),
+                 QStringLiteral("Die Datei mit den Standard-Werten für diesen Lauf (sonst die mit "
+                                "\"Standardwerte...\" gewählte oder Defrules.ini im Programmordner)."),
                  QStringLiteral("standard"))
 {
     m_parser.setApplicationDescription(QStringLiteral("Editor für Rules.ini-Dateien"));
@@ -30,8 +31,6 @@ bool CommandLine::parse(const QStringList &arguments)
     const qsizetype files = m_parser.positionalArguments().size();
     if (m_parser.isSet(m_changes) && m_parser.isSet(m_resave))
         m_error = QStringLiteral("--changes und --resave schließen einander aus.");
-    else if (m_parser.isSet(m_defaults) && mode() == Mode::Editor)
-        m_error = QStringLiteral("--defaults gilt nur mit --changes oder --resave.");
     else if (mode() == Mode::Changes && files != 1)
         m_error = QStringLiteral("--changes braucht genau eine Datei.");
     else if (mode() == Mode::Resave && files != 2)

@@ -23,7 +23,7 @@ public:
     QString fileToOpen() const;
     // Where "--resave" writes.
     QString outputFile() const;
-    // The default rules given with "--defaults"; empty for the program's own.
+    // The default rules given with "--defaults"; empty for the remembered or the program's own.
     QString defaultsFile() const;
 
 private:

@@ -2,7 +2,10 @@
 
 #include "CtlUnitGrid.h"
 #include "CtlValueGrid.h"
+#include "DefaultsFile.h"
+#include "DefaultsLookup.h"
 #include "DesignLists.h"
+#include "DocumentRecomparison.h"
 #include "FileDialog.h"
 #include "FrmLoad.h"
 #include "GeneralPage.h"
@@ -17,6 +20,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -40,7 +44,7 @@ struct ToolbarButton {
     bool enabledAtStart;
 };
 
-const std::array<ToolbarButton, 8> ToolbarButtons{{
+const std::array<ToolbarButton, 10> ToolbarButtons{{
     {"Neu", PicturePaths::ToolbarNew, true},
     {"Öffnen", PicturePaths::ToolbarOpen, true},
     {"Speichern", PicturePaths::ToolbarSave, false},
@@ -49,6 +53,8 @@ const std::array<ToolbarButton, 8> ToolbarButtons{{
     {"Dateiübersicht", PicturePaths::ToolbarOverview, false},
     {nullptr, nullptr, true},
     {"Schliessen", PicturePaths::ToolbarClose, true},
+    {nullptr, nullptr, true},
+    {"Standardwerte...", PicturePaths::ToolbarDefaults, true},
 }};
 
 const QStringList TabCaptions{"Allgemein",  "Tiberium",  "Gebäude", "Einheiten",
@@ -100,6 +106,14 @@ FrmMain::FrmMain(QString programDir, const QString &componentsDir, QWidget *pare
     CommDlg->setWindowTitle(QStringLiteral("Rules.ini - Datei"));
     CommDlg->setNameFilters({QStringLiteral("INI-Dateien (*.ini)"), QStringLiteral("Alle Dateien (*.*)")});
     CommDlg->setDefaultSuffix(QStringLiteral("ini"));
+
+    m_defaultsDialog = new QFileDialog(this);
+    m_defaultsDialog->setObjectName(QStringLiteral("DefaultsDialog"));
+    m_defaultsDialog->setOption(QFileDialog::DontUseNativeDialog);
+    m_defaultsDialog->setWindowTitle(QStringLiteral("Datei mit den Standard-Werten"));
+    m_defaultsDialog->setNameFilters(CommDlg->nameFilters());
+    m_defaultsDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    m_defaultsDialog->setFileMode(QFileDialog::ExistingFile);
 
     EndTimer.setInterval(100);
     connect(&EndTimer, &QTimer::timeout, this, &FrmMain::EndTimer_Timer);
@@ -286,12 +300,58 @@ QString FrmMain::runFileOperation(const QString &FileName, QFileDialog::AcceptMo
     m_trackChanges = false;
     runLoadDialog(load);
     const bool done = load.OperationFile.has_value();
-    if (done && open) {
-        TabMain_Click();
-        AlgGrid->SelectFirstCategory();
-    }
+    if (done && open)
+        ShowOpenedDocument();
     m_trackChanges = true;
     return done ? path : QString();
+}
+
+void FrmMain::ShowOpenedDocument()
+{
+    m_documentOpen = true;
+    TabMain_Click();
+    AlgGrid->SelectFirstCategory();
+}
+
+void FrmMain::ChooseDefaults(const QString &FileName)
+{
+    const QString path = FileName.isEmpty() ? FileDialog::exec(*m_defaultsDialog) : FileName;
+    if (path.isEmpty())
+        return;
+    if (const QString reason = DefaultsFile::Load(path); !reason.isEmpty()) {
+        MessageBox::show(
+            this, MessageBox::Warning,
+            QStringLiteral("Diese Datei kann nicht als Standardwerte dienen:\n%1\n%2\n\nEs gelten "
+                           "weiter die Standard-Werte aus %3.")
+                .arg(DefaultsFile::ShownPath(path), reason, DefaultsFile::ShownPath(m_defaultsInUse)));
+        return;
+    }
+    DefaultsLookup::Remember(path);
+    SetDefaultsInUse(QFileInfo(path).absoluteFilePath());
+    if (m_documentOpen)
+        CompareWithDefaultsAnew();
+}
+
+void FrmMain::CompareWithDefaultsAnew()
+{
+    m_trackChanges = false;
+    EditorPages pages = editorPages();
+    DocumentRecomparison::Run(pages);
+    ShowOpenedDocument();
+    m_trackChanges = true;
+}
+
+void FrmMain::SetDefaultsInUse(const QString &path)
+{
+    m_defaultsInUse = path;
+    Toolbar1Button(Defaults)->setToolTip(QStringLiteral("Standardwerte...\n") + defaultsDescription());
+}
+
+QString FrmMain::defaultsDescription() const
+{
+    if (m_defaultsInUse.isEmpty())
+        return {};
+    return DefaultsLookup(m_programDir).Description(m_defaultsInUse);
 }
 
 void FrmMain::OpenCommand(const QString &FileName)
@@ -317,13 +377,18 @@ void FrmMain::Toolbar1_ButtonClick(int index)
             m_currentFile = saved;
         break;
     case Overview:
-        if (_ClsChangesList *list = GlobalChanges())
+        if (_ClsChangesList *list = GlobalChanges()) {
+            // Read by the overview window when it opens.
+            dynamic_cast<QObject *>(list)->setProperty("DefaultsNote", defaultsDescription());
             list->ShowWindow();
-        else
+        } else
             MessageBox::show(this, MessageBox::Critical, m_globalChangesError);
         break;
     case Close:
         EndProgram();
+        break;
+    case Defaults:
+        ChooseDefaults();
         break;
     default:
         break;

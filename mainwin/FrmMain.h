@@ -26,8 +26,8 @@ class FrmMain : public QWidget {
     Q_OBJECT
 
 public:
-    // The toolbar's buttons by index; 5 and 7 are separators.
-    enum Button { New = 1, Open, Save, SaveAs, Overview = 6, Close = 8 };
+    // The toolbar's buttons by index; 5, 7 and 9 are separators.
+    enum Button { New = 1, Open, Save, SaveAs, Overview = 6, Close = 8, Defaults = 10 };
 
     // programDir holds "Newrules.ini"; componentsDir the change list and status bar components.
     FrmMain(QString programDir, const QString &componentsDir, QWidget *parent = nullptr);
@@ -46,6 +46,15 @@ public:
 
     // "Öffnen" with a path known in advance (empty: asks for it, as the button does).
     void OpenCommand(const QString &FileName = QString());
+
+    // "Standardwerte..." with a path known in advance (empty: asks for it). A usable file
+    // becomes the defaults, is remembered for the next start and the open document is
+    // compared with it anew; a refused one keeps the defaults in use, with the reason.
+    void ChooseDefaults(const QString &FileName = QString());
+
+    // The file whose rules DefLines/DefIndex hold, as start-up or ChooseDefaults read it.
+    QString DefaultsInUse() const { return m_defaultsInUse; }
+    void SetDefaultsInUse(const QString &path);
 
     QAction *Toolbar1Button(int index) const { return m_buttons.at(index - 1); }
 
@@ -73,6 +82,10 @@ private:
     // "" when none was given or the operation failed.
     QString runFileOperation(const QString &FileName, QFileDialog::AcceptMode mode);
     QString askFileName(QFileDialog::AcceptMode mode);
+    // Brings the pages of a newly filled document forward, as every successful open does.
+    void ShowOpenedDocument();
+    void CompareWithDefaultsAnew();
+    QString defaultsDescription() const;
     void EnableDocumentCommands();
 
     void Toolbar1_ButtonClick(int index);
@@ -96,6 +109,8 @@ private:
     ChangeRecorder m_changes;
 
     QString m_currentFile;
+    QString m_defaultsInUse;
+    bool m_documentOpen = false;
     bool m_trackChanges = false;
     bool m_ending = false;
     bool m_showsProgress = true;
@@ -113,6 +128,7 @@ private:
     QWidget *WaffenGrid = nullptr;
     LandPage *LandGrid = nullptr;
     QFileDialog *CommDlg = nullptr;
+    QFileDialog *m_defaultsDialog = nullptr;
     QTimer EndTimer;
     FrmLoad *m_frmLoad = nullptr; // created on first use, then only hidden
 };

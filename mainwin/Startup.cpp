@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "ComponentRegistry.h"
+#include "DefaultsLookup.h"
 #include "FrmMain.h"
 #include "FrmSplashScreen.h"
 #include "MessageBox.h"
@@ -49,18 +50,33 @@ bool Startup::checkComponent(const QString &name, QObject *object, const QString
     return usable;
 }
 
-void Startup::Begin(const QString &fileToOpen)
+void Startup::Begin(const QString &fileToOpen, const QString &defaults)
 {
     m_fileToOpen = fileToOpen;
-    m_splash = std::make_unique<FrmSplashScreen>(m_programDir);
+    m_defaultsArgument = defaults;
+    m_splash = std::make_unique<FrmSplashScreen>([this] { return ReadDefaults(); });
     connect(m_splash.get(), &FrmSplashScreen::DefaultsLoaded, this, &Startup::ShowMainWindow);
     connect(m_splash.get(), &FrmSplashScreen::DefaultsMissing, this, [this] { emit Finished(1); });
     m_splash->show();
 }
 
+bool Startup::ReadDefaults()
+{
+    const DefaultsLookup::Outcome outcome = DefaultsLookup(m_programDir).Load(m_defaultsArgument);
+    if (!outcome.notice.isEmpty())
+        MessageBox::show(m_splash.get(), MessageBox::Warning, outcome.notice);
+    if (!outcome.loaded) {
+        MessageBox::show(m_splash.get(), MessageBox::Critical, outcome.error);
+        return false;
+    }
+    m_defaultsInUse = outcome.path;
+    return true;
+}
+
 void Startup::ShowMainWindow()
 {
     m_mainWindow = std::make_unique<FrmMain>(m_programDir, m_componentsDir);
+    m_mainWindow->SetDefaultsInUse(m_defaultsInUse);
     connect(m_mainWindow.get(), &FrmMain::ProgramEnd, this, [this] { emit Finished(0); });
     m_mainWindow->show();
     if (!m_fileToOpen.isEmpty())

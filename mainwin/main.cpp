@@ -35,7 +35,7 @@ int runEditor(QApplication &app, const CommandLine &commandLine)
     if (!startup.CheckComponents())
         return 1;
     QObject::connect(&startup, &Startup::Finished, &app, &QApplication::exit);
-    startup.Begin(commandLine.fileToOpen());
+    startup.Begin(commandLine.fileToOpen(), commandLine.defaultsFile());
     return QApplication::exec();
 }
 

@@ -2,7 +2,9 @@
 # Installs the Debian packages that building, testing and running need, unless they are there.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libgl-dev xvfb xauth "$@")
+# dpkg-dev (dpkg-shlibdeps), file and desktop-file-utils: packing and checking the Debian package.
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libgl-dev xvfb xauth
+    dpkg-dev file desktop-file-utils "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -131,7 +131,8 @@ void TestFrmPreview::windowLayout()
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(flags & Qt::WindowMaximizeButtonHint);
 
-    QCOMPARE(window->size(), Twips::size(4860, 4320));
+    // The design size, with one line more for the note naming the defaults.
+    QCOMPARE(window->size(), Twips::size(4860, 4320 + 300));
     QVERIFY(window->minimumSize() != window->maximumSize());
     const QPoint screenCentre = window->screen()->availableGeometry().center();
     // The frame's size is not known before the window is shown; a few pixels off is fine.

@@ -28,7 +28,8 @@ QString writeFailed(const QString &file, const QString &reason)
 const QString NotFound = QStringLiteral("Datei oder Ordner nicht gefunden.");
 const QString NoGeneral = QStringLiteral("Abschnitt [General] fehlt.");
 const QString NoDefaults =
-    QStringLiteral("Die Datei mit den Standard-Werten konnte nicht gefunden werden...\n");
+    QStringLiteral("Die Datei mit den Standard-Werten konnte nicht gefunden werden...\n\n");
+const QString Gone = QStringLiteral("Die Datei gibt es nicht.\n");
 
 constexpr int TooManyLines = 40000;
 
@@ -109,6 +110,7 @@ private slots:
         m_workDir = m_root->filePath(QStringLiteral("arbeit"));
         QVERIFY(QDir().mkpath(m_programDir + QStringLiteral("/components")));
         QVERIFY(QDir().mkpath(m_workDir));
+        QVERIFY(QDir().mkpath(configHome() + QStringLiteral("/quorvath")));
         QVERIFY(QFile::copy(QStringLiteral(QUORVATH_PROGRAM), programFile()));
         QVERIFY(QFile::copy(QStringLiteral(QUORVATH_TAMBLOR_PLUGIN),
                             inProgram(pluginFileName(QUORVATH_TAMBLOR_PLUGIN))));
@@ -176,23 +178,50 @@ private slots:
         QCOMPARE(contentsOf(inWork(QStringLiteral("nochmal.ini"))), resaved);
     }
 
+    void otherDefaults_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("remembered"); // the file chosen in the editor, in the working folder
+        QTest::addColumn<bool>("otherCost");     // the changed defaults were used
+        QTest::addColumn<QString>("message");
+        const QStringList given{QStringLiteral("--defaults"), QStringLiteral("standard.ini")};
+        QTest::newRow("given") << given << QString() << true << QString();
+        QTest::newRow("remembered") << QStringList() << "standard.ini" << true << QString();
+        QTest::newRow("given before a remembered one that is gone")
+            << given << "fehlt.ini" << true << QString();
+        QTest::newRow("remembered, gone")
+            << QStringList() << "fehlt.ini" << false
+            << QStringLiteral("Die gewählte Datei mit den Standard-Werten lässt sich nicht mehr verwenden:\n"
+                              "%2/fehlt.ini\nDie Datei gibt es nicht.\n\nEs gelten die Standard-Werte aus "
+                              "%1/Defrules.ini.\n");
+    }
+
     void otherDefaults()
     {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, remembered);
+        QFETCH(bool, otherCost);
+        QFETCH(QString, message);
         QByteArray defaults = contentsOf(Samples + QStringLiteral("/Defrules.ini"));
         const qsizetype cost = defaults.indexOf("\r\nCost=300\r\n", defaults.indexOf("[GAPOWR]"));
         QVERIFY(cost > 0);
         defaults.replace(cost, 12, "\r\nCost=350\r\n");
         QVERIFY(writeFile(inWork(QStringLiteral("standard.ini")), defaults));
+        if (!remembered.isEmpty())
+            QVERIFY(
+                writeFile(settingsFile(), "[Standardwerte]\nDatei=" + inWork(remembered).toUtf8() + "\n"));
 
-        const ProgramRun run = runProgram({QStringLiteral("--changes"), NewRules,
-                                           QStringLiteral("--defaults"), QStringLiteral("standard.ini")});
+        const ProgramRun run = runProgram(QStringList{QStringLiteral("--changes"), NewRules} + arguments);
         QVERIFY2(run.finishedNormally, run.err);
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(QString::fromUtf8(run.err),
+                 message.replace(QStringLiteral("%1"), QDir(m_programDir).canonicalPath())
+                     .replace(QStringLiteral("%2"), m_workDir));
         QByteArray expected = contentsOf(Data + QStringLiteral("/e2e-newrules-changes.txt"));
         const QByteArray powerPlantCost = "Geb\xc3\xa4ude\tGDI-Kraftwerk\tCost\t350 (statt: 300)\n";
         QVERIFY(expected.contains(powerPlantCost));
-        expected.replace(powerPlantCost, QByteArray());
+        if (otherCost)
+            expected.replace(powerPlantCost, QByteArray());
         QCOMPARE(run.out, expected);
     }
 
@@ -224,13 +253,15 @@ private slots:
         QTest::newRow("target is a folder")
             << QStringList{resave, NewRules, QStringLiteral("ordner.ini")} << QString()
             << writeFailed(u"ordner.ini"_qs, u"Die Datei lässt sich nicht schreiben."_qs) << 1;
+        const QString noProgramDefaults = NoDefaults + QStringLiteral("%1/Defrules.ini\n") + Gone;
         QTest::newRow("no Defrules.ini in the program folder")
-            << QStringList{changes, NewRules} << QStringLiteral("Defrules.ini") << NoDefaults << 1;
+            << QStringList{changes, NewRules} << QStringLiteral("Defrules.ini") << noProgramDefaults << 1;
         QTest::newRow("no Defrules.ini, onto a target")
-            << QStringList{resave, NewRules, target} << QStringLiteral("Defrules.ini") << NoDefaults << 1;
+            << QStringList{resave, NewRules, target} << QStringLiteral("Defrules.ini") << noProgramDefaults
+            << 1;
         QTest::newRow("missing defaults file")
             << QStringList{changes, NewRules, QStringLiteral("--defaults"), QStringLiteral("fehlt.ini")}
-            << QString() << NoDefaults << 1;
+            << QString() << NoDefaults + QStringLiteral("%2/fehlt.ini\n") + Gone << 1;
         QTest::newRow("no change list component")
             << QStringList{changes, NewRules} << pluginFileName(QUORVATH_TAMBLOR_PLUGIN)
             << QStringLiteral(
@@ -257,9 +288,6 @@ private slots:
         QTest::newRow("both modes") << QStringList{changes, resave, NewRules, target} << QString()
                                     << QStringLiteral("--changes und --resave schließen einander aus.\n")
                                     << 2;
-        QTest::newRow("defaults for the editor")
-            << QStringList{QStringLiteral("--defaults"), QStringLiteral("standard.ini"), NewRules}
-            << QString() << QStringLiteral("--defaults gilt nur mit --changes oder --resave.\n") << 2;
         QTest::newRow("unknown option") << QStringList{QStringLiteral("--gibts-nicht")} << QString()
                                         << QStringLiteral("Unbekannte Option 'gibts-nicht'.\n") << 2;
         QTest::newRow("option without its value")
@@ -285,7 +313,8 @@ private slots:
         QCOMPARE(run.exitCode, exitCode);
         QCOMPARE(run.out, QByteArray());
         QCOMPARE(QString::fromUtf8(run.err),
-                 message.replace(QStringLiteral("%1"), QDir(m_programDir).canonicalPath()));
+                 message.replace(QStringLiteral("%1"), QDir(m_programDir).canonicalPath())
+                     .replace(QStringLiteral("%2"), QDir(m_workDir).canonicalPath()));
         QCOMPARE(folderContents(m_workDir), before);
     }
 
@@ -293,6 +322,9 @@ private:
     QString programFile() const { return inProgram(QStringLiteral("quorvath")); }
     QString inProgram(const QString &name) const { return m_programDir + u'/' + name; }
     QString inWork(const QString &name) const { return m_workDir + u'/' + name; }
+    // The user's settings, in a folder of the test's own.
+    QString configHome() const { return m_root->filePath(QStringLiteral("einstellungen")); }
+    QString settingsFile() const { return configHome() + QStringLiteral("/quorvath/quorvath.ini"); }
 
     // The inputs that the program must refuse, an existing target that a refused run must
     // leave alone, and a Defrules.ini in the current folder that the program must not take.
@@ -314,6 +346,7 @@ private:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
             environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome());
         QProcess process;
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(m_workDir);

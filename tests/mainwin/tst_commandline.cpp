@@ -24,7 +24,7 @@ private slots:
         QTest::newRow("both modes") << QStringList{"quorvath", "--changes", "--resave", "a.ini", "b.ini"}
                                     << false << QString();
         QTest::newRow("defaults for the editor")
-            << QStringList{"quorvath", "--defaults", "d.ini", "a.ini"} << false << QString();
+            << QStringList{"quorvath", "--defaults", "d.ini", "a.ini"} << true << "a.ini";
     }
 
     void modes()
@@ -43,6 +43,12 @@ private slots:
         CommandLine editor;
         QVERIFY(editor.parse({"quorvath"}));
         QCOMPARE(editor.mode(), CommandLine::Mode::Editor);
+        QCOMPARE(editor.defaultsFile(), QString());
+
+        CommandLine editorWithDefaults;
+        QVERIFY(editorWithDefaults.parse({"quorvath", "--defaults", "d.ini"}));
+        QCOMPARE(editorWithDefaults.mode(), CommandLine::Mode::Editor);
+        QCOMPARE(editorWithDefaults.defaultsFile(), QStringLiteral("d.ini"));
     }
 
     void parses()

@@ -1,5 +1,6 @@
 // Start-up as the program runs it: the component check, the splash window reading the
 // default rules from the program's folder, then the main window.
+#include "DefaultsLookup.h"
 #include "FrmMain.h"
 #include "FrmSplashScreen.h"
 #include "MdlRulesINI.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -48,11 +50,20 @@ class TestStartup : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QApplication::setApplicationName(QStringLiteral("Quorvath")); }
+    void initTestCase()
+    {
+        QApplication::setApplicationName(QStringLiteral("Quorvath"));
+        // A remembered choice is read from here, never from the user's settings.
+        QVERIFY(m_settings.isValid());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+    }
 
     void init()
     {
         MessageBox::resetLastShown();
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("quorvath"),
+                  QStringLiteral("quorvath"))
+            .clear();
         DefLines.reset();
         DefIndex.clear();
         // The current directory never holds the defaults.
@@ -125,8 +136,87 @@ private slots:
         QCOMPARE(finished.at(0).at(0).toInt(), 1);
         QVERIFY(MessageBox::lastShown());
         QCOMPARE(MessageBox::lastShown()->icon, MessageBox::Critical);
+        QVERIFY(MessageBox::lastShown()->text.startsWith(
+            QStringLiteral("Die Datei mit den Standard-Werten konnte nicht gefunden werden...\n\n%1\n")
+                .arg(program.filePath(QStringLiteral("Defrules.ini")))));
+        QVERIFY(!startup.MainWindow());
+    }
+
+    // Each candidate holds a rules text of its own, so the lines read tell which one was used.
+    void defaultsAreLookedUpInOrder_data()
+    {
+        QTest::addColumn<bool>("argument");
+        QTest::addColumn<QString>("remembered"); // "", "usable", "gone" or "empty"
+        QTest::addColumn<QString>("used");       // "argument", "remembered", "program" or "" (ends)
+        QTest::addColumn<bool>("notice");
+        QTest::newRow("program folder") << false << ""
+                                        << "program" << false;
+        QTest::newRow("remembered") << false << "usable"
+                                    << "remembered" << false;
+        QTest::newRow("remembered, gone") << false << "gone"
+                                          << "program" << true;
+        QTest::newRow("remembered, emptied") << false << "empty"
+                                             << "program" << true;
+        QTest::newRow("argument before remembered") << true << "usable"
+                                                    << "argument" << false;
+        QTest::newRow("argument before a remembered one that is gone") << true << "gone"
+                                                                       << "argument" << false;
+    }
+
+    void defaultsAreLookedUpInOrder()
+    {
+        QFETCH(bool, argument);
+        QFETCH(QString, remembered);
+        QFETCH(QString, used);
+        QFETCH(bool, notice);
+        QTemporaryDir program;
+        QTemporaryDir others;
+        const QMap<QString, QString> files{{"argument", others.filePath(QStringLiteral("Argument.ini"))},
+                                           {"remembered", others.filePath(QStringLiteral("Gemerkt.ini"))},
+                                           {"program", program.filePath(QStringLiteral("Defrules.ini"))}};
+        for (auto file = files.begin(); file != files.end(); ++file)
+            writeFile(file.value(), "[General]\r\nQuelle=" + file.key().toLatin1() + "\r\n");
+        if (remembered == QLatin1String("gone"))
+            QVERIFY(QFile::remove(files["remembered"]));
+        if (remembered == QLatin1String("empty"))
+            writeFile(files["remembered"], QByteArray());
+        if (!remembered.isEmpty())
+            DefaultsLookup::Remember(files["remembered"]);
+        Startup startup(program.path(), ComponentsDir);
+
+        MessageBox::setNextAnswer();
+        startup.Begin(QString(), argument ? files["argument"] : QString());
+        QTRY_VERIFY(startup.MainWindow());
+        QCOMPARE(ReadValue(DefLines, DefIndex, u"General", u"Quelle").Value, used);
+        QCOMPARE(startup.MainWindow()->DefaultsInUse(), files[used]);
+        QCOMPARE(bool(MessageBox::lastShown()), notice);
+        if (notice) {
+            QCOMPARE(MessageBox::lastShown()->icon, MessageBox::Warning);
+            QVERIFY2(MessageBox::lastShown()->text.contains(files["remembered"]),
+                     qPrintable(MessageBox::lastShown()->text));
+            QVERIFY(MessageBox::lastShown()->text.contains(files["program"]));
+        }
+        // Start-up reads the choice but never changes it.
+        QCOMPARE(DefaultsLookup::Remembered(), remembered.isEmpty() ? QString() : files["remembered"]);
+    }
+
+    void unusableArgumentEndsTheProgram()
+    {
+        QTemporaryDir program;
+        QVERIFY(QFile::copy(sample("Defrules.ini"), program.filePath(QStringLiteral("Defrules.ini"))));
+        const QString missing = program.filePath(QStringLiteral("fehlt.ini"));
+        Startup startup(program.path(), ComponentsDir);
+        QSignalSpy finished(&startup, &Startup::Finished);
+
+        MessageBox::setNextAnswer();
+        startup.Begin(QString(), missing);
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0).at(0).toInt(), 1);
+        QCOMPARE(MessageBox::lastShown()->icon, MessageBox::Critical);
         QCOMPARE(MessageBox::lastShown()->text,
-                 QStringLiteral("Die Datei mit den Standard-Werten konnte nicht gefunden werden..."));
+                 QStringLiteral("Die Datei mit den Standard-Werten konnte nicht gefunden werden...\n\n%1\n"
+                                "Die Datei gibt es nicht.")
+                     .arg(missing));
         QVERIFY(!startup.MainWindow());
     }
 
@@ -179,6 +269,7 @@ private slots:
 
 private:
     QTemporaryDir m_elsewhere;
+    QTemporaryDir m_settings;
 };
 
 QTEST_MAIN(TestStartup)

@@ -51,6 +51,7 @@ void PictureGenerator::writeToolbar()
     write(QStringLiteral("toolbar/saveas.png"), SmallIconPainter::paintSaveAs());
     write(QStringLiteral("toolbar/overview.png"), SmallIconPainter::paintOverview());
     write(QStringLiteral("toolbar/close.png"), SmallIconPainter::paintClose());
+    write(QStringLiteral("toolbar/defaults.png"), SmallIconPainter::paintDefaults());
 }
 
 void PictureGenerator::writeSingles()

@@ -89,6 +89,24 @@ QImage SmallIconPainter::paintOverview()
     return image;
 }
 
+// The game's own rules: a list page with a gold seal and its ribbons.
+QImage SmallIconPainter::paintDefaults()
+{
+    QImage image = transparentCanvas();
+    QPainter painter(&image);
+    prepare(painter);
+    paintListPage(painter);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xc0, 0x28, 0x20));
+    painter.drawPolygon(QPolygonF({{8.5, 11}, {7.5, 15.5}, {9.5, 14.5}, {10.5, 12}}));
+    painter.drawPolygon(QPolygonF({{12.5, 11}, {13.5, 15.5}, {11.5, 14.5}, {10.5, 12}}));
+    painter.setPen(QPen(QColor(0x8a, 0x60, 0x08), 1));
+    painter.setBrush(QColor(0xf4, 0xc4, 0x30));
+    painter.drawEllipse(QPointF(10.5, 9.5), 3.5, 3.5);
+    painter.end();
+    return image;
+}
+
 QImage SmallIconPainter::paintClose()
 {
     QImage image = transparentCanvas();

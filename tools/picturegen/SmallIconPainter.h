@@ -13,6 +13,7 @@ public:
     static QImage paintSaveAs();
     static QImage paintOverview();
     static QImage paintClose();
+    static QImage paintDefaults();
     static QImage paintDefaultButton();
 
 private:

@@ -1,0 +1,11 @@
+#include "DocumentRecomparison.h"
+
+#include "DefaultsComparison.h"
+#include "EditorFiller.h"
+
+void DocumentRecomparison::Run(EditorPages &pages)
+{
+    const ProgressReporter quiet = [](quint8, const QString &) {};
+    EditorFiller(pages, quiet).Fill();
+    DefaultsComparison(*pages.Changes).Compare(pages.LandTypeTags, pages.MovementTags);
+}
