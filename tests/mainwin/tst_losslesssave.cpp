@@ -89,11 +89,11 @@ QByteArray replaced(QByteArray bytes, const QByteArray &from, const QByteArray &
 
 class Session {
 public:
-    Session()
+    explicit Session(const QByteArray &rules = ModRules)
     {
         QFile file(m_input);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(ModRules), ModRules.size());
+        QCOMPARE(file.write(rules), rules.size());
         file.close();
         m_window = std::make_unique<FrmMain>(QFileInfo(TestFiles::sample("Newrules.ini")).path(),
                                              QStringLiteral(QUORVATH_COMPONENTS_DIR));
@@ -171,18 +171,28 @@ private slots:
         BuildSektionIndex(*DefLines, DefIndex);
     }
 
+    void showingEveryPageWritesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("rules");
+        QTest::newRow("a mod's file") << ModRules;
+        QFile sample(TestFiles::sample("Newrules.ini"));
+        QVERIFY(sample.open(QIODevice::ReadOnly));
+        QTest::newRow("the sample") << sample.readAll();
+    }
+
     void showingEveryPageWritesNothing()
     {
-        Session session;
+        QFETCH(QByteArray, rules);
+        Session session(rules);
         for (const QString &tab : {u"Tiberium"_qs, u"Gebäude"_qs, u"Einheiten"_qs, u"Infanterie"_qs,
                                    u"Flugzeuge"_qs, u"Waffen"_qs, u"Gelände"_qs, u"Allgemein"_qs})
             session.selectTab(tab);
         QTest::mouseClick(child<QRadioButton>(*session.page("TiberiumGrid"), u"Option2"_qs), Qt::LeftButton);
         QTest::mouseClick(child<QRadioButton>(*session.page("LandGrid"), u"OptLandType(1)"_qs),
                           Qt::LeftButton);
-        QCOMPARE(session.saveAs(), ModRules);
+        QCOMPARE(session.saveAs(), rules);
         // Saving again without an edit writes the same bytes.
-        QCOMPARE(session.saveAs(), ModRules);
+        QCOMPARE(session.saveAs(), rules);
     }
 
     void generalEditKeepsTheNote()
