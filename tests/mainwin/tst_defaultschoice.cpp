@@ -28,6 +28,8 @@ using namespace MdlRulesINI;
 
 namespace {
 
+using TestWidgets::valueBoxOf;
+
 using TestFiles::sample;
 
 QByteArray contents(const QString &path)
@@ -71,22 +73,6 @@ QByteArray otherDefaults()
 QStringList changesOf(FrmMain &window)
 {
     return ChangeEntries::described(ChangeEntries::all(*window.GlobalChanges()));
-}
-
-// The value box of the general page's row captioned key.
-QLineEdit *valueBoxOf(CtlValueGrid *grid, const QString &key)
-{
-    const QList<QLabel *> labels = grid->findChildren<QLabel *>();
-    for (QLabel *label : labels) {
-        if (label->text() != key)
-            continue;
-        const QObjectList siblings = label->parent()->children();
-        for (qsizetype i = siblings.indexOf(label) + 1; i < siblings.size(); ++i) {
-            if (auto *edit = qobject_cast<QLineEdit *>(siblings.at(i)))
-                return edit;
-        }
-    }
-    return nullptr;
 }
 
 // A program folder with the sample defaults and template, and a window over it that uses

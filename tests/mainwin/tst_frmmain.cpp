@@ -12,6 +12,7 @@
 #include "MessageBox.h"
 #include "RulesFixture.h"
 #include "TestFiles.h"
+#include "TestWidgets.h"
 #include "Twips.h"
 #include "UnitValueType.h"
 #include "_ClsChangesList.h"
@@ -34,6 +35,8 @@ using namespace MdlRulesINI;
 
 namespace {
 
+using TestWidgets::valueBoxOf;
+
 using TestFiles::sample;
 
 QByteArray contents(const QString &path)
@@ -45,23 +48,6 @@ QByteArray contents(const QString &path)
 QList<RulesChangeType> entries(const _ClsChangesList *list)
 {
     return ChangeEntries::all(*list);
-}
-
-// The value box of the row whose caption is key: rows create their caption first, then
-// their editor.
-QLineEdit *valueBoxOf(CtlValueGrid *grid, const QString &key)
-{
-    const QList<QLabel *> labels = grid->findChildren<QLabel *>();
-    for (QLabel *label : labels) {
-        if (label->text() != key)
-            continue;
-        const QObjectList siblings = label->parent()->children();
-        for (qsizetype i = siblings.indexOf(label) + 1; i < siblings.size(); ++i) {
-            if (auto *edit = qobject_cast<QLineEdit *>(siblings.at(i)))
-                return edit;
-        }
-    }
-    return nullptr;
 }
 
 // A program folder holding the template, a window over it and a working file to open.

@@ -144,18 +144,10 @@ QLineEdit *generalValueBox(const Session &session, int category, const QString &
 {
     auto *page = qobject_cast<GeneralPage *>(session.page("AlgGrid"));
     page->Combo1()->setCurrentIndex(category);
-    const QList<QLabel *> labels = page->VGrid(category)->findChildren<QLabel *>();
-    for (QLabel *label : labels) {
-        if (label->text() != key)
-            continue;
-        const QObjectList siblings = label->parent()->children();
-        for (qsizetype i = siblings.indexOf(label) + 1; i < siblings.size(); ++i) {
-            if (auto *edit = qobject_cast<QLineEdit *>(siblings.at(i)))
-                return edit;
-        }
-    }
-    qFatal("no value box for %s", qPrintable(key));
-    return nullptr;
+    QLineEdit *box = TestWidgets::valueBoxOf(page->VGrid(category), key);
+    if (!box)
+        qFatal("no value box for %s", qPrintable(key));
+    return box;
 }
 
 } // namespace

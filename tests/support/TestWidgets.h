@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QObject>
 #include <QString>
 #include <QTest>
@@ -30,6 +32,23 @@ inline bool clickVisible(QWidget *control, QPoint at = QPoint(-1, -1))
         return false;
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, point);
     return true;
+}
+
+// The value box of a value grid's row captioned key: rows create their caption first, then
+// their editor. Nullptr when the grid has no such row.
+inline QLineEdit *valueBoxOf(const QWidget *grid, const QString &key)
+{
+    const QList<QLabel *> labels = grid->findChildren<QLabel *>();
+    for (QLabel *label : labels) {
+        if (label->text() != key)
+            continue;
+        const QObjectList siblings = label->parent()->children();
+        for (qsizetype i = siblings.indexOf(label) + 1; i < siblings.size(); ++i) {
+            if (auto *edit = qobject_cast<QLineEdit *>(siblings.at(i)))
+                return edit;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace TestWidgets
