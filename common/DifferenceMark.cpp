@@ -9,7 +9,9 @@ namespace {
 constexpr char MarkedProperty[] = "differenceMarked";
 constexpr char PaletteProperty[] = "paletteBeforeMark";
 constexpr char AutoFillProperty[] = "autoFillBeforeMark";
+// The tint and the text on it, one pair: a dark theme's light text would vanish on the tint.
 const QColor Tint(0xFF, 0xF1, 0xC4);
+const QColor TintText(0x20, 0x20, 0x20);
 } // namespace
 
 namespace DifferenceMark {
@@ -25,6 +27,8 @@ void set(QWidget *field, bool differs)
         QPalette palette = field->palette();
         palette.setColor(QPalette::Base, Tint);
         palette.setColor(QPalette::Window, Tint);
+        for (const QPalette::ColorRole text : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            palette.setColor(text, TintText);
         field->setPalette(palette);
         // A check box draws no background of its own.
         field->setAutoFillBackground(true);

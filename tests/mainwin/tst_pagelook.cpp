@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -145,6 +146,10 @@ QString shownText(const QWidget *widget)
         return button->text();
     if (const auto *button = qobject_cast<const QRadioButton *>(widget))
         return button->text();
+    // A value box that can be edited, also one marked as differing from its default; a
+    // disabled one is greyed on purpose.
+    if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
+        return edit->isEnabled() ? edit->text() : QString();
     return QString();
 }
 
