@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -31,6 +32,23 @@ bool isSpecialByte(char16_t c)
     return c >= FirstSpecial && c <= LastSpecial;
 }
 
+// Rules files are nearly all ASCII: eight bytes at a time tell whether any byte is 0x80 or more.
+bool hasHighBytes(const char *data, qsizetype size)
+{
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, data + i, sizeof word);
+        if (word & 0x8080808080808080ULL)
+            return true;
+    }
+    for (; i < size; ++i) {
+        if (uchar(data[i]) & 0x80)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 namespace Windows1252 {
@@ -38,6 +56,8 @@ namespace Windows1252 {
 QString decode(const char *data, qsizetype size)
 {
     QString text = QString::fromLatin1(data, size);
+    if (!hasHighBytes(data, size))
+        return text;
     char16_t *out = nullptr;
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = text.at(i).unicode();
