@@ -118,8 +118,10 @@ void WeaponsPage::createSheet()
     top = addHeading(m_sheet, m_warheadName, m_warheadMissing, top);
     m_sharedBy = new QLabel(m_sheet);
     m_sharedBy->setObjectName(QStringLiteral("TxtSharedBy"));
-    m_sharedBy->setGeometry(Twips::rect(LabelLeft, top, SheetWidth - LabelLeft, ArmourLabelHeight));
-    top += RowHeight;
+    m_sharedBy->setWordWrap(true);
+    m_sharedBy->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_sharedBy->setGeometry(Twips::rect(LabelLeft, top, SheetWidth - 2 * LabelLeft, 2 * RowHeight));
+    top += 2 * RowHeight;
     m_warheadFields = new QWidget(m_sheet);
     fieldsTop = addVersesFields(m_warheadFields, 0);
     for (QStringView key : WeaponKeys::Warhead) {
@@ -133,6 +135,7 @@ void WeaponsPage::createSheet()
     m_users->setObjectName(QStringLiteral("TxtUsers"));
     m_users->setWordWrap(true);
     m_users->setTextFormat(Qt::RichText);
+    m_users->setTextInteractionFlags(Qt::TextBrowserInteraction);
     m_users->setGeometry(Twips::rect(DefaultLeft, top, SheetWidth - 2 * DefaultLeft, 3 * RowHeight));
     connect(m_users, &QLabel::linkActivated, this, &WeaponsPage::onLinkActivated);
     m_sheet->resize(Twips::rect(0, 0, SheetWidth, top + 3 * RowHeight).size());
