@@ -1,9 +1,13 @@
 // Opening and saving whole rules files through the main window, as the toolbar commands do:
 // FrmMain::OpenRules and FrmMain::SaveRules, each showing the modal load and save dialog;
+// listing the weapons of an opened file and recording their differences, as opening does;
 // and the change overview of a long change list: showing it and narrowing it by its filter.
+#include "ChangeRecorder.h"
 #include "FrmMain.h"
 #include "GeneratedFiles.h"
 #include "MdlRulesINI.h"
+#include "WeaponCatalog.h"
+#include "WeaponsComparison.h"
 #include "_ClsChangesList.h"
 
 #include <QApplication>
@@ -59,6 +63,21 @@ void Open(benchmark::State &state, const RulesCase &rules)
             state.SkipWithError("open failed");
     }
     describe(state);
+}
+
+// The weapons' part of opening, on a fresh change list each time.
+void Weapons(benchmark::State &state, const RulesCase &rules)
+{
+    useDefaults(rules.defaultsFile);
+    if (!open(rules.workFile))
+        state.SkipWithError("open failed");
+    ChangeRecorder changes([] { return window->GlobalChanges(); });
+    for (auto _ : state) {
+        changes.Clear();
+        WeaponsComparison(changes).Compare();
+    }
+    describe(state);
+    state.counters["weapons"] = double(WeaponCatalog::Build(WorkLines, WorkIndex).Weapons().size());
 }
 
 void Save(benchmark::State &state, const RulesCase &rules)
@@ -168,7 +187,8 @@ QList<RulesCase> rulesCases()
 
 void registerBenchmarks(const QList<RulesCase> &cases)
 {
-    for (const auto &[name, function] : {std::pair{"Open", &Open}, std::pair{"Save", &Save}}) {
+    for (const auto &[name, function] :
+         {std::pair{"Open", &Open}, std::pair{"Save", &Save}, std::pair{"Weapons", &Weapons}}) {
         for (const RulesCase &rules : cases) {
             benchmark::RegisterBenchmark(
                 (QLatin1String(name) + QLatin1Char('/') + rules.name).toUtf8().constData(), function, rules)

@@ -2,6 +2,7 @@
 
 #include "ChangeRecorder.h"
 #include "MdlRulesINI.h"
+#include "WeaponsComparison.h"
 
 #include <array>
 
@@ -36,6 +37,8 @@ DefaultsComparison::DefaultsComparison(ChangeRecorder &changes) : m_changes(chan
 void DefaultsComparison::Compare(const QStringList &landTypeTags, const QStringList &movementTags) const
 {
     using namespace MdlRulesINI;
+    // The weapons follow the aircraft that the filling recorded last.
+    WeaponsComparison(m_changes).Compare();
     const QString tiberium = QStringLiteral("Tiberium");
     for (const TiberiumEntry &entry : TiberiumEntries) {
         const QString section = QString::fromUtf8(entry.section);

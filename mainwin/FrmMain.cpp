@@ -16,6 +16,7 @@
 #include "TamblorIds.h"
 #include "TiberiumPage.h"
 #include "Twips.h"
+#include "WeaponsPage.h"
 #include "_ClsChangesList.h"
 
 #include <QAction>
@@ -173,7 +174,7 @@ void FrmMain::createPages()
     UnitGrid = placedPage(new CtlUnitGrid(this), "UnitGrid", 8415, 4455);
     InfantryGrid = placedPage(new CtlUnitGrid(this), "InfantryGrid", 7335, 3735);
     AircraftGrid = placedPage(new CtlUnitGrid(this), "AircraftGrid", 7935, 4095);
-    WaffenGrid = placedPage(new QWidget(this), "WaffenGrid", 8895, 5055);
+    WaffenGrid = placedPage(new WeaponsPage(m_changes, this), "WaffenGrid", 8895, 5055);
     LandGrid = placedPage(new LandPage(m_changes, this), "LandGrid", 8895, 5055);
 }
 
@@ -198,6 +199,7 @@ void FrmMain::connectRecording()
                     RecordGridEdit(category, Unit, Item, Value, DefaultValue);
                 });
     connect(UnitGrid, &CtlUnitGrid::ActBuildingProp, this, &FrmMain::UnitGrid_ActBuildingProp);
+    connect(WaffenGrid, &WeaponsPage::UnitChosen, this, &FrmMain::ShowUnitOfKind);
 }
 
 void FrmMain::connectDocument()
@@ -420,6 +422,7 @@ void FrmMain::TabMain_Click()
         AircraftGrid->show();
     } else if (caption == QLatin1String("Waffen")) {
         WaffenGrid->show();
+        WaffenGrid->FillWeaponsPage();
     } else if (caption == QStringLiteral("Gelände")) {
         LandGrid->show();
         LandGrid->SelectFirstLandType();
@@ -517,4 +520,14 @@ void FrmMain::UnitGrid_ActBuildingProp(const QString &Unit, const QString &Item,
             return;
         }
     }
+}
+
+void FrmMain::ShowUnitOfKind(int kind, const QString &SektionName)
+{
+    const std::array<CtlUnitGrid *, 4> grids{BuildingGrid, UnitGrid, InfantryGrid, AircraftGrid};
+    if (kind < 0 || kind >= int(grids.size()))
+        return;
+    // The unit tabs follow "Allgemein" and "Tiberium" in the kinds' order.
+    TabMain->setCurrentIndex(TabCaptions.indexOf(QStringLiteral("Gebäude")) + kind);
+    grids[kind]->ShowUnitWithId(SektionName);
 }

@@ -19,6 +19,7 @@ class QFrame;
 class QTabBar;
 class QToolBar;
 class TiberiumPage;
+class WeaponsPage;
 
 // The editor's document window: toolbar commands, the tab strip with its eight pages,
 // the change list and the recording of the pages' edits.
@@ -100,6 +101,8 @@ private:
     void RecordGridEdit(const QString &Abschnitt, const QString &Name, const QString &Item,
                         const QString &Value, const QString &DefaultValue);
     void UnitGrid_ActBuildingProp(const QString &Unit, const QString &Item, const QString &Value);
+    // Opens the tab of a unit's kind (0 buildings ... 3 aircraft) with the unit on its page.
+    void ShowUnitOfKind(int kind, const QString &SektionName);
 
     QString m_programDir;
     QString m_componentsDir;
@@ -125,7 +128,7 @@ private:
     CtlUnitGrid *UnitGrid = nullptr;
     CtlUnitGrid *InfantryGrid = nullptr;
     CtlUnitGrid *AircraftGrid = nullptr;
-    QWidget *WaffenGrid = nullptr;
+    WeaponsPage *WaffenGrid = nullptr;
     LandPage *LandGrid = nullptr;
     QFileDialog *CommDlg = nullptr;
     QFileDialog *m_defaultsDialog = nullptr;

@@ -263,6 +263,18 @@ void CtlUnitGrid::ShowUnit(qint16 UnitIndex, int ImageIndex)
     m_page->ShowUnit(*m_units.at(UnitIndex), row ? row->ShownPicture() : m_defaultPicture);
 }
 
+bool CtlUnitGrid::ShowUnitWithId(const QString &SektionName)
+{
+    const auto shown = std::find_if(m_shownUnits.cbegin(), m_shownUnits.cend(),
+                                    [&](qint16 i) { return m_units.at(i)->SektionName == SektionName; });
+    if (shown == m_shownUnits.cend())
+        return false;
+    const int position = static_cast<int>(shown - m_shownUnits.cbegin());
+    m_pictureScroll->setValue(std::min(position, m_pictureScroll->maximum()));
+    ShowUnit(*shown, position - m_pictureScroll->value() + 1);
+    return true;
+}
+
 void CtlUnitGrid::onRowClicked(int row)
 {
     const qsizetype position = m_pictureScroll->value() + row - 1;

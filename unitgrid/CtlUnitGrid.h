@@ -38,6 +38,9 @@ public:
     std::shared_ptr<UnitValueType> GetUnit(qint16 Index) const;
     QStringList GetUnitList() const;
     void RefreshUnits();
+    // Scrolls the unit with this id into the list and shows it on the page; false when the
+    // grid holds no such unit or the faction filter hides it.
+    bool ShowUnitWithId(const QString &SektionName);
     // Reports and stores an edit of any unit without touching the page.
     void ChangeValue(qint16 UnitIndex, const QString &ItemName, const QString &NewValue);
     // Forgets the units and the buildings; the screen keeps the old ones until the next fill.

@@ -14,7 +14,9 @@
 #include "TestFiles.h"
 #include "TestWidgets.h"
 #include "Twips.h"
+#include "UnitPictureRow.h"
 #include "UnitValueType.h"
+#include "WeaponsPage.h"
 #include "_ClsChangesList.h"
 
 #include <QAction>
@@ -186,8 +188,9 @@ private slots:
         editor.open(missing);
         QVERIFY(MessageBox::lastShown());
         QCOMPARE(MessageBox::lastShown()->icon, MessageBox::Warning);
-        QCOMPARE(MessageBox::lastShown()->text,
-                 u"Datei konnte nicht gelesen werden...\n%1: Datei oder Ordner nicht gefunden."_qs.arg(missing));
+        QCOMPARE(
+            MessageBox::lastShown()->text,
+            u"Datei konnte nicht gelesen werden...\n%1: Datei oder Ordner nicht gefunden."_qs.arg(missing));
         QCOMPARE(editor.window->CurrentFile(), editor.workFile);
         QCOMPARE(WorkLines, before);
         QCOMPARE(editor.window->GlobalChanges()->Count(), changes);
@@ -298,9 +301,10 @@ private slots:
         editor.click(FrmMain::SaveAs);
         QVERIFY(MessageBox::lastShown());
         QCOMPARE(MessageBox::lastShown()->icon, MessageBox::Warning);
-        QCOMPARE(MessageBox::lastShown()->text,
-                 u"Datei konnte nicht geschrieben werden...\n%1: Die Datei lässt sich nicht schreiben."_qs.arg(
-                     folder));
+        QCOMPARE(
+            MessageBox::lastShown()->text,
+            u"Datei konnte nicht geschrieben werden...\n%1: Die Datei lässt sich nicht schreiben."_qs.arg(
+                folder));
         QCOMPARE(editor.window->CurrentFile(), editor.workFile);
         QVERIFY(QFileInfo(folder).isDir());
 
@@ -640,6 +644,27 @@ private slots:
                                        QStringLiteral("MCV"));
         QCOMPARE(undeploysInto(0), QString());
         QCOMPARE(undeploysInto(2), QString());
+    }
+
+    void weaponUserLinkOpensItsUnit()
+    {
+        Editor editor;
+        editor.open(editor.workFile);
+        editor.selectTab(QStringLiteral("Waffen"));
+        auto *weapons = editor.window->findChild<WeaponsPage *>(QStringLiteral("WaffenGrid"));
+        QVERIFY(weapons && weapons->isVisible());
+
+        // The last vehicle, below the list's first rows; the page tests drive the link itself.
+        emit weapons->UnitChosen(1, QStringLiteral("HOVERTNK"));
+        QCOMPARE(editor.tabs()->tabText(editor.tabs()->currentIndex()), QStringLiteral("Einheiten"));
+        auto *vehicles = editor.window->findChild<CtlUnitGrid *>(QStringLiteral("UnitGrid"));
+        QVERIFY(vehicles->isVisible());
+        QCOMPARE(vehicles->findChild<QLabel *>(QStringLiteral("TxtUnitName"))->text(),
+                 QStringLiteral("Schwebepanzer"));
+        bool rowShown = false;
+        for (const UnitPictureRow *row : vehicles->findChildren<UnitPictureRow *>())
+            rowShown |= row->isVisible() && row->toolTip() == QStringLiteral("Schwebepanzer");
+        QVERIFY(rowShown);
     }
 };
 

@@ -14,7 +14,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -127,6 +129,7 @@ bool ScreenshotTaker::run()
                      QStringLiteral("marks-gebaeude.png")) &&
            shootUnit(window, QStringLiteral("Einheiten"), QStringLiteral("Schwebepanzer"),
                      QStringLiteral("marks-neue-einheit.png")) &&
+           shootWeapon(window, QStringLiteral("120mm"), QStringLiteral("waffen-sprengkopf.png")) &&
            shootManyDifferences(window);
 }
 
@@ -265,6 +268,23 @@ bool ScreenshotTaker::shootUnit(FrmMain &window, const QString &tab, const QStri
         }
     }
     return fail(QStringLiteral("no unit %1 on the tab %2").arg(unitName, tab));
+}
+
+bool ScreenshotTaker::shootWeapon(FrmMain &window, const QString &weaponId, const QString &fileName)
+{
+    if (!selectTab(window, QStringLiteral("Waffen")))
+        return false;
+    auto *list = window.findChild<QListWidget *>(QStringLiteral("LstWeapons"));
+    const QList<QListWidgetItem *> items =
+        list ? list->findItems(weaponId, Qt::MatchExactly) : QList<QListWidgetItem *>();
+    auto *sheet = window.findChild<QScrollArea *>(QStringLiteral("WeaponSheetScroll"));
+    if (items.isEmpty() || !sheet)
+        return fail(QStringLiteral("no weapon %1 on the weapons page").arg(weaponId));
+    list->scrollToItem(items.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
+    sheet->verticalScrollBar()->setValue(sheet->verticalScrollBar()->maximum());
+    QTest::qWait(SettleMs);
+    return save(window, fileName);
 }
 
 bool ScreenshotTaker::shootManyDifferences(FrmMain &window)

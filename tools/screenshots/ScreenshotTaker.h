@@ -28,6 +28,8 @@ private:
     bool shootCategory(FrmMain &window, const QString &category, const QString &key, const QString &fileName);
     // The unit of that name on the given tab, chosen in its picture column.
     bool shootUnit(FrmMain &window, const QString &tab, const QString &unitName, const QString &fileName);
+    // The weapon with that id on the weapons page, scrolled down to its warhead.
+    bool shootWeapon(FrmMain &window, const QString &weaponId, const QString &fileName);
     // A large generated file and a mod of it that changes nearly every value.
     bool shootManyDifferences(FrmMain &window);
     bool save(QWidget &widget, const QString &fileName);

@@ -1,0 +1,348 @@
+#include "WeaponsPage.h"
+
+#include "ArmourVerses.h"
+#include "ChangeRecorder.h"
+#include "DesignFont.h"
+#include "DifferenceMark.h"
+#include "MdlRulesINI.h"
+#include "PageControls.h"
+#include "PictureButton.h"
+#include "Twips.h"
+#include "WeaponKeys.h"
+#include "WidgetTag.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QResizeEvent>
+#include <QScopedValueRollback>
+#include <QScrollArea>
+
+namespace {
+
+using namespace MdlRulesINI;
+
+constexpr QStringView Category = u"Waffen";
+
+// Layout in twips; the sheet's controls are placed relative to it.
+constexpr int ListWidth = 2295;
+constexpr int SearchHeight = 285;
+constexpr int ListTop = 360;
+constexpr int SheetLeft = 2415;
+constexpr int SheetWidth = 6135;
+constexpr int RowHeight = 360;
+constexpr int BoxHeight = 285;
+constexpr int DefaultLeft = 240;
+constexpr int LabelLeft = 480;
+constexpr int BoxLeft = 2040;
+constexpr int BoxWidth = 1815;
+constexpr int MissingLeft = 3000;
+constexpr int ArmourStep = 1140;
+constexpr int ArmourBoxOffset = 270;
+constexpr int ArmourBoxWidth = 810;
+constexpr int ArmourLabelHeight = 240;
+
+QString workValue(const QString &section, QStringView key)
+{
+    return ReadValue(WorkLines, WorkIndex, section, key).Value;
+}
+
+QString defaultValue(const QString &section, QStringView key)
+{
+    return ReadValue(DefLines, DefIndex, section, key).Value;
+}
+
+bool hasSection(const QString &section)
+{
+    return GetSektion(WorkLines, WorkIndex, section).has_value();
+}
+
+QFont boldFont()
+{
+    QFont bold = DesignFont::font({QStringLiteral("MS Sans Serif")});
+    bold.setBold(true);
+    return bold;
+}
+
+const std::array<QString, 4> UnitKindLinks{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
+                                           QStringLiteral("3")};
+
+} // namespace
+
+WeaponsPage::WeaponsPage(ChangeRecorder &changes, QWidget *parent) : QWidget(parent), m_changes(changes)
+{
+    setObjectName(QStringLiteral("WaffenGrid"));
+    setFont(DesignFont::font(DesignFont::arialMetricFamilies()));
+    createList();
+    createSheet();
+}
+
+void WeaponsPage::createList()
+{
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("TxtSearch"));
+    m_search->setPlaceholderText(QStringLiteral("Suchen..."));
+    m_search->setClearButtonEnabled(true);
+    m_search->setGeometry(Twips::rect(0, 0, ListWidth, SearchHeight));
+    connect(m_search, &QLineEdit::textChanged, this, &WeaponsPage::filterList);
+
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("LstWeapons"));
+    m_list->setGeometry(Twips::rect(0, ListTop, ListWidth, 4695));
+    connect(m_list, &QListWidget::currentRowChanged, this, &WeaponsPage::showSelectedWeapon);
+}
+
+void WeaponsPage::createSheet()
+{
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("WeaponSheetScroll"));
+    m_scroll->move(Twips::point(SheetLeft, 0));
+    m_sheet = new QWidget;
+    m_sheet->setObjectName(QStringLiteral("WeaponSheet"));
+    m_sheet->setAutoFillBackground(true);
+    QPalette white = m_sheet->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    m_sheet->setPalette(white);
+
+    int top = addHeading(m_sheet, m_weaponName, m_weaponMissing, 120);
+    m_weaponFields = new QWidget(m_sheet);
+    int fieldsTop = 0;
+    for (QStringView key : WeaponKeys::Weapon) {
+        const bool choice = key == u"Projectile" || key == WeaponKeys::WarheadKey;
+        fieldsTop = addField(m_weaponFields, m_weaponValues, key, choice, fieldsTop);
+    }
+    m_weaponFields->setGeometry(Twips::rect(0, top, SheetWidth, fieldsTop));
+    top += fieldsTop + 120;
+
+    top = addHeading(m_sheet, m_warheadName, m_warheadMissing, top);
+    m_sharedBy = new QLabel(m_sheet);
+    m_sharedBy->setObjectName(QStringLiteral("TxtSharedBy"));
+    m_sharedBy->setWordWrap(true);
+    m_sharedBy->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_sharedBy->setGeometry(Twips::rect(LabelLeft, top, SheetWidth - 2 * LabelLeft, 2 * RowHeight));
+    top += 2 * RowHeight;
+    m_warheadFields = new QWidget(m_sheet);
+    fieldsTop = addVersesFields(m_warheadFields, 0);
+    for (QStringView key : WeaponKeys::Warhead) {
+        if (key != WeaponKeys::VersesKey)
+            fieldsTop = addField(m_warheadFields, m_warheadValues, key, false, fieldsTop);
+    }
+    m_warheadFields->setGeometry(Twips::rect(0, top, SheetWidth, fieldsTop));
+    top += fieldsTop + 120;
+
+    m_users = new QLabel(m_sheet);
+    m_users->setObjectName(QStringLiteral("TxtUsers"));
+    m_users->setWordWrap(true);
+    m_users->setTextFormat(Qt::RichText);
+    m_users->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    m_users->setGeometry(Twips::rect(DefaultLeft, top, SheetWidth - 2 * DefaultLeft, 3 * RowHeight));
+    connect(m_users, &QLabel::linkActivated, this, &WeaponsPage::onLinkActivated);
+    m_sheet->resize(Twips::rect(0, 0, SheetWidth, top + 3 * RowHeight).size());
+    m_scroll->setWidget(m_sheet);
+}
+
+int WeaponsPage::addHeading(QWidget *parent, QLabel *&name, QLabel *&missing, int top)
+{
+    name = new QLabel(parent);
+    name->setFont(boldFont());
+    name->setGeometry(Twips::rect(DefaultLeft, top, MissingLeft - DefaultLeft, BoxHeight));
+    missing = new QLabel(QStringLiteral("Abschnitt fehlt"), parent);
+    missing->setGeometry(Twips::rect(MissingLeft, top, SheetWidth - MissingLeft, BoxHeight));
+    missing->hide();
+    return top + RowHeight;
+}
+
+int WeaponsPage::addField(QWidget *parent, QList<Field> &fields, QStringView key, bool choice, int top)
+{
+    Field field;
+    field.key = key.toString();
+    PageControls::newRowLabel(parent, field.key + u':', LabelLeft, top, BoxHeight);
+    if (choice) {
+        field.choices = new QComboBox(parent);
+        field.choices->setEditable(true);
+        field.choices->setInsertPolicy(QComboBox::NoInsert);
+        field.choices->setGeometry(Twips::rect(BoxLeft, top, BoxWidth, BoxHeight));
+        field.box = field.choices->lineEdit();
+    } else {
+        field.box = new QLineEdit(parent);
+        field.box->setGeometry(Twips::rect(BoxLeft, top, BoxWidth, BoxHeight));
+    }
+    (field.choices ? static_cast<QWidget *>(field.choices) : field.box)->setObjectName(field.key);
+    field.defaultButton = PageControls::newDefaultButton(parent, QStringLiteral("DefBttn") + field.key,
+                                                         DefaultLeft, top + (BoxHeight - 225) / 2);
+    fields.append(field);
+    return top + RowHeight;
+}
+
+int WeaponsPage::addVersesFields(QWidget *parent, int top)
+{
+    PageControls::newRowLabel(parent, WeaponKeys::VersesKey.toString() + u':', LabelLeft, top, BoxHeight);
+    top += RowHeight;
+    for (int i = 0; i < int(WeaponKeys::Armours.size()); ++i) {
+        const int left = DefaultLeft + i * ArmourStep;
+        const QString armour = WeaponKeys::Armours[i].toString();
+        auto *label = new QLabel(armour, parent);
+        label->setGeometry(Twips::rect(left + ArmourBoxOffset, top, ArmourBoxWidth, ArmourLabelHeight));
+        Field field;
+        field.key = WeaponKeys::VersesKey.toString();
+        field.versesPart = i;
+        field.box = new QLineEdit(parent);
+        field.box->setObjectName(QStringLiteral("Verses_") + armour);
+        field.box->setGeometry(
+            Twips::rect(left + ArmourBoxOffset, top + ArmourLabelHeight, ArmourBoxWidth, BoxHeight));
+        field.defaultButton = PageControls::newDefaultButton(
+            parent, QStringLiteral("DefBttnVerses_") + armour, left, top + ArmourLabelHeight + 30);
+        m_warheadValues.append(field);
+    }
+    return top + ArmourLabelHeight + RowHeight;
+}
+
+void WeaponsPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int height = event->size().height();
+    m_list->resize(m_list->width(), std::max(0, height - m_list->y()));
+    m_scroll->resize(std::max(0, width() - m_scroll->x()), height);
+}
+
+void WeaponsPage::FillWeaponsPage()
+{
+    m_catalog = WeaponCatalog::Build(WorkLines, WorkIndex);
+    const QString selected = m_weaponId;
+    {
+        const QSignalBlocker blocker(m_list);
+        m_list->clear();
+        for (const WeaponEntry &weapon : m_catalog.Weapons())
+            m_list->addItem(weapon.Id);
+    }
+    const qsizetype keep = m_catalog.IndexOf(selected);
+    filterList();
+    m_list->setCurrentRow(int(keep >= 0 ? keep : 0));
+    showSelectedWeapon();
+}
+
+void WeaponsPage::filterList()
+{
+    const QString text = m_search->text().trimmed();
+    for (int row = 0; row < m_list->count(); ++row) {
+        QListWidgetItem *item = m_list->item(row);
+        item->setHidden(!item->text().contains(text, Qt::CaseInsensitive));
+    }
+}
+
+void WeaponsPage::showSelectedWeapon()
+{
+    const int row = m_list->currentRow();
+    if (row < 0 || row >= m_catalog.Weapons().size()) {
+        m_sheet->hide();
+        return;
+    }
+    m_sheet->show();
+    showWeapon(m_catalog.Weapons().at(row));
+}
+
+void WeaponsPage::showWeapon(const WeaponEntry &weapon)
+{
+    const QScopedValueRollback filling(m_filling, true);
+    m_weaponId = weapon.Id;
+    m_weaponName->setText(weapon.Id);
+    const bool present = hasSection(weapon.Id);
+    m_weaponMissing->setVisible(!present);
+    m_weaponFields->setVisible(present);
+    if (present)
+        fillFields(m_weaponValues, weapon.Id);
+    showWarhead(weapon.Warhead, weapon.Id);
+    showUsers(weapon);
+}
+
+void WeaponsPage::showWarhead(const QString &warhead, const QString &weaponId)
+{
+    const QScopedValueRollback filling(m_filling, true);
+    m_warheadId = warhead;
+    m_warheadName->setText(warhead);
+    const bool named = !warhead.isEmpty();
+    const bool present = named && hasSection(warhead);
+    m_warheadName->setVisible(named);
+    m_warheadMissing->setVisible(named && !present);
+    m_warheadFields->setVisible(present);
+    const QStringList sharing = m_catalog.SharingWarhead(warhead, weaponId);
+    m_sharedBy->setText(sharing.isEmpty() ? QString() : QStringLiteral("auch von: ") + sharing.join(u", "));
+    m_sharedBy->setVisible(named);
+    if (present)
+        fillFields(m_warheadValues, warhead);
+}
+
+void WeaponsPage::showUsers(const WeaponEntry &weapon)
+{
+    QStringList links;
+    for (const WeaponUser &user : weapon.Users) {
+        const QString name = workValue(user.SektionName, u"Name");
+        const QString shown =
+            name.isEmpty() ? user.SektionName : name + QStringLiteral(" (") + user.SektionName + u')';
+        links.append(
+            QStringLiteral("<a href=\"%1:%2\">%3</a>")
+                .arg(UnitKindLinks[user.Kind], user.SektionName.toHtmlEscaped(), shown.toHtmlEscaped()));
+    }
+    m_users->setText(QStringLiteral("Benutzt von: ") + links.join(QStringLiteral(", ")));
+}
+
+void WeaponsPage::fillFields(QList<Field> &fields, const QString &section)
+{
+    for (Field &field : fields) {
+        if (field.choices) {
+            field.choices->clear();
+            field.choices->addItems(WeaponCatalog::NamedValues(WorkLines, field.key));
+        }
+        const QString work = workValue(section, field.key);
+        const QString def = defaultValue(section, field.key);
+        if (field.versesPart < 0)
+            showField(field, work, def);
+        else
+            showField(field, ArmourVerses::part(work, field.versesPart),
+                      ArmourVerses::part(def, field.versesPart));
+        field.box->disconnect(this);
+        field.defaultButton->disconnect(this);
+        connect(field.box, &QLineEdit::textChanged, this,
+                [this, field, section] { onFieldEdited(field, section); });
+        connect(field.defaultButton, &PictureButton::clicked, this, [this, field] { useDefault(field); });
+    }
+}
+
+void WeaponsPage::showField(Field &field, const QString &value, const QString &defaultValue)
+{
+    field.box->setText(value);
+    PageControls::setDefault(field.defaultButton, defaultValue);
+    DifferenceMark::set(field.choices ? static_cast<QWidget *>(field.choices) : field.box,
+                        value != defaultValue);
+}
+
+void WeaponsPage::onFieldEdited(const Field &field, const QString &section)
+{
+    if (m_filling)
+        return;
+    const QString text = field.box->text();
+    const QString value = field.versesPart < 0
+                              ? text
+                              : ArmourVerses::withPart(workValue(section, field.key), field.versesPart, text);
+    SetWorkValue(section, field.key, value);
+    m_changes.RecordPageChange(section, Category.toString(), section, field.key, value, QString());
+    DifferenceMark::set(field.choices ? static_cast<QWidget *>(field.choices) : field.box,
+                        text != WidgetTag::of(field.defaultButton));
+    if (field.key == WeaponKeys::WarheadKey && field.versesPart < 0 && section == m_weaponId) {
+        m_catalog = WeaponCatalog::Build(WorkLines, WorkIndex);
+        const qsizetype weapon = m_catalog.IndexOf(m_weaponId);
+        showWarhead(weapon < 0 ? text : m_catalog.Weapons().at(weapon).Warhead, m_weaponId);
+    }
+}
+
+void WeaponsPage::useDefault(const Field &field)
+{
+    field.box->setText(WidgetTag::of(field.defaultButton));
+}
+
+void WeaponsPage::onLinkActivated(const QString &link)
+{
+    const qsizetype colon = link.indexOf(u':');
+    emit UnitChosen(link.first(colon).toInt(), link.sliced(colon + 1));
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "WeaponCatalog.h"
+
+#include <QList>
+#include <QWidget>
+
+class ChangeRecorder;
+class PictureButton;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QScrollArea;
+
+// The page of the tab "Waffen": the weapons that the listed units name, and the values of the
+// selected weapon and its warhead. Every user edit goes straight into the working file and
+// is recorded under "Waffen"; showing a weapon writes and records nothing.
+class WeaponsPage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit WeaponsPage(ChangeRecorder &changes, QWidget *parent = nullptr);
+
+    // Lists the working file's weapons anew, keeping the selected one where it is still named.
+    void FillWeaponsPage();
+
+signals:
+    // A unit of "Benutzt von:" was chosen: its kind (0 buildings ... 3 aircraft) and id.
+    void UnitChosen(int kind, const QString &sektionName);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // One value of a section: its key, the box that edits it and the button of its default.
+    struct Field {
+        QString key;
+        QLineEdit *box = nullptr;
+        QComboBox *choices = nullptr; // set for the drop-downs
+        PictureButton *defaultButton = nullptr;
+        int versesPart = -1; // the armour of a Verses part; -1 for a whole value
+    };
+
+    void createList();
+    void createSheet();
+    int addHeading(QWidget *parent, QLabel *&name, QLabel *&missing, int top);
+    int addField(QWidget *parent, QList<Field> &fields, QStringView key, bool choice, int top);
+    int addVersesFields(QWidget *parent, int top);
+    void placeSheetBelow(QWidget *above, QWidget *widget) const;
+
+    void filterList();
+    void showSelectedWeapon();
+    void showWeapon(const WeaponEntry &weapon);
+    void showWarhead(const QString &warhead, const QString &weaponId);
+    void showUsers(const WeaponEntry &weapon);
+    void fillFields(QList<Field> &fields, const QString &section);
+    void showField(Field &field, const QString &value, const QString &defaultValue);
+
+    void onFieldEdited(const Field &field, const QString &section);
+    void useDefault(const Field &field);
+    void onLinkActivated(const QString &link);
+
+    ChangeRecorder &m_changes;
+    WeaponCatalog m_catalog;
+    bool m_filling = false;
+    QString m_weaponId;  // the weapon on the sheet
+    QString m_warheadId; // its warhead as first named; empty without one
+
+    QLineEdit *m_search = nullptr;
+    QListWidget *m_list = nullptr;
+    QScrollArea *m_scroll = nullptr;
+    QWidget *m_sheet = nullptr;
+    QLabel *m_weaponName = nullptr;
+    QLabel *m_weaponMissing = nullptr;
+    QWidget *m_weaponFields = nullptr;
+    QLabel *m_warheadName = nullptr;
+    QLabel *m_warheadMissing = nullptr;
+    QLabel *m_sharedBy = nullptr;
+    QWidget *m_warheadFields = nullptr;
+    QLabel *m_users = nullptr;
+    QList<Field> m_weaponValues;
+    QList<Field> m_warheadValues;
+};

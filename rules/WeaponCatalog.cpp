@@ -1,0 +1,126 @@
+#include "WeaponCatalog.h"
+
+#include "RulesLine.h"
+#include "WeaponKeys.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+// The value of a line that is "key=...", without its note.
+QStringView valueOf(QStringView line, qsizetype keyLength)
+{
+    const RulesLine::KeyLineParts parts = RulesLine::split(line, keyLength);
+    return line.sliced(parts.valueStart, parts.valueLength);
+}
+
+bool namesNothing(QStringView value)
+{
+    return value.isEmpty() || value.compare(u"none", Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+const QStringList &WeaponCatalog::UnitListSections()
+{
+    static const QStringList sections{QStringLiteral("BuildingTypes"), QStringLiteral("VehicleTypes"),
+                                      QStringLiteral("InfantryTypes"), QStringLiteral("AircraftTypes")};
+    return sections;
+}
+
+WeaponCatalog WeaponCatalog::Build(const OptionalLines &lines, const SektionIndex &index)
+{
+    using namespace MdlRulesINI;
+    WeaponCatalog catalog;
+    for (int kind = 0; kind < UnitListSections().size(); ++kind) {
+        const OptionalLines list = GetSektion(lines, index, UnitListSections().at(kind));
+        const OptionalLines entries = GetSektionKeys(list);
+        if (!entries)
+            continue;
+        for (const QString &entry : *entries) {
+            const QString unit = GetKeyValue(list, entry).Value;
+            const OptionalLines body = GetSektion(lines, index, unit);
+            if (body)
+                catalog.addUnitWeapons(*body, {kind, unit});
+        }
+    }
+    catalog.addWarheads(lines, index);
+    return catalog;
+}
+
+void WeaponCatalog::addUnitWeapons(const LineArray &body, const WeaponUser &user)
+{
+    for (const QString &line : body) {
+        for (QStringView key : WeaponKeys::UnitWeaponKeys) {
+            if (!RulesLine::isKeyLine(line, key))
+                continue;
+            const QStringView id = valueOf(line, key.size());
+            if (namesNothing(id))
+                break;
+            const QString upper = id.toString().toUpper();
+            auto found = m_byUpperId.constFind(upper);
+            if (found == m_byUpperId.cend()) {
+                found = m_byUpperId.insert(upper, m_weapons.size());
+                m_weapons.append({id.toString(), {}, {}, false});
+            }
+            QList<WeaponUser> &users = m_weapons[*found].Users;
+            const bool known = std::any_of(users.cbegin(), users.cend(), [&](const WeaponUser &u) {
+                return u.Kind == user.Kind && u.SektionName == user.SektionName;
+            });
+            if (!known)
+                users.append(user);
+            break;
+        }
+    }
+}
+
+void WeaponCatalog::addWarheads(const OptionalLines &lines, const SektionIndex &index)
+{
+    QHash<QString, QString> firstSpelling;
+    for (WeaponEntry &weapon : m_weapons) {
+        const QString named = MdlRulesINI::ReadValue(lines, index, weapon.Id, WeaponKeys::WarheadKey).Value;
+        if (namesNothing(named))
+            continue;
+        const QString upper = named.toUpper();
+        weapon.NamesWarheadFirst = !firstSpelling.contains(upper);
+        if (weapon.NamesWarheadFirst)
+            firstSpelling.insert(upper, named);
+        weapon.Warhead = firstSpelling.value(upper);
+    }
+}
+
+qsizetype WeaponCatalog::IndexOf(QStringView id) const
+{
+    return m_byUpperId.value(id.toString().toUpper(), -1);
+}
+
+QStringList WeaponCatalog::SharingWarhead(QStringView warhead, QStringView except) const
+{
+    QStringList sharing;
+    for (const WeaponEntry &weapon : m_weapons) {
+        if (weapon.Id.compare(except, Qt::CaseInsensitive) != 0 &&
+            weapon.Warhead.compare(warhead, Qt::CaseInsensitive) == 0 && !weapon.Warhead.isEmpty())
+            sharing.append(weapon.Id);
+    }
+    return sharing;
+}
+
+QStringList WeaponCatalog::NamedValues(const OptionalLines &lines, QStringView key)
+{
+    QStringList values;
+    if (!lines)
+        return values;
+    QSet<QString> seen;
+    for (const QString &line : *lines) {
+        if (!RulesLine::isKeyLine(line, key))
+            continue;
+        const QString value = valueOf(line, key.size()).toString();
+        if (!value.isEmpty() && !seen.contains(value.toUpper())) {
+            seen.insert(value.toUpper());
+            values.append(value);
+        }
+    }
+    return values;
+}
