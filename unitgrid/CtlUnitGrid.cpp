@@ -263,6 +263,18 @@ void CtlUnitGrid::ShowUnit(qint16 UnitIndex, int ImageIndex)
     m_page->ShowUnit(*m_units.at(UnitIndex), row ? row->ShownPicture() : m_defaultPicture);
 }
 
+void CtlUnitGrid::SelectUnit(qint16 UnitIndex)
+{
+    const qsizetype position = m_shownUnits.indexOf(UnitIndex);
+    if (position < 0)
+        return;
+    const int visibleRows = std::max(UnitGridScroll::WholeRows(m_column->InnerHeight()), 1);
+    const int first = m_pictureScroll->value();
+    if (position < first || position >= first + visibleRows)
+        m_pictureScroll->setValue(static_cast<int>(position));
+    ShowUnit(UnitIndex, static_cast<int>(position) - m_pictureScroll->value() + 1);
+}
+
 void CtlUnitGrid::onRowClicked(int row)
 {
     const qsizetype position = m_pictureScroll->value() + row - 1;

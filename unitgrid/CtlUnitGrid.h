@@ -40,6 +40,10 @@ public:
     void RefreshUnits();
     // Reports and stores an edit of any unit without touching the page.
     void ChangeValue(qint16 UnitIndex, const QString &ItemName, const QString &NewValue);
+    // The unit on the page (an index into the grid's records).
+    qint16 CurrentUnit() const { return m_curUnit; }
+    // Puts unit UnitIndex on the page and scrolls the column to it, when the filter shows it.
+    void SelectUnit(qint16 UnitIndex);
     // Forgets the units and the buildings; the screen keeps the old ones until the next fill.
     void ResetMemory();
 
