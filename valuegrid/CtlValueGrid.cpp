@@ -9,10 +9,12 @@
 #include "WidgetTag.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <limits>
 
@@ -292,6 +294,15 @@ void CtlValueGrid::RefreshScroll()
         VScroll1->setEnabled(true);
         VScroll1->setMaximum(Count() - fit + 1);
     }
+    // A click into the trough moves by the rows that fit, an arrow by one.
+    VScroll1->setPageStep(fit);
+}
+
+void CtlValueGrid::wheelEvent(QWheelEvent *event)
+{
+    if (VScroll1->isEnabled())
+        QCoreApplication::sendEvent(VScroll1, event);
+    event->accept();
 }
 
 void CtlValueGrid::RefreshRows()

@@ -39,6 +39,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // The wheel scrolls the rows wherever it turns over the grid.
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void createTemplates();
