@@ -111,6 +111,10 @@ FrmMain::FrmMain(QString programDir, const QString &componentsDir, QWidget *pare
     createPages();
     connectRecording();
     connectDocument();
+    auto *find = new QAction(this);
+    find->setShortcut(QKeySequence::Find);
+    connect(find, &QAction::triggered, this, &FrmMain::FocusSearch);
+    addAction(find);
     // Ctrl+Z and Ctrl+Y undo the document's edits, also while a text field has the focus.
     qApp->installEventFilter(this);
 
@@ -343,6 +347,16 @@ void FrmMain::ShowWorkingFileAnew()
     AlgGrid->Combo1()->setCurrentIndex(category);
     TabMain_Click();
     m_trackChanges = true;
+}
+
+void FrmMain::FocusSearch()
+{
+    if (AlgGrid->isVisible())
+        AlgGrid->FocusSearch();
+    for (CtlUnitGrid *grid : {BuildingGrid, UnitGrid, InfantryGrid, AircraftGrid}) {
+        if (grid->isVisible())
+            grid->FocusSearch();
+    }
 }
 
 void FrmMain::DocumentFileChanged(const QString &path, bool opened)

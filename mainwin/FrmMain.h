@@ -95,6 +95,8 @@ private:
     // A successful open or save: the file shown in the title, its stamp and the saved state.
     void DocumentFileChanged(const QString &path, bool opened);
     void UpdateTitle();
+    // Ctrl+F: the cursor into the search field of the page shown.
+    void FocusSearch();
     // Asks, when there are unsaved edits, whether to save them; false when the user cancels
     // or saving fails.
     bool MaySetDocumentAside();

@@ -247,6 +247,29 @@ QString CtlValueGrid::GetValue(const QString &Item) const
     return i == 0 ? QString() : valueOf(i);
 }
 
+QStringList CtlValueGrid::Items() const
+{
+    QStringList items;
+    for (int i = 1; i <= Count(); ++i)
+        items.append(ItemText[i]->text());
+    return items;
+}
+
+QString CtlValueGrid::Description(const QString &Item) const
+{
+    const int i = rowOf(Item);
+    return i == 0 ? QString() : ItemToolTip[i]->text();
+}
+
+void CtlValueGrid::ShowItem(const QString &Item)
+{
+    const int i = rowOf(Item);
+    const int fit = wholeRowsInView();
+    if (i == 0 || (i >= VScroll1->value() && i < VScroll1->value() + fit))
+        return;
+    VScroll1->setValue(i);
+}
+
 void CtlValueGrid::SetValue(const QString &Item, const QString &NewValue)
 {
     const int i = rowOf(Item);
