@@ -345,7 +345,11 @@ void FrmMain::ShowWorkingFileAnew()
     for (size_t i = 0; i < grids.size(); ++i)
         grids[i]->SelectUnit(units[i]);
     AlgGrid->Combo1()->setCurrentIndex(category);
-    TabMain_Click();
+    // The terrain page stays on its terrain type; showing a tab would go back to the first.
+    if (LandGrid->isVisible())
+        LandGrid->RefillShownLandType();
+    else
+        TabMain_Click();
     m_trackChanges = true;
 }
 

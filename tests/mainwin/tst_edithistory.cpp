@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
@@ -183,6 +184,126 @@ private slots:
         QCOMPARE(editor.saved(), edited);
         QVERIFY(editor.entry().startsWith(QLatin1String("0.77 (statt: ")));
         QVERIFY(editor.window->isWindowModified());
+    }
+
+    // Each kind of edit, made with the mouse or keys on its page, is one step: undo puts back the
+    // control, what the next save writes and the overview; redo makes all three as they were.
+    void everyKindOfEditIsUndoneAndRedone_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("control"); // the edited control, found in the shown page
+        QTest::addColumn<QString>("find");    // a unit searched for before, to reach the edited field
+        QTest::addColumn<QString>("first");   // a control clicked before, to reach the edited one
+        QTest::addColumn<QString>("typed");   // empty: the control is clicked
+        QTest::newRow("unit text") << "Gebäude"
+                                   << "BValue(0)"
+                                   << ""
+                                   << ""
+                                   << "4321";
+        // The sample's GDI power plant costs more than the default.
+        QTest::newRow("unit default button") << "Gebäude"
+                                             << "DefBttn(0)"
+                                             << "GDI-Kraftwerk"
+                                             << ""
+                                             << "";
+        QTest::newRow("unit check box") << "Einheiten"
+                                        << "Check1"
+                                        << ""
+                                        << ""
+                                        << "";
+        QTest::newRow("terrain check box of another type") << "Gelände"
+                                                           << "Check3"
+                                                           << ""
+                                                           << "OptLandType(2)"
+                                                           << "";
+        QTest::newRow("terrain percentage") << "Gelände"
+                                            << "Perzent(1)"
+                                            << ""
+                                            << ""
+                                            << "55";
+    }
+
+    void everyKindOfEditIsUndoneAndRedone()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, control);
+        QFETCH(QString, find);
+        QFETCH(QString, first);
+        QFETCH(QString, typed);
+        Editor editor;
+        auto *tabs = editor.window->findChild<QTabBar *>(QStringLiteral("TabMain"));
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->tabText(i) == tab)
+                QVERIFY(TestWidgets::clickVisible(tabs, tabs->tabRect(i).center()));
+        }
+        const auto shown = [&](const QString &name) {
+            for (QWidget *widget : editor.window->findChildren<QWidget *>(name)) {
+                if (widget->isVisible())
+                    return widget;
+            }
+            return static_cast<QWidget *>(nullptr);
+        };
+        if (!find.isEmpty()) {
+            QVERIFY(TestWidgets::clickVisible(shown(QStringLiteral("USearch"))));
+            QTest::keyClicks(QApplication::focusWidget(), find);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        if (!first.isEmpty())
+            QVERIFY(TestWidgets::clickVisible(shown(first)));
+        QWidget *edited = shown(control);
+        QVERIFY(edited);
+        // The page's state: the text of every shown field and the state of every shown switch.
+        const auto pageState = [&] {
+            QStringList state;
+            for (const QLineEdit *field : editor.window->findChildren<QLineEdit *>()) {
+                if (field->isVisible())
+                    state.append(field->objectName() + u'=' + field->text());
+            }
+            for (const QAbstractButton *button : editor.window->findChildren<QAbstractButton *>()) {
+                if (button->isVisible() && button->isCheckable())
+                    state.append(button->objectName() + u'=' + QString::number(button->isChecked()));
+            }
+            return state;
+        };
+        // What the overview shows: its entries with a value, in its own order by category.
+        const auto overview = [&] {
+            QStringList shownEntries;
+            for (const RulesChangeType &change : ChangeEntries::all(*editor.window->GlobalChanges())) {
+                if (!change.Value.isEmpty())
+                    shownEntries.append(change.Abschnitt + u'/' + change.Name + u'/' + change.Wert + u'=' +
+                                        change.Value);
+            }
+            shownEntries.sort();
+            return shownEntries;
+        };
+        const QStringList pageBefore = pageState();
+        const QStringList overviewBefore = overview();
+
+        if (typed.isEmpty()) {
+            QVERIFY(TestWidgets::clickVisible(edited, QPoint(6, edited->height() / 2)));
+        } else {
+            QVERIFY(TestWidgets::clickVisible(edited));
+            qobject_cast<QLineEdit *>(edited)->selectAll();
+            QTest::keyClicks(edited, typed);
+        }
+        editor.page()->Combo1()->setFocus();
+        const QStringList pageAfter = pageState();
+        const QStringList overviewAfter = overview();
+        const QByteArray savedAfter = editor.saved();
+        QVERIFY(pageAfter != pageBefore);
+        QVERIFY(overviewAfter != overviewBefore);
+        QVERIFY(savedAfter != editor.original);
+
+        editor.click(FrmMain::Undo);
+        QCOMPARE(pageState(), pageBefore);
+        QCOMPARE(editor.saved(), editor.original);
+        QCOMPARE(overview(), overviewBefore);
+        QVERIFY(!editor.window->isWindowModified());
+
+        editor.click(FrmMain::Redo);
+        QCOMPARE(pageState(), pageAfter);
+        QCOMPARE(editor.saved(), savedAfter);
+        QCOMPARE(overview(), overviewAfter);
     }
 
     void toolbarButtonsStepThroughSeparateEdits()
