@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -195,32 +196,22 @@ private slots:
         QTest::addColumn<QString>("find");    // a unit searched for before, to reach the edited field
         QTest::addColumn<QString>("first");   // a control clicked before, to reach the edited one
         QTest::addColumn<QString>("typed");   // empty: the control is clicked
-        QTest::newRow("unit text") << "Gebäude"
-                                   << "BValue(0)"
-                                   << ""
-                                   << ""
-                                   << "4321";
+        QTest::addColumn<int>("building");    // the entry chosen in the building dialog that opens, or -1
+        const auto row = [](const char *name, const char *tab, const char *control, const char *find,
+                            const char *first, const char *typed, int building) {
+            QTest::newRow(name) << QString::fromUtf8(tab) << QString::fromUtf8(control)
+                                << QString::fromUtf8(find) << QString::fromUtf8(first)
+                                << QString::fromUtf8(typed) << building;
+        };
+        row("unit text", "Gebäude", "BValue(0)", "", "", "4321", -1);
         // The sample's GDI power plant costs more than the default.
-        QTest::newRow("unit default button") << "Gebäude"
-                                             << "DefBttn(0)"
-                                             << "GDI-Kraftwerk"
-                                             << ""
-                                             << "";
-        QTest::newRow("unit check box") << "Einheiten"
-                                        << "Check1"
-                                        << ""
-                                        << ""
-                                        << "";
-        QTest::newRow("terrain check box of another type") << "Gelände"
-                                                           << "Check3"
-                                                           << ""
-                                                           << "OptLandType(2)"
-                                                           << "";
-        QTest::newRow("terrain percentage") << "Gelände"
-                                            << "Perzent(1)"
-                                            << ""
-                                            << ""
-                                            << "55";
+        row("unit default button", "Gebäude", "DefBttn(0)", "GDI-Kraftwerk", "", "", -1);
+        row("unit check box", "Einheiten", "Check1", "", "", "", -1);
+        row("prerequisite added", "Einheiten", "Command1", "", "", "", 3);
+        // The old building loses its UndeploysInto, the new one gets it: one step with the unit's edit.
+        row("deploy target", "Einheiten", "Command3", "MCV", "", "", 2);
+        row("terrain check box of another type", "Gelände", "Check3", "", "OptLandType(2)", "", -1);
+        row("terrain percentage", "Gelände", "Perzent(1)", "", "", "55", -1);
     }
 
     void everyKindOfEditIsUndoneAndRedone()
@@ -230,6 +221,7 @@ private slots:
         QFETCH(QString, find);
         QFETCH(QString, first);
         QFETCH(QString, typed);
+        QFETCH(int, building);
         Editor editor;
         auto *tabs = editor.window->findChild<QTabBar *>(QStringLiteral("TabMain"));
         for (int i = 0; i < tabs->count(); ++i) {
@@ -252,12 +244,16 @@ private slots:
             QVERIFY(TestWidgets::clickVisible(shown(first)));
         QWidget *edited = shown(control);
         QVERIFY(edited);
-        // The page's state: the text of every shown field and the state of every shown switch.
+        // The page's state: the text of every shown field and list entry, the state of every shown switch.
         const auto pageState = [&] {
             QStringList state;
             for (const QLineEdit *field : editor.window->findChildren<QLineEdit *>()) {
                 if (field->isVisible())
                     state.append(field->objectName() + u'=' + field->text());
+            }
+            for (const QListWidget *list : editor.window->findChildren<QListWidget *>()) {
+                for (int i = 0; list->isVisible() && i < list->count(); ++i)
+                    state.append(list->objectName() + u'=' + list->item(i)->text());
             }
             for (const QAbstractButton *button : editor.window->findChildren<QAbstractButton *>()) {
                 if (button->isVisible() && button->isCheckable())
@@ -279,6 +275,16 @@ private slots:
         const QStringList pageBefore = pageState();
         const QStringList overviewBefore = overview();
 
+        if (building >= 0)
+            QTimer::singleShot(0, [building] {
+                QWidget *dialog = QApplication::activeModalWidget();
+                QVERIFY(dialog);
+                dialog->findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentIndex(building);
+                for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+                    if (button->text() == QLatin1String("&OK"))
+                        QVERIFY(TestWidgets::clickVisible(button));
+                }
+            });
         if (typed.isEmpty()) {
             QVERIFY(TestWidgets::clickVisible(edited, QPoint(6, edited->height() / 2)));
         } else {
