@@ -345,8 +345,10 @@ void FrmMain::ShowWorkingFileAnew()
     for (size_t i = 0; i < grids.size(); ++i)
         grids[i]->SelectUnit(units[i]);
     AlgGrid->Combo1()->setCurrentIndex(category);
-    // The terrain page stays on its terrain type; showing a tab would go back to the first.
-    if (LandGrid->isVisible())
+    // The Tiberium and terrain pages stay on their kind; showing the tab would go back to the first.
+    if (TiberiumGrid->isVisible())
+        TiberiumGrid->RefillShownKind();
+    else if (LandGrid->isVisible())
         LandGrid->RefillShownLandType();
     else
         TabMain_Click();

@@ -210,6 +210,8 @@ private slots:
         row("prerequisite added", "Einheiten", "Command1", "", "", "", 3);
         // The old building loses its UndeploysInto, the new one gets it: one step with the unit's edit.
         row("deploy target", "Einheiten", "Command3", "MCV", "", "", 2);
+        row("Tiberium check box", "Tiberium", "Check2", "", "", "", -1);
+        row("value of another Tiberium kind", "Tiberium", "Text1", "", "Option2", "12", -1);
         row("terrain check box of another type", "Gelände", "Check3", "", "OptLandType(2)", "", -1);
         row("terrain percentage", "Gelände", "Perzent(1)", "", "", "55", -1);
     }
