@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <cstdio>
 
 namespace {
@@ -32,6 +33,21 @@ void MessageBox::show(QWidget *parent, Icon icon, const QString &text)
     }
     QMessageBox box(toQt(icon), QApplication::applicationName(), text, QMessageBox::Ok, parent);
     box.exec();
+}
+
+int MessageBox::ask(QWidget *parent, const QString &text, const QStringList &answers)
+{
+    s_lastShown = Shown{Warning, text};
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), text, QMessageBox::NoButton,
+                    parent);
+    QList<QAbstractButton *> buttons;
+    for (const QString &answer : answers)
+        buttons.append(box.addButton(answer, QMessageBox::ActionRole));
+    box.setDefaultButton(qobject_cast<QPushButton *>(buttons.constFirst()));
+    box.setEscapeButton(buttons.constLast());
+    box.exec();
+    const auto chosen = buttons.indexOf(box.clickedButton());
+    return int(chosen < 0 ? buttons.size() - 1 : chosen);
 }
 
 void MessageBox::setNextAnswer()

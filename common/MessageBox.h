@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
 
 // Every message the program shows goes through here: the program's name as title,
-// one OK button. Tests set the next answer in advance so no modal box blocks them.
+// one OK button (a question: one button per answer). Tests set the next answer in advance so no modal box
+// blocks them.
 class MessageBox {
 public:
     enum Icon { Information, Warning, Critical };
@@ -17,6 +19,9 @@ public:
     };
 
     static void show(QWidget *parent, Icon icon, const QString &text);
+    // A question with one button per answer; the index of the answer chosen. Closing the box
+    // chooses the last answer, which must be the one that changes nothing.
+    static int ask(QWidget *parent, const QString &text, const QStringList &answers);
 
     // The next show() returns at once without a window; it is still recorded.
     static void setNextAnswer();

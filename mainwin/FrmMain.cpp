@@ -6,6 +6,7 @@
 #include "DefaultsLookup.h"
 #include "DesignLists.h"
 #include "DocumentRecomparison.h"
+#include "EditHistory.h"
 #include "FileDialog.h"
 #include "FrmLoad.h"
 #include "GeneralPage.h"
@@ -20,12 +21,16 @@
 #include "_ClsChangesList.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStyle>
 #include <QTabBar>
 #include <QToolBar>
 
@@ -40,12 +45,13 @@ constexpr int ToolbarButtonWidth = 345;
 constexpr int ToolbarButtonHeight = 330;
 
 struct ToolbarButton {
-    const char *text; // nullptr for a separator
-    const char *picture;
+    const char *text;    // nullptr for a separator
+    const char *picture; // nullptr: the style's picture standardPicture
     bool enabledAtStart;
+    QStyle::StandardPixmap standardPicture = QStyle::SP_CustomBase;
 };
 
-const std::array<ToolbarButton, 10> ToolbarButtons{{
+const std::array<ToolbarButton, 13> ToolbarButtons{{
     {"Neu", PicturePaths::ToolbarNew, true},
     {"Öffnen", PicturePaths::ToolbarOpen, true},
     {"Speichern", PicturePaths::ToolbarSave, false},
@@ -56,7 +62,12 @@ const std::array<ToolbarButton, 10> ToolbarButtons{{
     {"Schliessen", PicturePaths::ToolbarClose, true},
     {nullptr, nullptr, true},
     {"Standardwerte...", PicturePaths::ToolbarDefaults, true},
+    {nullptr, nullptr, true},
+    {"Rückgängig", nullptr, false, QStyle::SP_ArrowBack},
+    {"Wiederholen", nullptr, false, QStyle::SP_ArrowForward},
 }};
+
+const QString ProgramTitle = QStringLiteral("Command & Conquer 3 - Zindelkor");
 
 const QStringList TabCaptions{"Allgemein",  "Tiberium",  "Gebäude", "Einheiten",
                               "Infanterie", "Flugzeuge", "Waffen",  "Gelände"};
@@ -90,16 +101,23 @@ FrmMain::FrmMain(QString programDir, const QString &componentsDir, QWidget *pare
     : QWidget(parent), m_programDir(std::move(programDir)), m_componentsDir(componentsDir),
       m_registry(componentsDir), m_changes([this] { return GlobalChanges(); })
 {
-    setWindowTitle(QStringLiteral("Command & Conquer 3 - Zindelkor"));
+    setWindowTitle(ProgramTitle);
     setWindowIcon(QIcon(QString::fromLatin1(PicturePaths::AppIcon)));
     resize(Twips::size(9300, 7080));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
+    m_history = new EditHistory([this] { ShowWorkingFileAnew(); }, this);
     createToolbar();
     createPages();
     connectRecording();
     connectDocument();
+    auto *find = new QAction(this);
+    find->setShortcut(QKeySequence::Find);
+    connect(find, &QAction::triggered, this, &FrmMain::FocusSearch);
+    addAction(find);
+    // Ctrl+Z and Ctrl+Y undo the document's edits, also while a text field has the focus.
+    qApp->installEventFilter(this);
 
     CommDlg = new QFileDialog(this);
     CommDlg->setObjectName(QStringLiteral("CommDlg"));
@@ -132,8 +150,9 @@ void FrmMain::createToolbar()
     Toolbar1->setGeometry(0, 0, width(), Twips::toPixels(420));
     for (int index = 1; index <= int(ToolbarButtons.size()); ++index) {
         const ToolbarButton &button = ToolbarButtons[index - 1];
-        QAction *action = button.text ? Toolbar1->addAction(QIcon(QString::fromLatin1(button.picture)),
-                                                            QString::fromUtf8(button.text))
+        const QIcon icon = button.picture ? QIcon(QString::fromLatin1(button.picture))
+                                          : style()->standardIcon(button.standardPicture);
+        QAction *action = button.text ? Toolbar1->addAction(icon, QString::fromUtf8(button.text))
                                       : Toolbar1->addSeparator();
         action->setEnabled(button.enabledAtStart);
         if (button.text) {
@@ -145,6 +164,13 @@ void FrmMain::createToolbar()
         connect(action, &QAction::triggered, this, [this, index] { Toolbar1_ButtonClick(index); });
         m_buttons.append(action);
     }
+    Toolbar1Button(Undo)->setShortcuts(QKeySequence::Undo);
+    Toolbar1Button(Redo)->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    QUndoStack &stack = m_history->Stack();
+    connect(&stack, &QUndoStack::canUndoChanged, Toolbar1Button(Undo), &QAction::setEnabled);
+    connect(&stack, &QUndoStack::canRedoChanged, Toolbar1Button(Redo), &QAction::setEnabled);
+    connect(&stack, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
 }
 
 void FrmMain::createPages()
@@ -308,6 +334,102 @@ QString FrmMain::runFileOperation(const QString &FileName, QFileDialog::AcceptMo
     return done ? path : QString();
 }
 
+void FrmMain::ShowWorkingFileAnew()
+{
+    const int category = AlgGrid->Combo1()->currentIndex();
+    const std::array<CtlUnitGrid *, 4> grids{BuildingGrid, UnitGrid, InfantryGrid, AircraftGrid};
+    std::array<qint16, 4> units{};
+    for (size_t i = 0; i < grids.size(); ++i)
+        units[i] = grids[i]->CurrentUnit();
+    m_trackChanges = false;
+    EditorPages pages = editorPages();
+    DocumentRecomparison::Run(pages);
+    for (size_t i = 0; i < grids.size(); ++i)
+        grids[i]->SelectUnit(units[i]);
+    AlgGrid->Combo1()->setCurrentIndex(category);
+    // The Tiberium and terrain pages stay on their kind; showing the tab would go back to the first.
+    if (TiberiumGrid->isVisible())
+        TiberiumGrid->RefillShownKind();
+    else if (LandGrid->isVisible())
+        LandGrid->RefillShownLandType();
+    else
+        TabMain_Click();
+    m_trackChanges = true;
+}
+
+void FrmMain::FocusSearch()
+{
+    if (AlgGrid->isVisible())
+        AlgGrid->FocusSearch();
+    for (CtlUnitGrid *grid : {BuildingGrid, UnitGrid, InfantryGrid, AircraftGrid}) {
+        if (grid->isVisible())
+            grid->FocusSearch();
+    }
+}
+
+void FrmMain::DocumentFileChanged(const QString &path, bool opened)
+{
+    m_shownFile = path;
+    m_shownFileStamp = path.isEmpty() ? FileStamp() : FileStamp::of(path);
+    if (opened)
+        m_history->Clear();
+    else
+        m_history->MarkSaved();
+    UpdateTitle();
+}
+
+void FrmMain::UpdateTitle()
+{
+    if (!m_documentOpen)
+        return;
+    const QString name =
+        m_shownFile.isEmpty() ? QStringLiteral("Unbenannt") : QFileInfo(m_shownFile).fileName();
+    setWindowTitle(ProgramTitle + QStringLiteral(" - ") + name + QStringLiteral("[*]"));
+}
+
+bool FrmMain::MaySetDocumentAside()
+{
+    if (!isWindowModified())
+        return true;
+    const QString name =
+        m_shownFile.isEmpty() ? QStringLiteral("Unbenannt") : QFileInfo(m_shownFile).fileName();
+    switch (MessageBox::ask(
+        this, QStringLiteral("Die Änderungen an %1 speichern?").arg(name),
+        {QStringLiteral("Speichern"), QStringLiteral("Verwerfen"), QStringLiteral("Abbrechen")})) {
+    case 0:
+        return !SaveDocument(false).isEmpty();
+    case 1:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString FrmMain::SaveDocument(bool askName)
+{
+    const QString path =
+        askName || m_currentFile.isEmpty() ? askFileName(QFileDialog::AcceptSave) : m_currentFile;
+    if (path.isEmpty() || !MayOverwrite(path))
+        return {};
+    const QString saved = SaveRules(path);
+    if (!saved.isEmpty()) {
+        m_currentFile = saved;
+        DocumentFileChanged(saved, false);
+    }
+    return saved;
+}
+
+bool FrmMain::MayOverwrite(const QString &path)
+{
+    if (m_shownFile.isEmpty() || QFileInfo(path) != QFileInfo(m_shownFile) ||
+        !m_shownFileStamp.changedOnDisk(path))
+        return true;
+    return MessageBox::ask(
+               this,
+               QStringLiteral("Die Datei wurde außerhalb von Zindelkor geändert. Trotzdem überschreiben?"),
+               {QStringLiteral("Ja"), QStringLiteral("Nein")}) == 0;
+}
+
 void FrmMain::ShowOpenedDocument()
 {
     m_documentOpen = true;
@@ -359,24 +481,29 @@ QString FrmMain::defaultsDescription() const
 void FrmMain::OpenCommand(const QString &FileName)
 {
     const QString opened = OpenRules(FileName);
-    if (!opened.isEmpty())
-        m_currentFile = opened;
+    if (opened.isEmpty())
+        return;
+    m_currentFile = opened;
+    DocumentFileChanged(opened, true);
 }
 
 void FrmMain::Toolbar1_ButtonClick(int index)
 {
     switch (index) {
     case New:
-        OpenRules(m_programDir + QStringLiteral("/Newrules.ini"));
+        if (!MaySetDocumentAside())
+            break;
+        if (!OpenRules(m_programDir + QStringLiteral("/Newrules.ini")).isEmpty())
+            DocumentFileChanged(QString(), true);
         m_currentFile.clear();
         break;
     case Open:
-        OpenCommand();
+        if (MaySetDocumentAside())
+            OpenCommand();
         break;
     case Save:
     case SaveAs:
-        if (const QString saved = SaveRules(index == Save ? m_currentFile : QString()); !saved.isEmpty())
-            m_currentFile = saved;
+        SaveDocument(index == SaveAs);
         break;
     case Overview:
         if (_ClsChangesList *list = GlobalChanges()) {
@@ -387,10 +514,17 @@ void FrmMain::Toolbar1_ButtonClick(int index)
             MessageBox::show(this, MessageBox::Critical, m_globalChangesError);
         break;
     case Close:
-        EndProgram();
+        if (MaySetDocumentAside())
+            EndProgram();
         break;
     case Defaults:
         ChooseDefaults();
+        break;
+    case Undo:
+        m_history->Undo();
+        break;
+    case Redo:
+        m_history->Redo();
         break;
     default:
         break;
@@ -488,8 +622,26 @@ void FrmMain::closeEvent(QCloseEvent *event)
         return;
     }
     event->ignore();
+    if (!MaySetDocumentAside())
+        return;
     hide();
     EndTimer.start();
+}
+
+bool FrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    // A text field takes Ctrl+Z for its own undo; the document's history is to have it.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        const bool historyKey = key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+                                key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y);
+        if (historyKey && widget && widget->window() == this) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FrmMain::EndTimer_Timer()

@@ -3,6 +3,7 @@
 #include "ChangeRecorder.h"
 #include "ComponentRegistry.h"
 #include "EditorPages.h"
+#include "FileStamp.h"
 
 #include <QFileDialog>
 #include <QTimer>
@@ -11,6 +12,7 @@
 
 class _ClsChangesList;
 class CtlUnitGrid;
+class EditHistory;
 class FrmLoad;
 class GeneralPage;
 class LandPage;
@@ -27,8 +29,8 @@ class FrmMain : public QWidget {
     Q_OBJECT
 
 public:
-    // The toolbar's buttons by index; 5, 7 and 9 are separators.
-    enum Button { New = 1, Open, Save, SaveAs, Overview = 6, Close = 8, Defaults = 10 };
+    // The toolbar's buttons by index; 5, 7, 9 and 11 are separators.
+    enum Button { New = 1, Open, Save, SaveAs, Overview = 6, Close = 8, Defaults = 10, Undo = 12, Redo };
 
     // programDir holds "Newrules.ini"; componentsDir the change list and status bar components.
     FrmMain(QString programDir, const QString &componentsDir, QWidget *parent = nullptr);
@@ -67,6 +69,7 @@ signals:
     void ProgramEnd();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -88,6 +91,20 @@ private:
     void CompareWithDefaultsAnew();
     QString defaultsDescription() const;
     void EnableDocumentCommands();
+    // Fills the pages and the overview anew from the working file, keeping what is shown.
+    void ShowWorkingFileAnew();
+    // A successful open or save: the file shown in the title, its stamp and the saved state.
+    void DocumentFileChanged(const QString &path, bool opened);
+    void UpdateTitle();
+    // Ctrl+F: the cursor into the search field of the page shown.
+    void FocusSearch();
+    // Asks, when there are unsaved edits, whether to save them; false when the user cancels
+    // or saving fails.
+    bool MaySetDocumentAside();
+    // Saves into the current file, or into one asked for; the path written, or empty.
+    QString SaveDocument(bool askName);
+    // False when the user does not want to overwrite a file that another program changed.
+    bool MayOverwrite(const QString &path);
 
     void Toolbar1_ButtonClick(int index);
     void TabMain_Click();
@@ -112,6 +129,9 @@ private:
     ChangeRecorder m_changes;
 
     QString m_currentFile;
+    QString m_shownFile; // the file named in the title: the one opened or saved last
+    FileStamp m_shownFileStamp;
+    EditHistory *m_history = nullptr;
     QString m_defaultsInUse;
     bool m_documentOpen = false;
     bool m_trackChanges = false;

@@ -5,6 +5,9 @@
 #include "Twips.h"
 
 #include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
+#include <QStringListModel>
 
 namespace {
 struct TwipsSize {
@@ -16,7 +19,9 @@ constexpr std::array<TwipsSize, GeneralPage::CategoryCount> InitialGridSizes{
     {{8535, 4215}, {7935, 3855}, {7335, 3495}, {6735, 3135}, {6015, 2775}}};
 } // namespace
 
-GeneralPage::GeneralPage(QWidget *parent) : QWidget(parent), m_combo(new QComboBox(this))
+GeneralPage::GeneralPage(QWidget *parent)
+    : QWidget(parent), m_combo(new QComboBox(this)), m_search(new QLineEdit(this)),
+      m_hits(new QStringListModel(this))
 {
     m_combo->setEditable(false);
     // The box is as wide as its longest caption in the pages' font.
@@ -25,6 +30,17 @@ GeneralPage::GeneralPage(QWidget *parent) : QWidget(parent), m_combo(new QComboB
     m_combo->setCurrentIndex(-1);
     m_combo->setGeometry(Twips::rect(0, 0, 3015, 315));
     connect(m_combo, &QComboBox::currentIndexChanged, this, &GeneralPage::Combo1_Click);
+
+    m_search->setObjectName(QStringLiteral("AlgSearch"));
+    m_search->setPlaceholderText(QStringLiteral("Suchen"));
+    m_search->setClearButtonEnabled(true);
+    m_search->setGeometry(Twips::rect(3135, 0, 3615, 315));
+    auto *completer = new QCompleter(m_hits, this);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setFilterMode(Qt::MatchContains);
+    completer->setMaxVisibleItems(12);
+    m_search->setCompleter(completer);
+    connect(completer, qOverload<const QString &>(&QCompleter::activated), this, &GeneralPage::showHit);
 
     for (int i = 0; i < CategoryCount; ++i) {
         auto *grid = new CtlValueGrid(this);
@@ -50,6 +66,40 @@ void GeneralPage::SelectFirstCategory()
 {
     m_combo->setCurrentIndex(0);
     Combo1_Click();
+    gatherHits();
+}
+
+void GeneralPage::FocusSearch()
+{
+    m_search->setFocus(Qt::ShortcutFocusReason);
+    m_search->selectAll();
+}
+
+void GeneralPage::gatherHits()
+{
+    QStringList hits;
+    m_hitRows.clear();
+    for (int i = 0; i < CategoryCount; ++i) {
+        for (const QString &key : m_grids[i]->Items()) {
+            const QString description = m_grids[i]->Description(key);
+            const QString hit =
+                description.isEmpty()
+                    ? QStringLiteral("%1 (%2)").arg(key, CategoryCaptions().at(i))
+                    : QStringLiteral("%1 – %2 (%3)").arg(key, description, CategoryCaptions().at(i));
+            hits.append(hit);
+            m_hitRows.insert(hit, {i, key});
+        }
+    }
+    m_hits->setStringList(hits);
+}
+
+void GeneralPage::showHit(const QString &hit)
+{
+    const auto row = m_hitRows.constFind(hit);
+    if (row == m_hitRows.constEnd())
+        return;
+    m_combo->setCurrentIndex(row->first);
+    m_grids[row->first]->ShowItem(row->second);
 }
 
 void GeneralPage::Combo1_Click()

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QHash>
 #include <QStringList>
 #include <QWidget>
 #include <array>
 
 class CtlValueGrid;
 class QComboBox;
+class QLineEdit;
+class QStringListModel;
 
 // The page of the tab "Allgemein" (AlgGrid): a category list above one value grid per
 // category, of which only the chosen category's grid is visible.
@@ -25,8 +28,12 @@ public:
     QComboBox *Combo1() const { return m_combo; }
     CtlValueGrid *VGrid(int index) const { return m_grids.at(index); }
 
-    // Selects the first category and shows its grid, even when it was selected already.
+    // Selects the first category and shows its grid, even when it was selected already; the
+    // search learns the keys and descriptions of the grids as filled.
     void SelectFirstCategory();
+    // Puts the cursor into the search field, which finds a key or a word of its description.
+    void FocusSearch();
+    QLineEdit *Search() const { return m_search; }
 
 signals:
     // An edit reported by VGrid(Index), with the row's default.
@@ -37,7 +44,13 @@ signals:
 private:
     void Combo1_Click();
     void onGridItemChange(int index, const QString &Item, const QString &Value, const QString &DefaultValue);
+    void gatherHits();
+    // Switches to the hit's category and scrolls its row into view.
+    void showHit(const QString &hit);
 
     QComboBox *m_combo;
+    QLineEdit *m_search;
+    QStringListModel *m_hits;
+    QHash<QString, std::pair<int, QString>> m_hitRows; // hit text: category and key
     std::array<CtlValueGrid *, CategoryCount> m_grids{};
 };

@@ -229,6 +229,14 @@ void LandPage::SelectFirstLandType()
     onLandTypeSelected(0);
 }
 
+void LandPage::RefillShownLandType()
+{
+    for (int k = 0; k < LandTypeCount; ++k) {
+        if (OptLandType[k]->isChecked())
+            onLandTypeSelected(k);
+    }
+}
+
 QString LandPage::shownSection() const
 {
     return WidgetTag::of(Frame3);

@@ -26,6 +26,8 @@ public:
 
     // Shows "Normales Gras", whatever was shown before.
     void SelectFirstLandType();
+    // Fills the shown terrain type anew from the working file.
+    void RefillShownLandType();
 
     // The sections of the terrain types and the movement keys, in index order.
     QStringList LandTypeTags() const;

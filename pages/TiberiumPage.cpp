@@ -287,14 +287,27 @@ void TiberiumPage::createLowerFrame()
 
 void TiberiumPage::FillTiberiumPage()
 {
+    fillPage(0);
+}
+
+void TiberiumPage::RefillShownKind()
+{
+    int shown = 0;
+    while (shown + 1 < int(m_kinds.size()) && !m_kinds[shown]->isChecked())
+        ++shown;
+    fillPage(shown);
+}
+
+void TiberiumPage::fillPage(int kind)
+{
     const QScopedValueRollback filling(m_filling, true);
     for (int i = 0; i < SwitchCount; ++i)
         m_switches[i]->setChecked(workValue(GeneralSection, Switches[i].key) == Yes);
     for (int i = 0; i < GeneralTextCount; ++i)
         m_generalTexts[i]->setText(workValue(GeneralSection, GeneralTexts[i].key));
-    // Run explicitly as well: when green was already selected, selecting it runs nothing.
-    m_kinds[0]->setChecked(true);
-    onKindSelected(0);
+    // Run explicitly as well: when the kind was already selected, selecting it runs nothing.
+    m_kinds[kind]->setChecked(true);
+    onKindSelected(kind);
 }
 
 void TiberiumPage::onSwitchToggled(int i)

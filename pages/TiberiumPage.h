@@ -22,6 +22,8 @@ public:
 
     // Shows the working values, always on green Tiberium.
     void FillTiberiumPage();
+    // Fills the page anew from the working file, keeping the Tiberium kind shown.
+    void RefillShownKind();
 
     static constexpr int SwitchCount = 2;
     static constexpr int GeneralTextCount = 4;
@@ -39,6 +41,7 @@ private:
     void onGeneralTextChanged(int i);
     void onKindTextChanged(int i);
     void onKindSelected(int kind);
+    void fillPage(int kind);
     void writeUserValue(QStringView section, QStringView key, const QString &value) const;
     void useSwitchDefault(int i);
     void useTextDefault(QLineEdit *box, const PictureButton *button);

@@ -222,8 +222,11 @@ void WriteValue(OptionalLines &lines, const SektionIndex &index, QStringView sec
         replaceValue((*lines)[line], key.size(), value);
 }
 
-bool SetValue(OptionalLines &lines, SektionIndex &index, RulesText &text, QStringView section,
-              QStringView key, const QString &value)
+namespace {
+
+// SetValue, telling in edit which line it replaced or added and how.
+bool setValueWithEdit(OptionalLines &lines, SektionIndex &index, RulesText &text, QStringView section,
+                      QStringView key, const QString &value, WorkLineEdit &edit)
 {
     if (!lines)
         return false;
@@ -233,21 +236,69 @@ bool SetValue(OptionalLines &lines, SektionIndex &index, RulesText &text, QStrin
     qsizetype sectionEnd = -1;
     const qsizetype line = keyLineOf(*lines, header, key, sectionEnd);
     if (line >= 0) {
+        edit.Line = line;
+        edit.Before = lines->at(line);
         replaceValue((*lines)[line], key.size(), value);
+        edit.After = lines->at(line);
         return true;
     }
     if (text.keptCount() != lines->size())
         return false;
     const qsizetype last = sectionEnd - 1;
+    edit.Added = true;
+    edit.Line = last + 1;
+    edit.TextBefore = text;
     text.insertKeptAfter(last);
-    lines->insert(last + 1, key.toString() + u'=' + value);
+    edit.TextAfter = text;
+    edit.After = key.toString() + u'=' + value;
+    lines->insert(edit.Line, edit.After);
     BuildSektionIndex(*lines, index);
     return true;
 }
 
+} // namespace
+
+bool SetValue(OptionalLines &lines, SektionIndex &index, RulesText &text, QStringView section,
+              QStringView key, const QString &value)
+{
+    WorkLineEdit edit;
+    return setValueWithEdit(lines, index, text, section, key, value, edit);
+}
+
 bool SetWorkValue(QStringView section, QStringView key, const QString &value)
 {
-    return SetValue(WorkLines, WorkIndex, WorkText, section, key, value);
+    WorkLineEdit edit;
+    const bool set = setValueWithEdit(WorkLines, WorkIndex, WorkText, section, key, value, edit);
+    if (set && WorkEditListener && (edit.Added || edit.Before != edit.After))
+        WorkEditListener(edit);
+    return set;
+}
+
+void UndoWorkEdit(const WorkLineEdit &edit)
+{
+    if (!WorkLines || edit.Line < 0 || edit.Line >= WorkLines->size())
+        return;
+    if (!edit.Added) {
+        (*WorkLines)[edit.Line] = edit.Before;
+        return;
+    }
+    WorkText = edit.TextBefore;
+    WorkLines->removeAt(edit.Line);
+    BuildSektionIndex(*WorkLines, WorkIndex);
+}
+
+void RedoWorkEdit(const WorkLineEdit &edit)
+{
+    if (!WorkLines || edit.Line < 0 || edit.Line > WorkLines->size())
+        return;
+    if (!edit.Added) {
+        if (edit.Line < WorkLines->size())
+            (*WorkLines)[edit.Line] = edit.After;
+        return;
+    }
+    WorkText = edit.TextAfter;
+    WorkLines->insert(edit.Line, edit.After);
+    BuildSektionIndex(*WorkLines, WorkIndex);
 }
 
 } // namespace MdlRulesINI

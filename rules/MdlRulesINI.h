@@ -4,9 +4,11 @@
 #include "RulesFileError.h"
 #include "RulesText.h"
 #include "SektionIndex.h"
+#include "WorkLineEdit.h"
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // A rules file in memory: one text per kept line, in file order.
@@ -81,7 +83,14 @@ void WriteValue(OptionalLines &lines, const SektionIndex &index, QStringView sec
 bool SetValue(OptionalLines &lines, SektionIndex &index, RulesText &text, QStringView section,
               QStringView key, const QString &value);
 
-// SetValue on the working file.
+// SetValue on the working file. A change is reported to WorkEditListener, when one is set.
 bool SetWorkValue(QStringView section, QStringView key, const QString &value);
+
+// Told of every change that SetWorkValue makes (a value set to what it is changes nothing).
+inline std::function<void(const WorkLineEdit &)> WorkEditListener;
+
+// Takes a change of the working file back, or makes it again; in the reverse order of their making.
+void UndoWorkEdit(const WorkLineEdit &edit);
+void RedoWorkEdit(const WorkLineEdit &edit);
 
 } // namespace MdlRulesINI

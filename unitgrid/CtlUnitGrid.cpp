@@ -12,9 +12,12 @@
 #include "UnitPropertyPage.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 #include <algorithm>
 
 namespace {
@@ -22,8 +25,9 @@ namespace {
 // Design sizes of the left strip and the bars, in twips.
 constexpr int PictureWidth = 1005;
 constexpr int ColumnBorder = 60;
-constexpr int ColumnTop = 360;
 constexpr int FilterHeight = 315;
+constexpr int SearchTop = 360;
+constexpr int ColumnTop = SearchTop + FilterHeight + 45;
 constexpr int ButtonHeight = 375;
 constexpr int ScrollWidth = 255;
 
@@ -58,6 +62,13 @@ void CtlUnitGrid::createControls()
     // Every choice counts, also of the entry that is already selected: it brings the list
     // back to its top.
     connect(m_filter, &QComboBox::activated, this, &CtlUnitGrid::onFilterChosen);
+
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("USearch"));
+    m_search->setPlaceholderText(QStringLiteral("Suchen"));
+    m_search->setClearButtonEnabled(true);
+    connect(m_search, &QLineEdit::textChanged, this, &CtlUnitGrid::onSearchChanged);
+    connect(m_search, &QLineEdit::returnPressed, this, &CtlUnitGrid::onSearchEntered);
 
     m_column = new UnitPictureColumn(this);
     m_column->setObjectName(QStringLiteral("ImgShape"));
@@ -143,12 +154,20 @@ void CtlUnitGrid::filterUnits()
 {
     m_shownUnits.clear();
     for (qsizetype i = 0; i < m_units.size(); ++i) {
-        if (passesFilter(m_units.at(i)->SektionName))
+        if (passesFilter(*m_units.at(i)))
             m_shownUnits.append(static_cast<qint16>(i));
     }
 }
 
-bool CtlUnitGrid::passesFilter(const QString &id) const
+bool CtlUnitGrid::passesFilter(const UnitValueType &unit) const
+{
+    const QString text = m_search->text().trimmed();
+    return passesFaction(unit.SektionName) &&
+           (text.isEmpty() || unit.SektionName.contains(text, Qt::CaseInsensitive) ||
+            unit.UnitName.contains(text, Qt::CaseInsensitive));
+}
+
+bool CtlUnitGrid::passesFaction(const QString &id) const
 {
     switch (m_filter->currentIndex()) {
     case All:
@@ -191,6 +210,7 @@ void CtlUnitGrid::resizeEvent(QResizeEvent *event)
     m_pageFrame->setGeometry(Twips::rect(stripWidth, 0, std::max(w - (stripWidth + ScrollWidth), 0), h));
     m_pictureScroll->setGeometry(Twips::rect(columnWidth, ColumnTop, ScrollWidth, columnHeight));
     m_filter->setGeometry(Twips::rect(0, 0, stripWidth, FilterHeight));
+    m_search->setGeometry(Twips::rect(0, SearchTop, stripWidth, FilterHeight));
     m_cmdNew->setGeometry(Twips::rect(0, h - ButtonHeight, stripWidth, ButtonHeight));
     m_pageScroll->setGeometry(Twips::rect(w - ScrollWidth, 0, ScrollWidth, h));
     RefreshUnits();
@@ -204,6 +224,8 @@ void CtlUnitGrid::RefreshPictureScroll()
     {
         const QSignalBlocker blocker(m_pictureScroll);
         m_pictureScroll->setRange(0, maximum);
+        // A click into the trough moves by the rows that fit, an arrow by one.
+        m_pictureScroll->setPageStep(std::max(UnitGridScroll::WholeRows(m_column->InnerHeight()), 1));
         m_pictureScroll->setEnabled(maximum > 0);
     }
     drawColumn();
@@ -216,6 +238,7 @@ void CtlUnitGrid::RefreshPageScroll()
     {
         const QSignalBlocker blocker(m_pageScroll);
         m_pageScroll->setRange(0, steps);
+        m_pageScroll->setPageStep(std::max(m_pageFrame->InnerHeight() / UnitGridScroll::PageStep, 1));
         m_pageScroll->setEnabled(steps > 0);
     }
     onPageScrolled(m_pageScroll->value());
@@ -243,8 +266,12 @@ void CtlUnitGrid::drawRow(int row, qsizetype position)
 {
     const qint16 unitIndex = m_shownUnits.at(position);
     const UnitValueType &unit = *m_units.at(unitIndex);
-    m_column->Row(row)->ShowUnit(LoadUnitPicture(unit.SektionName), m_defaultPicture, unit.UnitName,
-                                 unitIndex == m_curUnit);
+    UnitPictureRow *shown = m_column->Row(row);
+    shown->ShowUnit(LoadUnitPicture(unit.SektionName), m_defaultPicture, unit.UnitName,
+                    unitIndex == m_curUnit);
+    // Names repeat; the id tells the units apart.
+    shown->setToolTip(unit.UnitName.isEmpty() ? unit.SektionName
+                                              : unit.SektionName + QStringLiteral(": ") + unit.UnitName);
 }
 
 QPixmap CtlUnitGrid::LoadUnitPicture(const QString &SektionName)
@@ -269,10 +296,47 @@ bool CtlUnitGrid::ShowUnitWithId(const QString &SektionName)
                                     [&](qint16 i) { return m_units.at(i)->SektionName == SektionName; });
     if (shown == m_shownUnits.cend())
         return false;
-    const int position = static_cast<int>(shown - m_shownUnits.cbegin());
-    m_pictureScroll->setValue(std::min(position, m_pictureScroll->maximum()));
-    ShowUnit(*shown, position - m_pictureScroll->value() + 1);
+    SelectUnit(*shown);
     return true;
+}
+
+void CtlUnitGrid::SelectUnit(qint16 UnitIndex)
+{
+    const qsizetype position = m_shownUnits.indexOf(UnitIndex);
+    if (position < 0)
+        return;
+    const int visibleRows = std::max(UnitGridScroll::WholeRows(m_column->InnerHeight()), 1);
+    const int first = m_pictureScroll->value();
+    if (position < first || position >= first + visibleRows)
+        m_pictureScroll->setValue(static_cast<int>(position));
+    ShowUnit(UnitIndex, static_cast<int>(position) - m_pictureScroll->value() + 1);
+}
+
+void CtlUnitGrid::FocusSearch()
+{
+    m_search->setFocus(Qt::ShortcutFocusReason);
+    m_search->selectAll();
+}
+
+void CtlUnitGrid::onSearchChanged()
+{
+    m_pictureScroll->setValue(0);
+    RefreshUnits();
+}
+
+void CtlUnitGrid::onSearchEntered()
+{
+    if (!m_shownUnits.isEmpty())
+        SelectUnit(m_shownUnits.first());
+}
+
+void CtlUnitGrid::wheelEvent(QWheelEvent *event)
+{
+    const bool overColumn = event->position().x() < m_pictureScroll->geometry().right();
+    QScrollBar *bar = overColumn ? m_pictureScroll : m_pageScroll;
+    if (bar->isEnabled())
+        QCoreApplication::sendEvent(bar, event);
+    event->accept();
 }
 
 void CtlUnitGrid::onRowClicked(int row)

@@ -12,6 +12,7 @@
 
 class InsetFrame;
 class QComboBox;
+class QLineEdit;
 class QPushButton;
 class QScrollBar;
 class UnitPictureColumn;
@@ -43,6 +44,12 @@ public:
     bool ShowUnitWithId(const QString &SektionName);
     // Reports and stores an edit of any unit without touching the page.
     void ChangeValue(qint16 UnitIndex, const QString &ItemName, const QString &NewValue);
+    // The unit on the page (an index into the grid's records).
+    qint16 CurrentUnit() const { return m_curUnit; }
+    // Puts unit UnitIndex on the page and scrolls the column to it, when the filter shows it.
+    void SelectUnit(qint16 UnitIndex);
+    // Puts the cursor into the search field above the list.
+    void FocusSearch();
     // Forgets the units and the buildings; the screen keeps the old ones until the next fill.
     void ResetMemory();
 
@@ -58,11 +65,16 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // The wheel scrolls the picture column over it, the property page anywhere else.
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void createControls();
     void filterUnits();
-    bool passesFilter(const QString &id) const;
+    bool passesFilter(const UnitValueType &unit) const;
+    bool passesFaction(const QString &id) const;
+    void onSearchChanged();
+    void onSearchEntered();
     void RefreshPictureScroll();
     void RefreshPageScroll();
     void drawColumn();
@@ -88,6 +100,7 @@ private:
     QPixmap m_defaultPicture;
 
     QComboBox *m_filter = nullptr;
+    QLineEdit *m_search = nullptr;
     UnitPictureColumn *m_column = nullptr;
     QScrollBar *m_pictureScroll = nullptr;
     QPushButton *m_cmdNew = nullptr;

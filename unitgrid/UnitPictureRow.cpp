@@ -21,7 +21,6 @@ UnitPictureRow::UnitPictureRow(QWidget *parent) : QLabel(parent), m_nameLabel(ne
 void UnitPictureRow::ShowUnit(const QPixmap &ownPicture, const QPixmap &defaultPicture,
                               const QString &unitName, bool selected)
 {
-    setToolTip(unitName);
     const bool hasOwnPicture = !ownPicture.isNull();
     setPixmap(hasOwnPicture ? ownPicture : defaultPicture);
     m_nameLabel->setText(unitName);

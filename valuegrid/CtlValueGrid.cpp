@@ -9,10 +9,12 @@
 #include "WidgetTag.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <limits>
 
@@ -245,6 +247,29 @@ QString CtlValueGrid::GetValue(const QString &Item) const
     return i == 0 ? QString() : valueOf(i);
 }
 
+QStringList CtlValueGrid::Items() const
+{
+    QStringList items;
+    for (int i = 1; i <= Count(); ++i)
+        items.append(ItemText[i]->text());
+    return items;
+}
+
+QString CtlValueGrid::Description(const QString &Item) const
+{
+    const int i = rowOf(Item);
+    return i == 0 ? QString() : ItemToolTip[i]->text();
+}
+
+void CtlValueGrid::ShowItem(const QString &Item)
+{
+    const int i = rowOf(Item);
+    const int fit = wholeRowsInView();
+    if (i == 0 || (i >= VScroll1->value() && i < VScroll1->value() + fit))
+        return;
+    VScroll1->setValue(i);
+}
+
 void CtlValueGrid::SetValue(const QString &Item, const QString &NewValue)
 {
     const int i = rowOf(Item);
@@ -292,6 +317,15 @@ void CtlValueGrid::RefreshScroll()
         VScroll1->setEnabled(true);
         VScroll1->setMaximum(Count() - fit + 1);
     }
+    // A click into the trough moves by the rows that fit, an arrow by one.
+    VScroll1->setPageStep(fit);
+}
+
+void CtlValueGrid::wheelEvent(QWheelEvent *event)
+{
+    if (VScroll1->isEnabled())
+        QCoreApplication::sendEvent(VScroll1, event);
+    event->accept();
 }
 
 void CtlValueGrid::RefreshRows()

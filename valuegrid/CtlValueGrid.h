@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 
@@ -29,6 +30,11 @@ public:
     // Shows NewValue in Item's row as an edit would (its change is reported); nothing without the row.
     void SetValue(const QString &Item, const QString &NewValue);
     void RefreshList();
+    // The names of the rows, top to bottom, and the description of one.
+    QStringList Items() const;
+    QString Description(const QString &Item) const;
+    // Scrolls Item's row into view; nothing without the row.
+    void ShowItem(const QString &Item);
 
     QSize sizeHint() const override;
 
@@ -39,6 +45,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // The wheel scrolls the rows wherever it turns over the grid.
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void createTemplates();

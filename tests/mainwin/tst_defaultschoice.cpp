@@ -165,7 +165,10 @@ private slots:
         QCOMPARE(button->text(), QStringLiteral("Standardwerte..."));
         QVERIFY(button->isEnabled());
         auto *toolbar = TestWidgets::child<QToolBar>(*editor.window, QStringLiteral("Toolbar1"));
-        QCOMPARE(toolbar->actions().size(), 10);
+        // Only the history's buttons follow it, after a separator.
+        QCOMPARE(toolbar->actions().size(), 13);
+        QVERIFY(editor.window->Toolbar1Button(11)->isSeparator());
+        QCOMPARE(editor.window->Toolbar1Button(FrmMain::Undo)->text(), QStringLiteral("Rückgängig"));
         QVERIFY(toolbar->widgetForAction(button)->x() >
                 toolbar->widgetForAction(editor.window->Toolbar1Button(FrmMain::Close))->x());
         QCOMPARE(toolbar->widgetForAction(button)->size(), QSize(23, 22));

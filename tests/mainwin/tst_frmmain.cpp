@@ -663,7 +663,7 @@ private slots:
                  QStringLiteral("Schwebepanzer"));
         bool rowShown = false;
         for (const UnitPictureRow *row : vehicles->findChildren<UnitPictureRow *>())
-            rowShown |= row->isVisible() && row->toolTip() == QStringLiteral("Schwebepanzer");
+            rowShown |= row->isVisible() && row->toolTip() == QStringLiteral("HOVERTNK: Schwebepanzer");
         QVERIFY(rowShown);
     }
 };

@@ -54,6 +54,52 @@ private slots:
         QCOMPARE(document.text.compose(*document.lines), text);
     }
 
+    // Taking an edit of the working file back gives the text as it was, byte for byte, also where
+    // adding a line gave the file's last line a line end; making it again gives the edited text.
+    void workEditIsTakenBackAndMadeAgain_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("value replaced, note kept") << u"[A]\r\nK=1 ; note\r\n"_qs << "A"
+                                                   << "K";
+        QTest::newRow("key added inside the file") << u"[A]\nX=1\n[B]\nY=2\n"_qs << "A"
+                                                   << "K";
+        QTest::newRow("key added after a last line without line end") << u"[A]\rX=1\r[B]\rY=2"_qs << "B"
+                                                                      << "K";
+        QTest::newRow("key added in a file without any line end") << u"[A]"_qs << "A"
+                                                                  << "K";
+    }
+
+    void workEditIsTakenBackAndMadeAgain()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        Document document = read(text);
+        WorkLines = document.lines;
+        WorkIndex = document.index;
+        WorkText = document.text;
+        QList<WorkLineEdit> edits;
+        WorkEditListener = [&edits](const WorkLineEdit &edit) { edits.append(edit); };
+        QVERIFY(SetWorkValue(section, key, u"7"_qs));
+        QVERIFY(SetWorkValue(section, key, u"7"_qs)); // already so: no change to take back
+        QVERIFY(SetWorkValue(section, key, u"8"_qs));
+        WorkEditListener = nullptr;
+        QCOMPARE(edits.size(), 2);
+        const QString edited = WorkText.compose(*WorkLines);
+        QVERIFY(edited.contains(key + QStringLiteral("=8")));
+
+        UndoWorkEdit(edits.at(1));
+        UndoWorkEdit(edits.at(0));
+        QCOMPARE(WorkText.compose(*WorkLines), text);
+        QCOMPARE(ReadValue(WorkLines, WorkIndex, section, key).Value.isEmpty(), !text.contains(key + u'='));
+        RedoWorkEdit(edits.at(0));
+        RedoWorkEdit(edits.at(1));
+        QCOMPARE(WorkText.compose(*WorkLines), edited);
+        QCOMPARE(ReadValue(WorkLines, WorkIndex, section, key).Value, u"8"_qs);
+    }
+
     // An edit changes the value's characters of one line, or adds one line, and nothing else.
     void setValueChangesOnlyItsLine_data()
     {

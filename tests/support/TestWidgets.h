@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QObject>
 #include <QString>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 #include <QtGlobal>
@@ -32,6 +34,24 @@ inline bool clickVisible(QWidget *control, QPoint at = QPoint(-1, -1))
         return false;
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, point);
     return true;
+}
+
+// Turns the mouse wheel by notches (negative: towards the user, scrolling down) over control
+// where the user sees it: the widget seen at that point gets it first and, as with the
+// platform's events, hands it on to its parent while none takes it. False when nothing is seen there.
+inline bool wheelVisible(QWidget *control, int notches, QPoint at = QPoint(-1, -1))
+{
+    QWidget *window = control->window();
+    const QPoint point = control->mapTo(window, at.x() < 0 ? control->rect().center() : at);
+    for (QWidget *widget = window->childAt(point); widget; widget = widget->parentWidget()) {
+        const QPointF local = widget->mapFrom(window, point);
+        QWheelEvent event(local, window->mapToGlobal(local), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(widget, &event);
+        if (event.isAccepted())
+            return true;
+    }
+    return false;
 }
 
 // The value box of a value grid's row captioned key: rows create their caption first, then

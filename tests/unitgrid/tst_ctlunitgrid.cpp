@@ -37,13 +37,13 @@ UnitPictureRow *row(const CtlUnitGrid &grid, int n)
     return grid.findChild<UnitPictureRow *>(QStringLiteral("UImage(%1)").arg(n));
 }
 
-// The tooltips (unit names) of the visible rows, from the top.
+// The unit names of the visible rows, from the top.
 QStringList shownNames(const CtlUnitGrid &grid)
 {
     QStringList names;
     for (int n = 1; UnitPictureRow *r = row(grid, n); ++n) {
         if (r->isVisibleTo(&grid))
-            names.append(r->toolTip());
+            names.append(r->findChild<QLabel *>()->text());
     }
     return names;
 }
@@ -101,6 +101,11 @@ private slots:
     void pageScroll_data();
     void pageScroll();
     void cmdNewSaysNotImplemented();
+    void searchNarrowsTogetherWithTheFilter_data();
+    void searchNarrowsTogetherWithTheFilter();
+    void enterPutsTheFirstMatchOnThePage();
+    void troughPagesAndArrowsStep();
+    void wheelScrollsColumnAndPage();
 };
 
 void TestCtlUnitGrid::filter_data()
@@ -558,9 +563,10 @@ void TestCtlUnitGrid::pictureScrollRange()
 {
     CtlUnitGrid grid;
     fillGrid(grid, 1, numberedUnits(20));
-    // 4455 twips high: a column of inner height 3660, four whole rows and a cut one.
+    // 4455 twips high: below the filter and the search field a column of inner height 3300,
+    // four whole rows and a cut one.
     showGrid(grid, 8415, 4455);
-    QCOMPARE(Twips::fromPixels(child<QFrame>(grid, "ImgShape")->contentsRect().height()), 3660);
+    QCOMPARE(Twips::fromPixels(child<QFrame>(grid, "ImgShape")->contentsRect().height()), 3300);
 
     auto *bar = child<QScrollBar>(grid, "VScroll");
     QVERIFY(bar->isEnabled());
@@ -584,7 +590,7 @@ void TestCtlUnitGrid::pictureScrollRange()
     fillGrid(grid, 1, numberedUnits(6));
     bar->setValue(2);
     QCOMPARE(shownNames(grid).first(), QStringLiteral("Einheit 2"));
-    grid.resize(Twips::size(8415, 5385));
+    grid.resize(Twips::size(8415, 5745));
     QVERIFY(!bar->isEnabled());
     QCOMPARE(shownNames(grid).size(), 6);
     QCOMPARE(shownNames(grid).first(), QStringLiteral("Einheit 0"));
@@ -647,3 +653,115 @@ void TestCtlUnitGrid::cmdNewSaysNotImplemented()
 
 QTEST_MAIN(TestCtlUnitGrid)
 #include "tst_ctlunitgrid.moc"
+
+namespace {
+
+QList<std::shared_ptr<UnitValueType>> searchedUnits()
+{
+    return {makeUnit("GAPILE", "Kaserne"), makeUnit("NAHAND", "Hand"), makeUnit("GACIV1", "Civilian"),
+            makeUnit("NACIV2", "Civilian"), makeUnit("PROC", "Raffinerie")};
+}
+
+void typeSearch(CtlUnitGrid &grid, const QString &text)
+{
+    auto *search = child<QLineEdit>(grid, "USearch");
+    QVERIFY(TestWidgets::clickVisible(search));
+    QVERIFY(search->hasFocus());
+    search->selectAll();
+    QTest::keyClicks(search, text);
+}
+
+} // namespace
+
+void TestCtlUnitGrid::searchNarrowsTogetherWithTheFilter_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("name, case ignored") << 0 << "civ" << QStringList{"Civilian", "Civilian"};
+    QTest::newRow("id") << 0 << "nahand" << QStringList{"Hand"};
+    QTest::newRow("part of an id") << 0 << "GA" << QStringList{"Kaserne", "Civilian"};
+    QTest::newRow("with the faction filter") << 2 << "civ" << QStringList{"Civilian"};
+    QTest::newRow("nothing matches") << 0 << "zzz" << QStringList{};
+    QTest::newRow("empty: all") << 0 << ""
+                                << QStringList{"Kaserne", "Hand", "Civilian", "Civilian", "Raffinerie"};
+}
+
+void TestCtlUnitGrid::searchNarrowsTogetherWithTheFilter()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, text);
+    QFETCH(QStringList, names);
+    CtlUnitGrid grid;
+    fillGrid(grid, 2, searchedUnits(), {}, {"NAHAND", "NACIV2"}, {"GAPILE", "GACIV1"});
+    showGrid(grid, 8895, 6000);
+    chooseFilterEntry(grid, entry);
+    typeSearch(grid, text);
+    QCOMPARE(shownNames(grid), names);
+    // The tooltip tells units of the same name apart by their ids.
+    if (text == QLatin1String("civ") && entry == 0)
+        QCOMPARE(row(grid, 2)->toolTip(), QStringLiteral("NACIV2: Civilian"));
+}
+
+void TestCtlUnitGrid::enterPutsTheFirstMatchOnThePage()
+{
+    CtlUnitGrid grid;
+    fillGrid(grid, 1, numberedUnits(40));
+    showGrid(grid, 8415, 4455);
+    QCOMPARE(child<QLabel>(grid, "TxtUnitName")->text(), QStringLiteral("Einheit 0"));
+    typeSearch(grid, QStringLiteral("heit 3"));
+    // Typing narrows; the page stays on its unit until Enter.
+    QCOMPARE(child<QLabel>(grid, "TxtUnitName")->text(), QStringLiteral("Einheit 0"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(child<QLabel>(grid, "TxtUnitName")->text(), QStringLiteral("Einheit 3"));
+    QCOMPARE(row(grid, 1)->frameShape(), QFrame::Box);
+
+    // Emptied, the search shows every unit again, the chosen one still on the page.
+    typeSearch(grid, QString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QCOMPARE(shownNames(grid).size(), 5);
+    QCOMPARE(child<QLabel>(grid, "TxtUnitName")->text(), QStringLiteral("Einheit 3"));
+}
+
+void TestCtlUnitGrid::troughPagesAndArrowsStep()
+{
+    CtlUnitGrid grid;
+    fillGrid(grid, 1, numberedUnits(40));
+    showGrid(grid, 8415, 4455); // four whole rows
+    auto *bar = child<QScrollBar>(grid, "VScroll");
+    // Below the handle, above the lower arrow.
+    QVERIFY(TestWidgets::clickVisible(bar, QPoint(bar->width() / 2, bar->height() * 3 / 4)));
+    QCOMPARE(bar->value(), 4);
+    QCOMPARE(shownNames(grid).first(), QStringLiteral("Einheit 4"));
+    QVERIFY(TestWidgets::clickVisible(bar, QPoint(bar->width() / 2, bar->height() - 3)));
+    QCOMPARE(bar->value(), 5);
+
+    grid.resize(Twips::size(8415, 4065));
+    auto *pageBar = child<QScrollBar>(grid, "VScroll2");
+    QVERIFY(pageBar->maximum() > 2);
+    QVERIFY(TestWidgets::clickVisible(pageBar, QPoint(pageBar->width() / 2, pageBar->height() * 3 / 4)));
+    // 4005 twips inside the frame: ten steps of 400.
+    QCOMPARE(pageBar->value(), 10);
+}
+
+void TestCtlUnitGrid::wheelScrollsColumnAndPage()
+{
+    CtlUnitGrid grid;
+    fillGrid(grid, 1, numberedUnits(40));
+    showGrid(grid, 8415, 4065);
+    auto *bar = child<QScrollBar>(grid, "VScroll");
+    auto *pageBar = child<QScrollBar>(grid, "VScroll2");
+    QVERIFY(TestWidgets::wheelVisible(row(grid, 2), -1));
+    QVERIFY(bar->value() > 0);
+    QCOMPARE(shownNames(grid).first(), QStringLiteral("Einheit %1").arg(bar->value()));
+    QCOMPARE(pageBar->value(), 0);
+
+    // Over a field of the page, the page scrolls and the column stays.
+    const int column = bar->value();
+    QVERIFY(TestWidgets::wheelVisible(child<QLabel>(grid, "TxtUnitName"), -1));
+    QVERIFY(pageBar->value() > 0);
+    QCOMPARE(bar->value(), column);
+    // Whatever field of the page now lies at the frame's centre.
+    QVERIFY(TestWidgets::wheelVisible(child<QWidget>(grid, "PropShape"), 5));
+    QCOMPARE(pageBar->value(), 0);
+}

@@ -279,7 +279,7 @@ void TestUnitGridInput::choosingSelectedFilterEntryShowsListFromTop()
 
     chooseFilterEntry(grid, 0);
     QCOMPARE(bar->value(), 0);
-    QCOMPARE(child<QWidget>(grid, "UImage(1)")->toolTip(), QStringLiteral("Einheit 0"));
+    QCOMPARE(child<QWidget>(grid, "UImage(1)")->toolTip(), QStringLiteral("U0: Einheit 0"));
     QCOMPARE(child<QLabel>(grid, "TxtUnitName")->text(), QStringLiteral("Einheit 0"));
 }
 

@@ -123,6 +123,7 @@ private slots:
     void rowWidthsFollowControlWidth_data();
     void rowWidthsFollowControlWidth();
     void clearRemovesAllRows();
+    void troughPagesArrowStepsWheelScrolls();
 };
 
 void TstCtlValueGrid::rowKindFollowsExactYesNo_data()
@@ -549,6 +550,28 @@ void TstCtlValueGrid::clearRemovesAllRows()
     QCOMPARE(caption(grid, QStringLiteral("Again"))->y(), CaptionTop);
     QVERIFY(caption(grid, QStringLiteral("Again"))->isVisible());
     QCOMPARE(grid.GetValue(QStringLiteral("Again")), QStringLiteral("no"));
+}
+
+void TstCtlValueGrid::troughPagesArrowStepsWheelScrolls()
+{
+    ShownGrid shown;
+    CtlValueGrid &grid = shown.grid;
+    addRows(grid, 40);
+    auto *bar = grid.findChild<QScrollBar *>();
+    // Five whole rows fit: a click below the handle moves by five, the lower arrow by one.
+    QVERIFY(TestWidgets::clickVisible(bar, QPoint(bar->width() / 2, bar->height() * 3 / 4)));
+    QCOMPARE(bar->value(), 6);
+    QVERIFY(TestWidgets::clickVisible(bar, QPoint(bar->width() / 2, bar->height() - 3)));
+    QCOMPARE(bar->value(), 7);
+
+    // The wheel over a row's field scrolls the rows; turned back, it reaches the top.
+    QVERIFY(TestWidgets::wheelVisible(caption(grid, QStringLiteral("Key8")), -1));
+    QVERIFY(bar->value() > 7);
+    QVERIFY(caption(grid, QStringLiteral("Key%1").arg(bar->value()))->isVisible());
+    for (int notch = 0; notch < 10; ++notch)
+        QVERIFY(TestWidgets::wheelVisible(grid.findChild<QFrame *>(), 1));
+    QCOMPARE(bar->value(), 1);
+    QVERIFY(caption(grid, QStringLiteral("Key1"))->isVisible());
 }
 
 QTEST_MAIN(TstCtlValueGrid)

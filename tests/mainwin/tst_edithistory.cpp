@@ -1,0 +1,473 @@
+// Undo and redo of the user's edits, the window title with its unsaved mark, the question
+// before unsaved edits are set aside and before saving over a file that another program changed.
+#include "ChangeEntries.h"
+#include "CtlValueGrid.h"
+#include "FileDialog.h"
+#include "FrmMain.h"
+#include "GeneralPage.h"
+#include "MdlRulesINI.h"
+#include "MessageBox.h"
+#include "RulesFixture.h"
+#include "TestFiles.h"
+#include "TestWidgets.h"
+#include "_ClsChangesList.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+using namespace MdlRulesINI;
+
+namespace {
+
+using TestFiles::sample;
+using TestWidgets::valueBoxOf;
+
+// A general key that the sample holds in the first category, edited as text.
+const QString Key = QStringLiteral("MinProductionSpeed");
+constexpr int KeyCategory = 1;
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Answers the next question box by clicking the button captioned answer where it is seen.
+void answerNextQuestion(const QString &answer)
+{
+    QTimer::singleShot(0, [answer] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            answerNextQuestion(answer);
+            return;
+        }
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == answer)
+                QVERIFY(TestWidgets::clickVisible(button));
+        }
+    });
+}
+
+struct Editor {
+    QTemporaryDir dir;
+    QString workFile = dir.filePath(QStringLiteral("work.ini"));
+    QByteArray original;
+    std::unique_ptr<FrmMain> window;
+
+    Editor()
+    {
+        QFile::copy(sample("Newrules.ini"), dir.filePath(QStringLiteral("Newrules.ini")));
+        QFile::copy(sample("Newrules.ini"), workFile);
+        original = contents(workFile);
+        window = std::make_unique<FrmMain>(dir.path(), QStringLiteral(QUORVATH_COMPONENTS_DIR));
+        window->setShowsProgress(false);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        open(workFile);
+    }
+
+    void click(int button) const
+    {
+        QAction *action = window->Toolbar1Button(button);
+        QVERIFY(TestWidgets::clickVisible(window->findChild<QToolBar *>()->widgetForAction(action)));
+    }
+    void open(const QString &path) const
+    {
+        FileDialog::setNextFileName(path);
+        click(FrmMain::Open);
+    }
+    GeneralPage *page() const { return window->findChild<GeneralPage *>(QStringLiteral("AlgGrid")); }
+    QLineEdit *box(const QString &key = Key) const
+    {
+        page()->Combo1()->setCurrentIndex(KeyCategory);
+        return valueBoxOf(page()->VGrid(KeyCategory), key);
+    }
+    // Types text over the key's value, then leaves the field, as a user does.
+    void type(const QString &text, const QString &key = Key) const
+    {
+        QLineEdit *field = box(key);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        page()->Combo1()->setFocus();
+    }
+    void keys(QKeyCombination combination) const
+    {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : window.get(), combination.key(), combination.keyboardModifiers());
+    }
+    QString entry() const
+    {
+        QString value;
+        ChangeEntries::count(*window->GlobalChanges(), QStringLiteral("Allgemein"),
+                             GeneralPage::CategoryCaptions().at(KeyCategory), Key, &value);
+        return value;
+    }
+    // What the next save writes.
+    QByteArray saved() const
+    {
+        const QString copy = dir.filePath(QStringLiteral("copy.ini"));
+        QFile::remove(copy);
+        return WriteRulesText(copy, WorkText.compose(*WorkLines)) == RulesFileError::None ? contents(copy)
+                                                                                          : QByteArray();
+    }
+};
+
+} // namespace
+
+class TestEditHistory : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setApplicationName(QStringLiteral("Quorvath"));
+        DefLines = ReadRulesFile(sample("Defrules.ini"));
+        QVERIFY(DefLines);
+        BuildSektionIndex(*DefLines, DefIndex);
+    }
+
+    void init() { MessageBox::resetLastShown(); }
+
+    void typingIsOneStepThatUndoAndRedoRestoreEverywhere_data()
+    {
+        QTest::addColumn<QKeyCombination>("undoKey");
+        QTest::addColumn<QKeyCombination>("redoKey");
+        QTest::newRow("Ctrl+Z, Ctrl+Y")
+            << QKeyCombination(Qt::CTRL, Qt::Key_Z) << QKeyCombination(Qt::CTRL, Qt::Key_Y);
+        QTest::newRow("Ctrl+Z, Ctrl+Shift+Z")
+            << QKeyCombination(Qt::CTRL, Qt::Key_Z) << QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z);
+    }
+
+    void typingIsOneStepThatUndoAndRedoRestoreEverywhere()
+    {
+        QFETCH(QKeyCombination, undoKey);
+        QFETCH(QKeyCombination, redoKey);
+        Editor editor;
+        const QString before = editor.box()->text();
+        const QString entryBefore = editor.entry();
+        QVERIFY(!editor.window->Toolbar1Button(FrmMain::Undo)->isEnabled());
+
+        editor.type(QStringLiteral("0.77"));
+        const QByteArray edited = editor.saved();
+        QVERIFY(edited != editor.original);
+        QVERIFY(editor.window->isWindowModified());
+        QVERIFY(editor.entry().startsWith(QLatin1String("0.77 (statt: ")));
+
+        // Back into the field: Ctrl+Z takes all four keystrokes back at once, not the field's own undo.
+        editor.box()->setFocus();
+        editor.keys(undoKey);
+        QCOMPARE(editor.box()->text(), before);
+        QCOMPARE(RulesFixture::workValue("General", "MinProductionSpeed"), before);
+        QCOMPARE(editor.saved(), editor.original);
+        QCOMPARE(editor.entry(), entryBefore);
+        QVERIFY(!editor.window->isWindowModified());
+        QVERIFY(!editor.window->Toolbar1Button(FrmMain::Undo)->isEnabled());
+
+        editor.keys(redoKey);
+        QCOMPARE(editor.box()->text(), QStringLiteral("0.77"));
+        QCOMPARE(editor.saved(), edited);
+        QVERIFY(editor.entry().startsWith(QLatin1String("0.77 (statt: ")));
+        QVERIFY(editor.window->isWindowModified());
+    }
+
+    // Each kind of edit, made with the mouse or keys on its page, is one step: undo puts back the
+    // control, what the next save writes and the overview; redo makes all three as they were.
+    void everyKindOfEditIsUndoneAndRedone_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("control"); // the edited control, found in the shown page
+        QTest::addColumn<QString>("find");    // a unit searched for before, to reach the edited field
+        QTest::addColumn<QString>("first");   // a control clicked before, to reach the edited one
+        QTest::addColumn<QString>("typed");   // empty: the control is clicked
+        QTest::addColumn<int>("building");    // the entry chosen in the building dialog that opens, or -1
+        const auto row = [](const char *name, const char *tab, const char *control, const char *find,
+                            const char *first, const char *typed, int building) {
+            QTest::newRow(name) << QString::fromUtf8(tab) << QString::fromUtf8(control)
+                                << QString::fromUtf8(find) << QString::fromUtf8(first)
+                                << QString::fromUtf8(typed) << building;
+        };
+        row("unit text", "Gebäude", "BValue(0)", "", "", "4321", -1);
+        // The sample's GDI power plant costs more than the default.
+        row("unit default button", "Gebäude", "DefBttn(0)", "GDI-Kraftwerk", "", "", -1);
+        row("unit check box", "Einheiten", "Check1", "", "", "", -1);
+        row("prerequisite added", "Einheiten", "Command1", "", "", "", 3);
+        // The old building loses its UndeploysInto, the new one gets it: one step with the unit's edit.
+        row("deploy target", "Einheiten", "Command3", "MCV", "", "", 2);
+        row("Tiberium check box", "Tiberium", "Check2", "", "", "", -1);
+        row("value of another Tiberium kind", "Tiberium", "Text1", "", "Option2", "12", -1);
+        row("terrain check box of another type", "Gelände", "Check3", "", "OptLandType(2)", "", -1);
+        row("terrain percentage", "Gelände", "Perzent(1)", "", "", "55", -1);
+    }
+
+    void everyKindOfEditIsUndoneAndRedone()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, control);
+        QFETCH(QString, find);
+        QFETCH(QString, first);
+        QFETCH(QString, typed);
+        QFETCH(int, building);
+        Editor editor;
+        auto *tabs = editor.window->findChild<QTabBar *>(QStringLiteral("TabMain"));
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->tabText(i) == tab)
+                QVERIFY(TestWidgets::clickVisible(tabs, tabs->tabRect(i).center()));
+        }
+        const auto shown = [&](const QString &name) {
+            for (QWidget *widget : editor.window->findChildren<QWidget *>(name)) {
+                if (widget->isVisible())
+                    return widget;
+            }
+            return static_cast<QWidget *>(nullptr);
+        };
+        if (!find.isEmpty()) {
+            QVERIFY(TestWidgets::clickVisible(shown(QStringLiteral("USearch"))));
+            QTest::keyClicks(QApplication::focusWidget(), find);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        if (!first.isEmpty())
+            QVERIFY(TestWidgets::clickVisible(shown(first)));
+        QWidget *edited = shown(control);
+        QVERIFY(edited);
+        // The page's state: the text of every shown field and list entry, the state of every shown switch.
+        const auto pageState = [&] {
+            QStringList state;
+            for (const QLineEdit *field : editor.window->findChildren<QLineEdit *>()) {
+                if (field->isVisible())
+                    state.append(field->objectName() + u'=' + field->text());
+            }
+            for (const QListWidget *list : editor.window->findChildren<QListWidget *>()) {
+                for (int i = 0; list->isVisible() && i < list->count(); ++i)
+                    state.append(list->objectName() + u'=' + list->item(i)->text());
+            }
+            for (const QAbstractButton *button : editor.window->findChildren<QAbstractButton *>()) {
+                if (button->isVisible() && button->isCheckable())
+                    state.append(button->objectName() + u'=' + QString::number(button->isChecked()));
+            }
+            return state;
+        };
+        // What the overview shows: its entries with a value, in its own order by category.
+        const auto overview = [&] {
+            QStringList shownEntries;
+            for (const RulesChangeType &change : ChangeEntries::all(*editor.window->GlobalChanges())) {
+                if (!change.Value.isEmpty())
+                    shownEntries.append(change.Abschnitt + u'/' + change.Name + u'/' + change.Wert + u'=' +
+                                        change.Value);
+            }
+            shownEntries.sort();
+            return shownEntries;
+        };
+        const QStringList pageBefore = pageState();
+        const QStringList overviewBefore = overview();
+
+        if (building >= 0)
+            QTimer::singleShot(0, [building] {
+                QWidget *dialog = QApplication::activeModalWidget();
+                QVERIFY(dialog);
+                dialog->findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentIndex(building);
+                for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+                    if (button->text() == QLatin1String("&OK"))
+                        QVERIFY(TestWidgets::clickVisible(button));
+                }
+            });
+        if (typed.isEmpty()) {
+            QVERIFY(TestWidgets::clickVisible(edited, QPoint(6, edited->height() / 2)));
+        } else {
+            QVERIFY(TestWidgets::clickVisible(edited));
+            qobject_cast<QLineEdit *>(edited)->selectAll();
+            QTest::keyClicks(edited, typed);
+        }
+        editor.page()->Combo1()->setFocus();
+        const QStringList pageAfter = pageState();
+        const QStringList overviewAfter = overview();
+        const QByteArray savedAfter = editor.saved();
+        QVERIFY(pageAfter != pageBefore);
+        QVERIFY(overviewAfter != overviewBefore);
+        QVERIFY(savedAfter != editor.original);
+
+        editor.click(FrmMain::Undo);
+        QCOMPARE(pageState(), pageBefore);
+        QCOMPARE(editor.saved(), editor.original);
+        QCOMPARE(overview(), overviewBefore);
+        QVERIFY(!editor.window->isWindowModified());
+
+        editor.click(FrmMain::Redo);
+        QCOMPARE(pageState(), pageAfter);
+        QCOMPARE(editor.saved(), savedAfter);
+        QCOMPARE(overview(), overviewAfter);
+    }
+
+    void toolbarButtonsStepThroughSeparateEdits()
+    {
+        Editor editor;
+        const QString before = editor.box()->text();
+        editor.type(QStringLiteral("1"));
+        const QByteArray afterFirst = editor.saved();
+        editor.type(QStringLiteral("2"));
+        QCOMPARE(editor.box()->text(), QStringLiteral("2"));
+
+        editor.click(FrmMain::Undo);
+        QCOMPARE(editor.box()->text(), QStringLiteral("1"));
+        QCOMPARE(editor.saved(), afterFirst);
+        QVERIFY(editor.window->Toolbar1Button(FrmMain::Redo)->isEnabled());
+        editor.click(FrmMain::Undo);
+        QCOMPARE(editor.box()->text(), before);
+        QCOMPARE(editor.saved(), editor.original);
+        editor.click(FrmMain::Redo);
+        QCOMPARE(editor.box()->text(), QStringLiteral("1"));
+        // A new edit after an undo drops what could have been redone.
+        editor.type(QStringLiteral("3"));
+        QVERIFY(!editor.window->Toolbar1Button(FrmMain::Redo)->isEnabled());
+    }
+
+    void titleNamesTheFileAndMarksUnsavedEdits()
+    {
+        Editor editor;
+        QCOMPARE(editor.window->windowTitle(),
+                 QStringLiteral("Command & Conquer 3 - Zindelkor - work.ini[*]"));
+        QVERIFY(!editor.window->isWindowModified());
+        editor.type(QStringLiteral("0.5"));
+        QVERIFY(editor.window->isWindowModified());
+        editor.click(FrmMain::Save);
+        QVERIFY(!editor.window->isWindowModified());
+        QVERIFY(contents(editor.workFile).contains("0.5"));
+        // Undo after saving is an unsaved edit again; redo returns to the saved state.
+        editor.click(FrmMain::Undo);
+        QVERIFY(editor.window->isWindowModified());
+        editor.click(FrmMain::Redo);
+        QVERIFY(!editor.window->isWindowModified());
+
+        editor.click(FrmMain::New);
+        QCOMPARE(editor.window->windowTitle(),
+                 QStringLiteral("Command & Conquer 3 - Zindelkor - Unbenannt[*]"));
+        QVERIFY(!editor.window->Toolbar1Button(FrmMain::Undo)->isEnabled());
+    }
+
+    void unsavedEditsAreAskedFor_data()
+    {
+        QTest::addColumn<int>("command"); // a toolbar button, or 0 for closing the window
+        QTest::addColumn<QString>("answer");
+        for (const auto &[command, name] :
+             {std::pair(int(FrmMain::New), "Neu"), std::pair(int(FrmMain::Open), "Öffnen"),
+              std::pair(int(FrmMain::Close), "Schliessen"), std::pair(0, "window")}) {
+            for (const char *answer : {"Speichern", "Verwerfen", "Abbrechen"})
+                QTest::addRow("%s, %s", name, answer) << command << QString::fromUtf8(answer);
+        }
+    }
+
+    void unsavedEditsAreAskedFor()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, answer);
+        Editor editor;
+        const QString other = editor.dir.filePath(QStringLiteral("other.ini"));
+        QFile::copy(sample("Newrules.ini"), other);
+        editor.type(QStringLiteral("0.33"));
+        const QByteArray edited = editor.saved();
+
+        answerNextQuestion(answer);
+        if (command == FrmMain::Open)
+            FileDialog::setNextFileName(other);
+        if (command == 0)
+            editor.window->close();
+        else
+            editor.click(command);
+        QVERIFY(MessageBox::lastShown());
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+
+        const bool cancelled = answer == QLatin1String("Abbrechen");
+        QCOMPARE(contents(editor.workFile), answer == QLatin1String("Speichern") ? edited : editor.original);
+        // Discarding before the program ends leaves the edits unsaved; every other answer ends them.
+        const bool ends = command == FrmMain::Close || command == 0;
+        QCOMPARE(editor.window->isWindowModified(),
+                 cancelled || (ends && answer == QLatin1String("Verwerfen")));
+        if (cancelled) {
+            QCOMPARE(editor.box()->text(), QStringLiteral("0.33"));
+            QCOMPARE(editor.saved(), edited);
+            QVERIFY(!editor.window->Ending());
+            QVERIFY(editor.window->isVisible());
+        } else if (command == FrmMain::New) {
+            QCOMPARE(editor.window->CurrentFile(), QString());
+        } else if (command == FrmMain::Open) {
+            QCOMPARE(editor.window->CurrentFile(), other);
+        } else if (command == FrmMain::Close) {
+            QVERIFY(editor.window->Ending());
+        } else {
+            QVERIFY(!editor.window->isVisible());
+        }
+    }
+
+    void noQuestionWithoutUnsavedEdits()
+    {
+        Editor editor;
+        editor.type(QStringLiteral("0.44"));
+        editor.click(FrmMain::Undo);
+        editor.click(FrmMain::New);
+        QVERIFY(!MessageBox::lastShown());
+        QCOMPARE(editor.window->CurrentFile(), QString());
+    }
+
+    void fileChangedOnDiskIsNotOverwrittenUnasked_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("keep the other program's file") << "Nein";
+        QTest::newRow("overwrite") << "Ja";
+    }
+
+    void fileChangedOnDiskIsNotOverwrittenUnasked()
+    {
+        QFETCH(QString, answer);
+        Editor editor;
+        editor.type(QStringLiteral("0.66"));
+        const QByteArray edited = editor.saved();
+        // Same size, other contents: only the hash tells.
+        QByteArray changed = editor.original;
+        changed[changed.indexOf('=') + 1] = '#';
+        writeFile(editor.workFile, changed);
+
+        answerNextQuestion(answer);
+        editor.click(FrmMain::Save);
+        QCOMPARE(MessageBox::lastShown()->text,
+                 QStringLiteral("Die Datei wurde außerhalb von Zindelkor geändert. Trotzdem überschreiben?"));
+        QCOMPARE(contents(editor.workFile), answer == QLatin1String("Ja") ? edited : changed);
+        QCOMPARE(editor.window->isWindowModified(), answer != QLatin1String("Ja"));
+    }
+
+    void unchangedOrVanishedFileIsSavedUnasked()
+    {
+        Editor editor;
+        editor.type(QStringLiteral("0.61"));
+        editor.click(FrmMain::Save);
+        editor.type(QStringLiteral("0.62"));
+        // The file that the last save wrote is the one compared with.
+        editor.click(FrmMain::Save);
+        QVERIFY(!MessageBox::lastShown());
+        QVERIFY(contents(editor.workFile).contains("0.62"));
+
+        editor.type(QStringLiteral("0.63"));
+        QVERIFY(QFile::remove(editor.workFile));
+        editor.click(FrmMain::Save);
+        QVERIFY(!MessageBox::lastShown());
+        QVERIFY(contents(editor.workFile).contains("0.63"));
+    }
+};
+
+QTEST_MAIN(TestEditHistory)
+#include "tst_edithistory.moc"
