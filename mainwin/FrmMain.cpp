@@ -7,12 +7,15 @@
 #include "DesignLists.h"
 #include "DocumentRecomparison.h"
 #include "FileDialog.h"
+#include "FrmCheck.h"
 #include "FrmLoad.h"
+#include "FrmNewUnit.h"
 #include "GeneralPage.h"
 #include "LandPage.h"
 #include "MdlRulesINI.h"
 #include "MessageBox.h"
 #include "PicturePaths.h"
+#include "RulesCheck.h"
 #include "TamblorIds.h"
 #include "TiberiumPage.h"
 #include "Twips.h"
@@ -44,7 +47,7 @@ struct ToolbarButton {
     bool enabledAtStart;
 };
 
-const std::array<ToolbarButton, 10> ToolbarButtons{{
+const std::array<ToolbarButton, 11> ToolbarButtons{{
     {"Neu", PicturePaths::ToolbarNew, true},
     {"Öffnen", PicturePaths::ToolbarOpen, true},
     {"Speichern", PicturePaths::ToolbarSave, false},
@@ -55,6 +58,7 @@ const std::array<ToolbarButton, 10> ToolbarButtons{{
     {"Schliessen", PicturePaths::ToolbarClose, true},
     {nullptr, nullptr, true},
     {"Standardwerte...", PicturePaths::ToolbarDefaults, true},
+    {"Prüfen", PicturePaths::ToolbarCheck, false},
 }};
 
 const QStringList TabCaptions{"Allgemein",  "Tiberium",  "Gebäude", "Einheiten",
@@ -99,6 +103,7 @@ FrmMain::FrmMain(QString programDir, const QString &componentsDir, QWidget *pare
     createPages();
     connectRecording();
     connectDocument();
+    connectUnitCopies();
 
     CommDlg = new QFileDialog(this);
     CommDlg->setObjectName(QStringLiteral("CommDlg"));
@@ -200,6 +205,16 @@ void FrmMain::connectRecording()
     connect(UnitGrid, &CtlUnitGrid::ActBuildingProp, this, &FrmMain::UnitGrid_ActBuildingProp);
 }
 
+void FrmMain::connectUnitCopies()
+{
+    for (const auto &[grid, caption, list] : unitGrids())
+        connect(grid, &CtlUnitGrid::NewUnitRequested, this,
+                [this, grid = grid, list = QString::fromLatin1(list)](const QString &Sektion,
+                                                                      const QString &UnitName) {
+                    AddUnitCopy(grid, list, Sektion, UnitName);
+                });
+}
+
 void FrmMain::connectDocument()
 {
     // Every user edit reaches the working file at once; saving writes the file as read plus them.
@@ -264,7 +279,7 @@ _ClsChangesList *FrmMain::GlobalChanges()
 void FrmMain::EnableDocumentCommands()
 {
     TabMain->setEnabled(true);
-    for (int index : {Save, SaveAs, Overview})
+    for (int index : {Save, SaveAs, Overview, Check})
         Toolbar1Button(index)->setEnabled(true);
 }
 
@@ -300,8 +315,10 @@ QString FrmMain::runFileOperation(const QString &FileName, QFileDialog::AcceptMo
     m_trackChanges = false;
     runLoadDialog(load);
     const bool done = load.OperationFile.has_value();
-    if (done && open)
+    if (done && open) {
         ShowOpenedDocument();
+        CheckOpenedDocument();
+    }
     m_trackChanges = true;
     return done ? path : QString();
 }
@@ -311,6 +328,73 @@ void FrmMain::ShowOpenedDocument()
     m_documentOpen = true;
     TabMain_Click();
     AlgGrid->SelectFirstCategory();
+}
+
+void FrmMain::CheckOpenedDocument()
+{
+    if (!m_checksOnOpen)
+        return;
+    if (m_frmCheck)
+        m_frmCheck->hide();
+    if (!RulesCheck::Run(MdlRulesINI::WorkLines, MdlRulesINI::WorkIndex).isEmpty())
+        ShowCheck();
+}
+
+void FrmMain::ShowCheck()
+{
+    if (!m_frmCheck) {
+        m_frmCheck = std::make_unique<FrmCheck>();
+        m_frmCheck->setObjectName(QStringLiteral("FrmCheck"));
+        connect(m_frmCheck.get(), &FrmCheck::FindingChosen, this, &FrmMain::ShowFinding);
+    }
+    m_frmCheck->setFindings(RulesCheck::Run(MdlRulesINI::WorkLines, MdlRulesINI::WorkIndex));
+    m_frmCheck->show();
+    m_frmCheck->raise();
+}
+
+void FrmMain::ShowFinding(const RulesFinding &finding)
+{
+    const qsizetype tab = TabCaptions.indexOf(finding.Tab);
+    if (tab < 0)
+        return;
+    TabMain->setCurrentIndex(int(tab));
+    if (CtlUnitGrid *grid = unitGridOf(finding.Tab); grid && !finding.Unit.isEmpty())
+        grid->ShowUnitNamed(finding.Unit);
+    raise();
+    activateWindow();
+}
+
+CtlUnitGrid *FrmMain::unitGridOf(const QString &caption) const
+{
+    for (const auto &[grid, gridCaption, list] : unitGrids()) {
+        if (caption == QString::fromUtf8(gridCaption))
+            return grid;
+    }
+    return nullptr;
+}
+
+std::array<FrmMain::UnitGridPlace, 4> FrmMain::unitGrids() const
+{
+    return {{
+        {BuildingGrid, "Gebäude", "BuildingTypes"},
+        {UnitGrid, "Einheiten", "VehicleTypes"},
+        {InfantryGrid, "Infanterie", "InfantryTypes"},
+        {AircraftGrid, "Flugzeuge", "AircraftTypes"},
+    }};
+}
+
+void FrmMain::AddUnitCopy(CtlUnitGrid *grid, const QString &listSection, const QString &Sektion,
+                          const QString &UnitName)
+{
+    FrmNewUnit ask(MdlRulesINI::WorkIndex, Sektion, UnitName, this);
+    ask.setObjectName(QStringLiteral("FrmNewUnit"));
+    if (ask.exec() != QDialog::Accepted)
+        return;
+    if (!MdlRulesINI::AddWorkUnitCopy(listSection, Sektion, ask.NewId(), ask.NewName()))
+        return;
+    // Filling anew lists the copy in its grid and records it as new, as an opened file would be.
+    CompareWithDefaultsAnew();
+    grid->ShowUnitNamed(ask.NewId());
 }
 
 void FrmMain::ChooseDefaults(const QString &FileName)
@@ -389,6 +473,9 @@ void FrmMain::Toolbar1_ButtonClick(int index)
         break;
     case Defaults:
         ChooseDefaults();
+        break;
+    case Check:
+        ShowCheck();
         break;
     default:
         break;

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace {
 
 QString sektionName(QStringView header)
@@ -59,6 +61,58 @@ void replaceValue(QString &line, qsizetype keyLength, const QString &value)
 {
     const RulesLine::KeyLineParts parts = RulesLine::split(line, keyLength);
     line.replace(parts.valueStart, parts.valueLength, value);
+}
+
+// The line after the last line of the section whose header is at header.
+qsizetype sectionEndOf(const LineArray &lines, qsizetype header)
+{
+    qsizetype end = header + 1;
+    while (end < lines.size() && !RulesLine::isHeader(lines.at(end)))
+        ++end;
+    return end;
+}
+
+// Puts added right after kept line after, in order, each with the line end of the line before it.
+void insertKeptLines(LineArray &lines, RulesText &text, qsizetype after, const QStringList &added)
+{
+    for (const QString &line : added) {
+        text.insertKeptAfter(after);
+        lines.insert(++after, line);
+    }
+}
+
+// One more than the highest numbered key of the list section at header, or 1; sets lastEntry
+// to its last key line (the header when it has none).
+int nextListNumber(const LineArray &lines, qsizetype header, qsizetype &lastEntry)
+{
+    int highest = 0;
+    lastEntry = header;
+    const qsizetype end = sectionEndOf(lines, header);
+    for (qsizetype i = header + 1; i < end; ++i) {
+        const qsizetype equals = lines.at(i).indexOf(u'=');
+        if (equals < 0)
+            continue;
+        lastEntry = i;
+        bool ok = false;
+        const int number = QStringView(lines.at(i)).first(equals).toInt(&ok);
+        if (ok)
+            highest = qMax(highest, number);
+    }
+    return highest + 1;
+}
+
+// The header and kept lines of a copy of the section at header, named newId, its Name set to name.
+QStringList copiedSection(const LineArray &lines, qsizetype header, const QString &newId, const QString &name)
+{
+    QStringList copy = lines.mid(header + 1, sectionEndOf(lines, header) - header - 1);
+    const auto nameLine = std::find_if(
+        copy.begin(), copy.end(), [](const QString &line) { return RulesLine::isKeyLine(line, u"Name"); });
+    if (nameLine != copy.end())
+        replaceValue(*nameLine, 4, name);
+    else
+        copy.prepend(QStringLiteral("Name=") + name);
+    copy.prepend(u'[' + newId + u']');
+    return copy;
 }
 
 RulesFileError readError(const QFile &file)
@@ -248,6 +302,31 @@ bool SetValue(OptionalLines &lines, SektionIndex &index, RulesText &text, QStrin
 bool SetWorkValue(QStringView section, QStringView key, const QString &value)
 {
     return SetValue(WorkLines, WorkIndex, WorkText, section, key, value);
+}
+
+bool AddUnitCopy(OptionalLines &lines, SektionIndex &index, RulesText &text, QStringView listSection,
+                 QStringView source, const QString &newId, const QString &name)
+{
+    if (!lines || text.keptCount() != lines->size() || index.indexOf(newId) >= 0)
+        return false;
+    const qsizetype listHeader = headerLine(*lines, index, listSection);
+    if (listHeader < 0 || headerLine(*lines, index, source) < 0)
+        return false;
+    qsizetype lastEntry = -1;
+    const int number = nextListNumber(*lines, listHeader, lastEntry);
+    insertKeptLines(*lines, text, lastEntry, {QString::number(number) + u'=' + newId});
+    BuildSektionIndex(*lines, index);
+
+    const qsizetype sourceHeader = headerLine(*lines, index, source);
+    insertKeptLines(*lines, text, sectionEndOf(*lines, sourceHeader) - 1,
+                    copiedSection(*lines, sourceHeader, newId, name));
+    BuildSektionIndex(*lines, index);
+    return true;
+}
+
+bool AddWorkUnitCopy(QStringView listSection, QStringView source, const QString &newId, const QString &name)
+{
+    return AddUnitCopy(WorkLines, WorkIndex, WorkText, listSection, source, newId, name);
 }
 
 } // namespace MdlRulesINI

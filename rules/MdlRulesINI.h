@@ -84,4 +84,16 @@ bool SetValue(OptionalLines &lines, SektionIndex &index, RulesText &text, QStrin
 // SetValue on the working file.
 bool SetWorkValue(QStringView section, QStringView key, const QString &value);
 
+// A new unit made from a copy of section source: "<n>=newId" added after the last key line of
+// listSection (n: one more than its highest numbered key, or 1), and right after source's last
+// line "[newId]" with every kept line of source, its Name set to name (added when source has
+// none). New lines take the line end of the line they follow; nothing else moves; index and
+// text follow. False, with nothing changed, when listSection or source is missing or newId
+// names a section already.
+bool AddUnitCopy(OptionalLines &lines, SektionIndex &index, RulesText &text, QStringView listSection,
+                 QStringView source, const QString &newId, const QString &name);
+
+// AddUnitCopy on the working file.
+bool AddWorkUnitCopy(QStringView listSection, QStringView source, const QString &newId, const QString &name);
+
 } // namespace MdlRulesINI

@@ -2,7 +2,6 @@
 
 #include "DesignFont.h"
 #include "InsetFrame.h"
-#include "MessageBox.h"
 #include "PicturePaths.h"
 #include "SheetColours.h"
 #include "Twips.h"
@@ -69,7 +68,9 @@ void CtlUnitGrid::createControls()
     m_cmdNew = new QPushButton(QStringLiteral("Hinzufügen"), this);
     m_cmdNew->setObjectName(QStringLiteral("CmdNew"));
     connect(m_cmdNew, &QPushButton::clicked, this, [this] {
-        MessageBox::show(this, MessageBox::Information, QStringLiteral("Sorry nicht implementiert..."));
+        // After ResetMemory the page may still show a unit that the grid no longer has.
+        if (isUnitIndex(m_curUnit))
+            emit NewUnitRequested(m_units.at(m_curUnit)->SektionName, m_units.at(m_curUnit)->UnitName);
     });
 
     m_pageFrame = new InsetFrame(this);
@@ -279,6 +280,25 @@ void CtlUnitGrid::onFilterChosen()
     // A filter that matches no unit leaves the page on the unit that it shows.
     if (!m_shownUnits.isEmpty())
         ShowUnit(m_shownUnits.first(), 1);
+}
+
+bool CtlUnitGrid::ShowUnitNamed(const QString &Sektion)
+{
+    qint16 unitIndex = -1;
+    for (qint16 i = 0; i < CountUnits() && unitIndex < 0; ++i) {
+        if (m_units.at(i)->SektionName.compare(Sektion, Qt::CaseInsensitive) == 0)
+            unitIndex = i;
+    }
+    if (unitIndex < 0)
+        return false;
+    if (!m_shownUnits.contains(unitIndex)) {
+        m_filter->setCurrentIndex(0);
+        onFilterChosen();
+    }
+    const int position = int(m_shownUnits.indexOf(unitIndex));
+    m_pictureScroll->setValue(position);
+    ShowUnit(unitIndex, position - m_pictureScroll->value() + 1);
+    return true;
 }
 
 void CtlUnitGrid::SetUnitValue(const QString &ItemName, const QString &NewValue)

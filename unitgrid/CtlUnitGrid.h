@@ -40,6 +40,9 @@ public:
     void RefreshUnits();
     // Reports and stores an edit of any unit without touching the page.
     void ChangeValue(qint16 UnitIndex, const QString &ItemName, const QString &NewValue);
+    // Puts the unit whose SektionName is Sektion (ignoring case) on the page and its row in
+    // sight, choosing "alle" when the filter hides it. False when the grid has no such unit.
+    bool ShowUnitNamed(const QString &Sektion);
     // Forgets the units and the buildings; the screen keeps the old ones until the next fill.
     void ResetMemory();
 
@@ -52,6 +55,8 @@ signals:
     // A value stored in unit Sektion's record by an edit, for the document to follow.
     void ValueStored(const QString &Sektion, const QString &Item, const QString &Value);
     void ActBuildingProp(const QString &Unit, const QString &Item, const QString &Value);
+    // "Hinzufügen": a copy of the unit on the page is asked for.
+    void NewUnitRequested(const QString &Sektion, const QString &UnitName);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -108,6 +108,74 @@ private slots:
         QCOMPARE(document.text.compose(*document.lines), u"[A]\r\nK=1\r\n"_qs);
     }
 
+    // A unit copy adds one list line and one section; every other byte stays.
+    void addUnitCopyAddsOnlyItsLines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("after the last entry, after the copied section")
+            << u"; mod\r\n[VehicleTypes]\r\n1=MCV\r\n3=APC ; note\r\n\r\n[MCV]\r\nName=Bauhof\r\n;Cost=1\r\n"
+               "Cost=2000   ; old\r\nVoiceAttack\r\n\r\n[APC]\r\nName=APC\r\n"_qs
+            << u"; mod\r\n[VehicleTypes]\r\n1=MCV\r\n3=APC ; "
+               u"note\r\n4=MCV2\r\n\r\n[MCV]\r\nName=Bauhof\r\n;Cost=1\r\n"
+               "Cost=2000   ; old\r\nVoiceAttack\r\n[MCV2]\r\nName=Neuer Bauhof\r\nCost=2000   ; old\r\n"
+               "VoiceAttack\r\n\r\n[APC]\r\nName=APC\r\n"_qs;
+        QTest::newRow("section before the list, LF, no final line end")
+            << u"[MCV]\nname=Alt\n[VehicleTypes]\nx=1\n2=MCV"_qs
+            << u"[MCV]\nname=Alt\n[MCV2]\nname=Neuer Bauhof\n[VehicleTypes]\nx=1\n2=MCV\n3=MCV2"_qs;
+        QTest::newRow("source without Name, list without entries")
+            << u"[VehicleTypes]\r\n[MCV]\r\nCost=5\r\n"_qs
+            << u"[VehicleTypes]\r\n1=MCV2\r\n[MCV]\r\nCost=5\r\n[MCV2]\r\nName=Neuer Bauhof\r\nCost=5\r\n"_qs;
+    }
+
+    void addUnitCopyAddsOnlyItsLines()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        Document document = read(text);
+        QVERIFY(AddUnitCopy(document.lines, document.index, document.text, u"vehicletypes", u"MCV",
+                            u"MCV2"_qs, u"Neuer Bauhof"_qs));
+        QCOMPARE(document.text.compose(*document.lines), expected);
+        const Document reread = read(expected);
+        QCOMPARE(document.lines, reread.lines);
+        QCOMPARE(document.index.size(), reread.index.size());
+        for (qsizetype i = 0; i < reread.index.size(); ++i)
+            QCOMPARE(document.index.at(i).LineNR, reread.index.at(i).LineNR);
+        // A later edit of the copy lands in the copy.
+        QVERIFY(SetValue(document.lines, document.index, document.text, u"MCV2", u"Cost", u"7"_qs));
+        QCOMPARE(ReadValue(document.lines, document.index, u"MCV2", u"Cost").Value, u"7"_qs);
+        QCOMPARE(ReadValue(document.lines, document.index, u"MCV", u"Cost").Value,
+                 ReadValue(reread.lines, reread.index, u"MCV", u"Cost").Value);
+    }
+
+    void addUnitCopyRefusesWithoutChange_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("newId");
+        QTest::newRow("id of a section") << "VehicleTypes"
+                                         << "MCV"
+                                         << "apc";
+        QTest::newRow("no such list") << "AircraftTypes"
+                                      << "MCV"
+                                      << "MCV2";
+        QTest::newRow("no such source") << "VehicleTypes"
+                                        << "HARV"
+                                        << "MCV2";
+    }
+
+    void addUnitCopyRefusesWithoutChange()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, source);
+        QFETCH(QString, newId);
+        const QString text = u"[VehicleTypes]\r\n1=MCV\r\n[MCV]\r\nName=M\r\n[APC]\r\nName=A\r\n"_qs;
+        Document document = read(text);
+        QVERIFY(!AddUnitCopy(document.lines, document.index, document.text, list, source, newId, u"X"_qs));
+        QCOMPARE(document.text.compose(*document.lines), text);
+        QCOMPARE(document.index.size(), 3);
+    }
+
     void readAndWriteNameTheReason()
     {
         QTemporaryDir dir;
