@@ -14,7 +14,7 @@
 namespace {
 
 // The design, in twips: the filter above the list, the count and the two buttons below it.
-constexpr int DesignWidth = 9000;
+constexpr int DesignWidth = 11400;
 constexpr int DesignHeight = 4800;
 constexpr int Margin = 120;
 constexpr int FilterHeight = 315;
@@ -55,8 +55,9 @@ FrmCheck::FrmCheck()
     List->setHeaderLabels({QStringLiteral("Abschnitt"), QStringLiteral("Schlüssel"), QStringLiteral("Wert"),
                            QStringLiteral("Grund")});
     List->header()->setStretchLastSection(true);
-    for (int column = 0; column < 3; ++column)
-        List->setColumnWidth(column, Twips::toPixels(1500));
+    // Section, key and value are short; the reason takes the rest.
+    for (const auto &[column, width] : {std::pair{0, 1800}, std::pair{1, 1500}, std::pair{2, 2100}})
+        List->setColumnWidth(column, Twips::toPixels(width));
     List->setToolTip(QStringLiteral("Doppelklick: dort bearbeiten"));
     ShownCount->setObjectName(QStringLiteral("ShownCount"));
     CopyButton->setObjectName(QStringLiteral("CopyButton"));
@@ -107,7 +108,8 @@ void FrmCheck::applyFilter()
             continue;
         auto *row = new QTreeWidgetItem({finding.Section, finding.Key, finding.Value, finding.Reason});
         row->setData(0, FindingRole, i);
-        row->setToolTip(3, finding.Reason);
+        for (int column = 0; column < 4; ++column)
+            row->setToolTip(column, row->text(column));
         rows.append(row);
         m_shown.append(i);
     }

@@ -346,6 +346,8 @@ void FrmMain::ShowCheck()
         m_frmCheck = std::make_unique<FrmCheck>();
         m_frmCheck->setObjectName(QStringLiteral("FrmCheck"));
         connect(m_frmCheck.get(), &FrmCheck::FindingChosen, this, &FrmMain::ShowFinding);
+        // Over the middle of the editor, whose pages a double click brings forward.
+        m_frmCheck->move(frameGeometry().center() - m_frmCheck->rect().center());
     }
     m_frmCheck->setFindings(RulesCheck::Run(MdlRulesINI::WorkLines, MdlRulesINI::WorkIndex));
     m_frmCheck->show();

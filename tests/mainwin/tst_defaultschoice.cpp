@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(button->text(), QStringLiteral("Standardwerte..."));
         QVERIFY(button->isEnabled());
         auto *toolbar = TestWidgets::child<QToolBar>(*editor.window, QStringLiteral("Toolbar1"));
-        QCOMPARE(toolbar->actions().size(), 10);
+        QCOMPARE(toolbar->actions().indexOf(button), FrmMain::Defaults - 1);
         QVERIFY(toolbar->widgetForAction(button)->x() >
                 toolbar->widgetForAction(editor.window->Toolbar1Button(FrmMain::Close))->x());
         QCOMPARE(toolbar->widgetForAction(button)->size(), QSize(23, 22));
