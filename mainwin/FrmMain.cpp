@@ -336,11 +336,17 @@ void FrmMain::CheckOpenedDocument()
         return;
     if (m_frmCheck)
         m_frmCheck->hide();
-    if (!RulesCheck::Run(MdlRulesINI::WorkLines, MdlRulesINI::WorkIndex).isEmpty())
-        ShowCheck();
+    if (const QList<RulesFinding> findings = RulesCheck::Run(MdlRulesINI::WorkLines, MdlRulesINI::WorkIndex);
+        !findings.isEmpty())
+        showFindings(findings);
 }
 
 void FrmMain::ShowCheck()
+{
+    showFindings(RulesCheck::Run(MdlRulesINI::WorkLines, MdlRulesINI::WorkIndex));
+}
+
+void FrmMain::showFindings(const QList<RulesFinding> &findings)
 {
     if (!m_frmCheck) {
         m_frmCheck = std::make_unique<FrmCheck>();
@@ -349,7 +355,7 @@ void FrmMain::ShowCheck()
         // Over the middle of the editor, whose pages a double click brings forward.
         m_frmCheck->move(frameGeometry().center() - m_frmCheck->rect().center());
     }
-    m_frmCheck->setFindings(RulesCheck::Run(MdlRulesINI::WorkLines, MdlRulesINI::WorkIndex));
+    m_frmCheck->setFindings(findings);
     m_frmCheck->show();
     m_frmCheck->raise();
 }

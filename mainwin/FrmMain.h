@@ -98,6 +98,7 @@ private:
     void ShowOpenedDocument();
     // Shows the check window after an open, when the check finds something.
     void CheckOpenedDocument();
+    void showFindings(const QList<RulesFinding> &findings);
     struct UnitGridPlace {
         CtlUnitGrid *grid;
         const char *caption;
