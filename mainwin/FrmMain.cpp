@@ -398,8 +398,13 @@ void FrmMain::AddUnitCopy(CtlUnitGrid *grid, const QString &listSection, const Q
     ask.setObjectName(QStringLiteral("FrmNewUnit"));
     if (ask.exec() != QDialog::Accepted)
         return;
-    if (!MdlRulesINI::AddWorkUnitCopy(listSection, Sektion, ask.NewId(), ask.NewName()))
+    if (!MdlRulesINI::AddWorkUnitCopy(listSection, Sektion, ask.NewId(), ask.NewName())) {
+        MessageBox::show(this, MessageBox::Warning,
+                         QStringLiteral("Die Einheit kann nicht hinzugefügt werden: die Datei hätte mehr als "
+                                        "%1 Zeilen mit Werten.")
+                             .arg(MaxRulesLines));
         return;
+    }
     // Filling anew lists the copy in its grid and records it as new, as an opened file would be.
     CompareWithDefaultsAnew();
     grid->ShowUnitNamed(ask.NewId());

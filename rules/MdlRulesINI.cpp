@@ -310,16 +310,21 @@ bool AddUnitCopy(OptionalLines &lines, SektionIndex &index, RulesText &text, QSt
     if (!lines || text.keptCount() != lines->size() || index.indexOf(newId) >= 0)
         return false;
     const qsizetype listHeader = headerLine(*lines, index, listSection);
-    if (listHeader < 0 || headerLine(*lines, index, source) < 0)
+    qsizetype sourceHeader = headerLine(*lines, index, source);
+    if (listHeader < 0 || sourceHeader < 0)
+        return false;
+    // Everything is taken from the arguments before the first insertion: they may be views
+    // into the index, which the insertions rebuild.
+    const QStringList copy = copiedSection(*lines, sourceHeader, newId, name);
+    // A file of more lines could be saved but not opened again.
+    if (lines->size() + 1 + copy.size() > MaxRulesLines)
         return false;
     qsizetype lastEntry = -1;
     const int number = nextListNumber(*lines, listHeader, lastEntry);
     insertKeptLines(*lines, text, lastEntry, {QString::number(number) + u'=' + newId});
-    BuildSektionIndex(*lines, index);
-
-    const qsizetype sourceHeader = headerLine(*lines, index, source);
-    insertKeptLines(*lines, text, sectionEndOf(*lines, sourceHeader) - 1,
-                    copiedSection(*lines, sourceHeader, newId, name));
+    if (sourceHeader > lastEntry)
+        ++sourceHeader;
+    insertKeptLines(*lines, text, sectionEndOf(*lines, sourceHeader) - 1, copy);
     BuildSektionIndex(*lines, index);
     return true;
 }

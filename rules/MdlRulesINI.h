@@ -88,8 +88,8 @@ bool SetWorkValue(QStringView section, QStringView key, const QString &value);
 // listSection (n: one more than its highest numbered key, or 1), and right after source's last
 // line "[newId]" with every kept line of source, its Name set to name (added when source has
 // none). New lines take the line end of the line they follow; nothing else moves; index and
-// text follow. False, with nothing changed, when listSection or source is missing or newId
-// names a section already.
+// text follow. False, with nothing changed, when listSection or source is missing, newId
+// names a section already or the document would hold more than MaxRulesLines lines.
 bool AddUnitCopy(OptionalLines &lines, SektionIndex &index, RulesText &text, QStringView listSection,
                  QStringView source, const QString &newId, const QString &name);
 

@@ -148,6 +148,17 @@ private slots:
                  ReadValue(reread.lines, reread.index, u"MCV", u"Cost").Value);
     }
 
+    // The names may come from the index itself, which adding rebuilds.
+    void addUnitCopyTakesNamesFromTheIndex()
+    {
+        Document document = read(u"[A]\nKey=1\n[VehicleTypes]\n1=A\n[B]\nName=b\n"_qs);
+        const QString name = document.index.at(0).Name;
+        QVERIFY(AddUnitCopy(document.lines, document.index, document.text, document.index.at(1).Name,
+                            document.index.at(0).Name, u"C"_qs, name));
+        QCOMPARE(document.text.compose(*document.lines),
+                 u"[A]\nKey=1\n[C]\nName=A\nKey=1\n[VehicleTypes]\n1=A\n2=C\n[B]\nName=b\n"_qs);
+    }
+
     void addUnitCopyRefusesWithoutChange_data()
     {
         QTest::addColumn<QString>("list");
@@ -162,6 +173,9 @@ private slots:
         QTest::newRow("no such source") << "VehicleTypes"
                                         << "HARV"
                                         << "MCV2";
+        QTest::newRow("too many lines") << "VehicleTypes"
+                                        << "APC"
+                                        << "MCV2";
     }
 
     void addUnitCopyRefusesWithoutChange()
@@ -169,11 +183,22 @@ private slots:
         QFETCH(QString, list);
         QFETCH(QString, source);
         QFETCH(QString, newId);
-        const QString text = u"[VehicleTypes]\r\n1=MCV\r\n[MCV]\r\nName=M\r\n[APC]\r\nName=A\r\n"_qs;
+        QString text = u"[VehicleTypes]\r\n1=MCV\r\n[MCV]\r\nName=M\r\n[APC]\r\nName=A\r\n"_qs;
+        // A section of its own fills the document to two lines below the most it may hold;
+        // APC's copy takes three: the list line, its header and its Name.
+        text += u"[Fill]\r\n"_qs;
+        for (qsizetype line = 7; line < MaxRulesLines - 2; ++line)
+            text += u"Key%1=1\r\n"_qs.arg(line);
         Document document = read(text);
         QVERIFY(!AddUnitCopy(document.lines, document.index, document.text, list, source, newId, u"X"_qs));
         QCOMPARE(document.text.compose(*document.lines), text);
-        QCOMPARE(document.index.size(), 3);
+        QCOMPARE(document.index.size(), 4);
+        // One line shorter, the same copy fits.
+        if (QTest::currentDataTag() == QLatin1String("too many lines")) {
+            Document small = read(text.first(text.lastIndexOf(u"Key")));
+            QCOMPARE(small.lines->size(), MaxRulesLines - 3);
+            QVERIFY(AddUnitCopy(small.lines, small.index, small.text, list, source, newId, u"X"_qs));
+        }
     }
 
     void readAndWriteNameTheReason()
