@@ -248,6 +248,38 @@ void checkWholeText(const QByteArray &bytes, const LineArray &expected)
     require(text.size() - start - tail <= 0, "adding a key keeps every byte of the input");
 }
 
+// A unit copied from the last section into the list of the first adds lines and keeps every
+// byte of the input, in order.
+void checkUnitCopy(const QByteArray &bytes)
+{
+    const QString text = QStringDecoder("windows-1252").decode(bytes);
+    RulesText whole;
+    OptionalLines kept = LineArray();
+    require(whole.read(bytes, *kept, MaxRulesLines), "the whole text reads");
+    SektionIndex index = indexOf(*kept);
+    if (index.isEmpty())
+        return;
+    const QString newId = u"QuorvathFuzzUnit"_qs;
+    const bool taken = index.indexOf(newId) >= 0;
+    require(AddUnitCopy(kept, index, whole, index.at(0).Name, index.at(index.size() - 1).Name, newId,
+                        u"Kopie"_qs) != taken,
+            "a unit is copied exactly when its id is free");
+    const QString after = whole.compose(*kept);
+    if (taken) {
+        require(after == text, "a refused copy changes nothing");
+        return;
+    }
+    require(sameIndex(index, indexOf(*kept)), "the index follows a copied unit");
+    require(index.indexOf(newId) >= 0, "the copy has its section");
+    qsizetype matched = 0;
+    for (const QChar c : after) {
+        if (matched < text.size() && text[matched] == c)
+            ++matched;
+    }
+    require(matched == text.size() && after.size() > text.size(),
+            "copying a unit keeps every byte of the input");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -256,6 +288,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const OptionalLines lines = readBytes(bytes);
     require(lines.has_value(), "a readable file of fewer than 32768 lines is read");
     checkWholeText(bytes, *lines);
+    checkUnitCopy(bytes);
     require(*lines == expectedLines(bytes), "the reader keeps exactly the kept lines");
     const SektionIndex index = indexOf(*lines);
     checkIndex(*lines, index);

@@ -2,7 +2,9 @@
 
 #include "DefaultsLookup.h"
 #include "FrmMain.h"
+#include "MdlRulesINI.h"
 #include "MessageBox.h"
+#include "RulesCheck.h"
 #include "Startup.h"
 #include "_ClsChangesList.h"
 
@@ -55,6 +57,7 @@ std::unique_ptr<FrmMain> BatchRunner::OpenEditor(const QString &file, const QStr
         return nullptr;
     auto editor = std::make_unique<FrmMain>(m_programDir, m_componentsDir);
     editor->setShowsProgress(false);
+    editor->setChecksOnOpen(false);
     if (editor->OpenRules(file).isEmpty())
         return nullptr;
     return editor;
@@ -70,6 +73,17 @@ int BatchRunner::PrintChanges(const QString &file, const QString &defaults) cons
         return 1;
     printChanges(*changes);
     return 0;
+}
+
+int BatchRunner::PrintFindings(const QString &file, const QString &defaults) const
+{
+    const std::unique_ptr<FrmMain> editor = OpenEditor(file, defaults);
+    if (!editor)
+        return 1;
+    const QList<RulesFinding> findings = RulesCheck::Run(MdlRulesINI::WorkLines, MdlRulesINI::WorkIndex);
+    for (const RulesFinding &finding : findings)
+        printLine(finding.tabSeparated());
+    return findings.isEmpty() ? 0 : FoundSomething;
 }
 
 int BatchRunner::Resave(const QString &file, const QString &out, const QString &defaults) const

@@ -10,11 +10,18 @@ class FrmMain;
 // Messages go to standard error; the result is the program's exit status.
 class BatchRunner {
 public:
+    // The exit status of a check that found something (1: file refused or unreadable, 2: bad arguments).
+    static constexpr int FoundSomething = 3;
+
     BatchRunner(QString programDir, QString componentsDir);
 
     // Prints every entry of the change list after loading file, one per line, its four
     // fields joined by a tab, in UTF-8.
     int PrintChanges(const QString &file, const QString &defaults) const;
+
+    // Prints every finding of the rules check after loading file, one per line, section, key,
+    // value and reason joined by a tab, in UTF-8. FoundSomething when there was one.
+    int PrintFindings(const QString &file, const QString &defaults) const;
 
     // Loads file and saves it into out, as "Speichern unter..." does, without edits.
     int Resave(const QString &file, const QString &out, const QString &defaults) const;

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 // The program's command line: "quorvath [FILE]" opens FILE after start-up;
-// "--changes FILE" and "--resave FILE OUT" run without a window.
+// "--changes FILE", "--check FILE" and "--resave FILE OUT" run without a window.
 class CommandLine {
 public:
     CommandLine();
@@ -16,7 +16,7 @@ public:
     QString helpText() const { return m_parser.helpText(); }
     bool helpRequested() const;
 
-    enum class Mode { Editor, Changes, Resave };
+    enum class Mode { Editor, Changes, Check, Resave };
     Mode mode() const;
 
     // The rules file to open (or to read in the other modes); empty when none was given.
@@ -29,6 +29,7 @@ public:
 private:
     QCommandLineParser m_parser;
     QCommandLineOption m_changes;
+    QCommandLineOption m_check;
     QCommandLineOption m_resave;
     QCommandLineOption m_defaults;
     QString m_error;

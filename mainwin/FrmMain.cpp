@@ -8,12 +8,15 @@
 #include "DocumentRecomparison.h"
 #include "EditHistory.h"
 #include "FileDialog.h"
+#include "FrmCheck.h"
 #include "FrmLoad.h"
+#include "FrmNewUnit.h"
 #include "GeneralPage.h"
 #include "LandPage.h"
 #include "MdlRulesINI.h"
 #include "MessageBox.h"
 #include "PicturePaths.h"
+#include "RulesCheck.h"
 #include "TamblorIds.h"
 #include "TiberiumPage.h"
 #include "Twips.h"
@@ -51,7 +54,7 @@ struct ToolbarButton {
     QStyle::StandardPixmap standardPicture = QStyle::SP_CustomBase;
 };
 
-const std::array<ToolbarButton, 13> ToolbarButtons{{
+const std::array<ToolbarButton, 14> ToolbarButtons{{
     {"Neu", PicturePaths::ToolbarNew, true},
     {"Öffnen", PicturePaths::ToolbarOpen, true},
     {"Speichern", PicturePaths::ToolbarSave, false},
@@ -62,6 +65,7 @@ const std::array<ToolbarButton, 13> ToolbarButtons{{
     {"Schliessen", PicturePaths::ToolbarClose, true},
     {nullptr, nullptr, true},
     {"Standardwerte...", PicturePaths::ToolbarDefaults, true},
+    {"Prüfen", PicturePaths::ToolbarCheck, false},
     {nullptr, nullptr, true},
     {"Rückgängig", nullptr, false, QStyle::SP_ArrowBack},
     {"Wiederholen", nullptr, false, QStyle::SP_ArrowForward},
@@ -118,6 +122,7 @@ FrmMain::FrmMain(QString programDir, const QString &componentsDir, QWidget *pare
     addAction(find);
     // Ctrl+Z and Ctrl+Y undo the document's edits, also while a text field has the focus.
     qApp->installEventFilter(this);
+    connectUnitCopies();
 
     CommDlg = new QFileDialog(this);
     CommDlg->setObjectName(QStringLiteral("CommDlg"));
@@ -228,6 +233,16 @@ void FrmMain::connectRecording()
     connect(WaffenGrid, &WeaponsPage::UnitChosen, this, &FrmMain::ShowUnitOfKind);
 }
 
+void FrmMain::connectUnitCopies()
+{
+    for (const auto &[grid, caption, list] : unitGrids())
+        connect(grid, &CtlUnitGrid::NewUnitRequested, this,
+                [this, grid = grid, list = QString::fromLatin1(list)](const QString &Sektion,
+                                                                      const QString &UnitName) {
+                    AddUnitCopy(grid, list, Sektion, UnitName);
+                });
+}
+
 void FrmMain::connectDocument()
 {
     // Every user edit reaches the working file at once; saving writes the file as read plus them.
@@ -292,7 +307,7 @@ _ClsChangesList *FrmMain::GlobalChanges()
 void FrmMain::EnableDocumentCommands()
 {
     TabMain->setEnabled(true);
-    for (int index : {Save, SaveAs, Overview})
+    for (int index : {Save, SaveAs, Overview, Check})
         Toolbar1Button(index)->setEnabled(true);
 }
 
@@ -328,8 +343,10 @@ QString FrmMain::runFileOperation(const QString &FileName, QFileDialog::AcceptMo
     m_trackChanges = false;
     runLoadDialog(load);
     const bool done = load.OperationFile.has_value();
-    if (done && open)
+    if (done && open) {
         ShowOpenedDocument();
+        CheckOpenedDocument();
+    }
     m_trackChanges = true;
     return done ? path : QString();
 }
@@ -437,6 +454,86 @@ void FrmMain::ShowOpenedDocument()
     AlgGrid->SelectFirstCategory();
 }
 
+void FrmMain::CheckOpenedDocument()
+{
+    if (!m_checksOnOpen)
+        return;
+    if (m_frmCheck)
+        m_frmCheck->hide();
+    if (const QList<RulesFinding> findings = RulesCheck::Run(MdlRulesINI::WorkLines, MdlRulesINI::WorkIndex);
+        !findings.isEmpty())
+        showFindings(findings);
+}
+
+void FrmMain::ShowCheck()
+{
+    showFindings(RulesCheck::Run(MdlRulesINI::WorkLines, MdlRulesINI::WorkIndex));
+}
+
+void FrmMain::showFindings(const QList<RulesFinding> &findings)
+{
+    if (!m_frmCheck) {
+        m_frmCheck = std::make_unique<FrmCheck>();
+        m_frmCheck->setObjectName(QStringLiteral("FrmCheck"));
+        connect(m_frmCheck.get(), &FrmCheck::FindingChosen, this, &FrmMain::ShowFinding);
+        // Over the middle of the editor, whose pages a double click brings forward.
+        m_frmCheck->move(frameGeometry().center() - m_frmCheck->rect().center());
+    }
+    m_frmCheck->setFindings(findings);
+    m_frmCheck->show();
+    m_frmCheck->raise();
+}
+
+void FrmMain::ShowFinding(const RulesFinding &finding)
+{
+    const qsizetype tab = TabCaptions.indexOf(finding.Tab);
+    if (tab < 0)
+        return;
+    TabMain->setCurrentIndex(int(tab));
+    if (CtlUnitGrid *grid = unitGridOf(finding.Tab); grid && !finding.Unit.isEmpty())
+        grid->ShowUnitNamed(finding.Unit);
+    raise();
+    activateWindow();
+}
+
+CtlUnitGrid *FrmMain::unitGridOf(const QString &caption) const
+{
+    for (const auto &[grid, gridCaption, list] : unitGrids()) {
+        if (caption == QString::fromUtf8(gridCaption))
+            return grid;
+    }
+    return nullptr;
+}
+
+std::array<FrmMain::UnitGridPlace, 4> FrmMain::unitGrids() const
+{
+    return {{
+        {BuildingGrid, "Gebäude", "BuildingTypes"},
+        {UnitGrid, "Einheiten", "VehicleTypes"},
+        {InfantryGrid, "Infanterie", "InfantryTypes"},
+        {AircraftGrid, "Flugzeuge", "AircraftTypes"},
+    }};
+}
+
+void FrmMain::AddUnitCopy(CtlUnitGrid *grid, const QString &listSection, const QString &Sektion,
+                          const QString &UnitName)
+{
+    FrmNewUnit ask(MdlRulesINI::WorkIndex, Sektion, UnitName, this);
+    ask.setObjectName(QStringLiteral("FrmNewUnit"));
+    if (ask.exec() != QDialog::Accepted)
+        return;
+    if (!MdlRulesINI::AddWorkUnitCopy(listSection, Sektion, ask.NewId(), ask.NewName())) {
+        MessageBox::show(this, MessageBox::Warning,
+                         QStringLiteral("Die Einheit kann nicht hinzugefügt werden: die Datei hätte mehr als "
+                                        "%1 Zeilen mit Werten.")
+                             .arg(MaxRulesLines));
+        return;
+    }
+    // Filling anew lists the copy in its grid and records it as new, as an opened file would be.
+    CompareWithDefaultsAnew();
+    grid->ShowUnitNamed(ask.NewId());
+}
+
 void FrmMain::ChooseDefaults(const QString &FileName)
 {
     const QString path = FileName.isEmpty() ? FileDialog::exec(*m_defaultsDialog) : FileName;
@@ -525,6 +622,9 @@ void FrmMain::Toolbar1_ButtonClick(int index)
         break;
     case Redo:
         m_history->Redo();
+        break;
+    case Check:
+        ShowCheck();
         break;
     default:
         break;
@@ -681,5 +781,5 @@ void FrmMain::ShowUnitOfKind(int kind, const QString &SektionName)
         return;
     // The unit tabs follow "Allgemein" and "Tiberium" in the kinds' order.
     TabMain->setCurrentIndex(TabCaptions.indexOf(QStringLiteral("Gebäude")) + kind);
-    grids[kind]->ShowUnitWithId(SektionName);
+    grids[kind]->ShowUnitNamed(SektionName);
 }

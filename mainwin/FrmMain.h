@@ -9,10 +9,12 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <memory>
 
 class _ClsChangesList;
 class CtlUnitGrid;
 class EditHistory;
+class FrmCheck;
 class FrmLoad;
 class GeneralPage;
 class LandPage;
@@ -22,6 +24,7 @@ class QTabBar;
 class QToolBar;
 class TiberiumPage;
 class WeaponsPage;
+struct RulesFinding;
 
 // The editor's document window: toolbar commands, the tab strip with its eight pages,
 // the change list and the recording of the pages' edits.
@@ -30,7 +33,7 @@ class FrmMain : public QWidget {
 
 public:
     // The toolbar's buttons by index; 5, 7, 9 and 11 are separators.
-    enum Button { New = 1, Open, Save, SaveAs, Overview = 6, Close = 8, Defaults = 10, Undo = 12, Redo };
+    enum Button { New = 1, Open, Save, SaveAs, Overview = 6, Close = 8, Defaults = 10, Check, Undo = 13, Redo };
 
     // programDir holds "Newrules.ini"; componentsDir the change list and status bar components.
     FrmMain(QString programDir, const QString &componentsDir, QWidget *parent = nullptr);
@@ -63,6 +66,15 @@ public:
 
     // Without progress, loading and saving run at once, without showing the load dialog.
     void setShowsProgress(bool shows) { m_showsProgress = shows; }
+    // Whether an open shows the check window when the check finds something.
+    void setChecksOnOpen(bool checks) { m_checksOnOpen = checks; }
+
+    // "Prüfen": checks the working file and shows the window with what was found.
+    void ShowCheck();
+    // The check window; nullptr until it is first shown.
+    FrmCheck *CheckWindow() const { return m_frmCheck.get(); }
+    // Brings the tab where finding is edited forward, with its unit on the page.
+    void ShowFinding(const RulesFinding &finding);
 
 signals:
     // The program is to end now.
@@ -88,6 +100,20 @@ private:
     QString askFileName(QFileDialog::AcceptMode mode);
     // Brings the pages of a newly filled document forward, as every successful open does.
     void ShowOpenedDocument();
+    // Shows the check window after an open, when the check finds something.
+    void CheckOpenedDocument();
+    void showFindings(const QList<RulesFinding> &findings);
+    struct UnitGridPlace {
+        CtlUnitGrid *grid;
+        const char *caption;
+        const char *listSection;
+    };
+    std::array<UnitGridPlace, 4> unitGrids() const;
+    CtlUnitGrid *unitGridOf(const QString &caption) const;
+    void connectUnitCopies();
+    // "Hinzufügen": asks for the id and name of a copy of unit Sektion and adds it to the file.
+    void AddUnitCopy(CtlUnitGrid *grid, const QString &listSection, const QString &Sektion,
+                     const QString &UnitName);
     void CompareWithDefaultsAnew();
     QString defaultsDescription() const;
     void EnableDocumentCommands();
@@ -137,6 +163,7 @@ private:
     bool m_trackChanges = false;
     bool m_ending = false;
     bool m_showsProgress = true;
+    bool m_checksOnOpen = true;
 
     QToolBar *Toolbar1 = nullptr;
     QList<QAction *> m_buttons; // button index i is m_buttons[i - 1]
@@ -153,5 +180,6 @@ private:
     QFileDialog *CommDlg = nullptr;
     QFileDialog *m_defaultsDialog = nullptr;
     QTimer EndTimer;
-    FrmLoad *m_frmLoad = nullptr; // created on first use, then only hidden
+    FrmLoad *m_frmLoad = nullptr;         // created on first use, then only hidden
+    std::unique_ptr<FrmCheck> m_frmCheck; // a window of its own, created on first use
 };

@@ -24,6 +24,8 @@ int runBatch(const CommandLine &commandLine)
     const BatchRunner batch(QApplication::applicationDirPath(), ComponentRegistry::defaultComponentsDir());
     if (commandLine.mode() == CommandLine::Mode::Changes)
         return batch.PrintChanges(commandLine.fileToOpen(), commandLine.defaultsFile());
+    if (commandLine.mode() == CommandLine::Mode::Check)
+        return batch.PrintFindings(commandLine.fileToOpen(), commandLine.defaultsFile());
     return batch.Resave(commandLine.fileToOpen(), commandLine.outputFile(), commandLine.defaultsFile());
 }
 

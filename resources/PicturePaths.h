@@ -20,6 +20,7 @@ inline constexpr char ToolbarSaveAs[] = ":/toolbar/saveas.png";
 inline constexpr char ToolbarOverview[] = ":/toolbar/overview.png";
 inline constexpr char ToolbarClose[] = ":/toolbar/close.png";
 inline constexpr char ToolbarDefaults[] = ":/toolbar/defaults.png";
+inline constexpr char ToolbarCheck[] = ":/toolbar/check.png";
 
 // ":/units/<ID>.png", 67 x 51, id in upper case.
 QString unitPicture(QStringView id);

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace {
 
 QString sektionName(QStringView header)
@@ -61,6 +63,58 @@ void replaceValue(QString &line, qsizetype keyLength, const QString &value)
     line.replace(parts.valueStart, parts.valueLength, value);
 }
 
+// The line after the last line of the section whose header is at header.
+qsizetype sectionEndOf(const LineArray &lines, qsizetype header)
+{
+    qsizetype end = header + 1;
+    while (end < lines.size() && !RulesLine::isHeader(lines.at(end)))
+        ++end;
+    return end;
+}
+
+// Puts added right after kept line after, in order, each with the line end of the line before it.
+void insertKeptLines(LineArray &lines, RulesText &text, qsizetype after, const QStringList &added)
+{
+    for (const QString &line : added) {
+        text.insertKeptAfter(after);
+        lines.insert(++after, line);
+    }
+}
+
+// One more than the highest numbered key of the list section at header, or 1; sets lastEntry
+// to its last key line (the header when it has none).
+int nextListNumber(const LineArray &lines, qsizetype header, qsizetype &lastEntry)
+{
+    int highest = 0;
+    lastEntry = header;
+    const qsizetype end = sectionEndOf(lines, header);
+    for (qsizetype i = header + 1; i < end; ++i) {
+        const qsizetype equals = lines.at(i).indexOf(u'=');
+        if (equals < 0)
+            continue;
+        lastEntry = i;
+        bool ok = false;
+        const int number = QStringView(lines.at(i)).first(equals).toInt(&ok);
+        if (ok)
+            highest = qMax(highest, number);
+    }
+    return highest + 1;
+}
+
+// The header and kept lines of a copy of the section at header, named newId, its Name set to name.
+QStringList copiedSection(const LineArray &lines, qsizetype header, const QString &newId, const QString &name)
+{
+    QStringList copy = lines.mid(header + 1, sectionEndOf(lines, header) - header - 1);
+    const auto nameLine = std::find_if(
+        copy.begin(), copy.end(), [](const QString &line) { return RulesLine::isKeyLine(line, u"Name"); });
+    if (nameLine != copy.end())
+        replaceValue(*nameLine, 4, name);
+    else
+        copy.prepend(QStringLiteral("Name=") + name);
+    copy.prepend(u'[' + newId + u']');
+    return copy;
+}
+
 RulesFileError readError(const QFile &file)
 {
     switch (file.error()) {
@@ -83,6 +137,14 @@ RulesFileError writeError(const QSaveFile &file, const QString &path)
     default:
         return RulesFileError::WriteFailed;
     }
+}
+
+// Puts back a whole working file that an edit of many lines replaced.
+void restoreWorkFile(const LineArray &lines, const RulesText &text)
+{
+    MdlRulesINI::WorkLines = lines;
+    MdlRulesINI::WorkText = text;
+    MdlRulesINI::BuildSektionIndex(lines, MdlRulesINI::WorkIndex);
 }
 
 } // namespace
@@ -276,6 +338,10 @@ bool SetWorkValue(QStringView section, QStringView key, const QString &value)
 
 void UndoWorkEdit(const WorkLineEdit &edit)
 {
+    if (edit.LinesBefore) {
+        restoreWorkFile(*edit.LinesBefore, edit.TextBefore);
+        return;
+    }
     if (!WorkLines || edit.Line < 0 || edit.Line >= WorkLines->size())
         return;
     if (!edit.Added) {
@@ -289,6 +355,10 @@ void UndoWorkEdit(const WorkLineEdit &edit)
 
 void RedoWorkEdit(const WorkLineEdit &edit)
 {
+    if (edit.LinesAfter) {
+        restoreWorkFile(*edit.LinesAfter, edit.TextAfter);
+        return;
+    }
     if (!WorkLines || edit.Line < 0 || edit.Line > WorkLines->size())
         return;
     if (!edit.Added) {
@@ -299,6 +369,45 @@ void RedoWorkEdit(const WorkLineEdit &edit)
     WorkText = edit.TextAfter;
     WorkLines->insert(edit.Line, edit.After);
     BuildSektionIndex(*WorkLines, WorkIndex);
+}
+
+bool AddUnitCopy(OptionalLines &lines, SektionIndex &index, RulesText &text, QStringView listSection,
+                 QStringView source, const QString &newId, const QString &name)
+{
+    if (!lines || text.keptCount() != lines->size() || index.indexOf(newId) >= 0)
+        return false;
+    const qsizetype listHeader = headerLine(*lines, index, listSection);
+    qsizetype sourceHeader = headerLine(*lines, index, source);
+    if (listHeader < 0 || sourceHeader < 0)
+        return false;
+    // Everything is taken from the arguments before the first insertion: they may be views
+    // into the index, which the insertions rebuild.
+    const QStringList copy = copiedSection(*lines, sourceHeader, newId, name);
+    // A file of more lines could be saved but not opened again.
+    if (lines->size() + 1 + copy.size() > MaxRulesLines)
+        return false;
+    qsizetype lastEntry = -1;
+    const int number = nextListNumber(*lines, listHeader, lastEntry);
+    insertKeptLines(*lines, text, lastEntry, {QString::number(number) + u'=' + newId});
+    if (sourceHeader > lastEntry)
+        ++sourceHeader;
+    insertKeptLines(*lines, text, sectionEndOf(*lines, sourceHeader) - 1, copy);
+    BuildSektionIndex(*lines, index);
+    return true;
+}
+
+bool AddWorkUnitCopy(QStringView listSection, QStringView source, const QString &newId, const QString &name)
+{
+    WorkLineEdit edit;
+    edit.LinesBefore = WorkLines;
+    edit.TextBefore = WorkText;
+    if (!AddUnitCopy(WorkLines, WorkIndex, WorkText, listSection, source, newId, name))
+        return false;
+    edit.LinesAfter = WorkLines;
+    edit.TextAfter = WorkText;
+    if (WorkEditListener)
+        WorkEditListener(edit);
+    return true;
 }
 
 } // namespace MdlRulesINI

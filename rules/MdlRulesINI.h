@@ -92,5 +92,16 @@ inline std::function<void(const WorkLineEdit &)> WorkEditListener;
 // Takes a change of the working file back, or makes it again; in the reverse order of their making.
 void UndoWorkEdit(const WorkLineEdit &edit);
 void RedoWorkEdit(const WorkLineEdit &edit);
+// A new unit made from a copy of section source: "<n>=newId" added after the last key line of
+// listSection (n: one more than its highest numbered key, or 1), and right after source's last
+// line "[newId]" with every kept line of source, its Name set to name (added when source has
+// none). New lines take the line end of the line they follow; nothing else moves; index and
+// text follow. False, with nothing changed, when listSection or source is missing, newId
+// names a section already or the document would hold more than MaxRulesLines lines.
+bool AddUnitCopy(OptionalLines &lines, SektionIndex &index, RulesText &text, QStringView listSection,
+                 QStringView source, const QString &newId, const QString &name);
+
+// AddUnitCopy on the working file; WorkEditListener is told of it as one change.
+bool AddWorkUnitCopy(QStringView listSection, QStringView source, const QString &newId, const QString &name);
 
 } // namespace MdlRulesINI

@@ -2,7 +2,6 @@
 
 #include "DesignFont.h"
 #include "InsetFrame.h"
-#include "MessageBox.h"
 #include "PicturePaths.h"
 #include "SheetColours.h"
 #include "Twips.h"
@@ -80,7 +79,9 @@ void CtlUnitGrid::createControls()
     m_cmdNew = new QPushButton(QStringLiteral("Hinzufügen"), this);
     m_cmdNew->setObjectName(QStringLiteral("CmdNew"));
     connect(m_cmdNew, &QPushButton::clicked, this, [this] {
-        MessageBox::show(this, MessageBox::Information, QStringLiteral("Sorry nicht implementiert..."));
+        // After ResetMemory the page may still show a unit that the grid no longer has.
+        if (isUnitIndex(m_curUnit))
+            emit NewUnitRequested(m_units.at(m_curUnit)->SektionName, m_units.at(m_curUnit)->UnitName);
     });
 
     m_pageFrame = new InsetFrame(this);
@@ -290,16 +291,6 @@ void CtlUnitGrid::ShowUnit(qint16 UnitIndex, int ImageIndex)
     m_page->ShowUnit(*m_units.at(UnitIndex), row ? row->ShownPicture() : m_defaultPicture);
 }
 
-bool CtlUnitGrid::ShowUnitWithId(const QString &SektionName)
-{
-    const auto shown = std::find_if(m_shownUnits.cbegin(), m_shownUnits.cend(),
-                                    [&](qint16 i) { return m_units.at(i)->SektionName == SektionName; });
-    if (shown == m_shownUnits.cend())
-        return false;
-    SelectUnit(*shown);
-    return true;
-}
-
 void CtlUnitGrid::SelectUnit(qint16 UnitIndex)
 {
     const qsizetype position = m_shownUnits.indexOf(UnitIndex);
@@ -355,6 +346,24 @@ void CtlUnitGrid::onFilterChosen()
     // A filter that matches no unit leaves the page on the unit that it shows.
     if (!m_shownUnits.isEmpty())
         ShowUnit(m_shownUnits.first(), 1);
+}
+
+bool CtlUnitGrid::ShowUnitNamed(const QString &Sektion)
+{
+    qint16 unitIndex = -1;
+    for (qint16 i = 0; i < CountUnits() && unitIndex < 0; ++i) {
+        if (m_units.at(i)->SektionName.compare(Sektion, Qt::CaseInsensitive) == 0)
+            unitIndex = i;
+    }
+    if (unitIndex < 0)
+        return false;
+    if (!m_shownUnits.contains(unitIndex)) {
+        m_search->clear();
+        m_filter->setCurrentIndex(0);
+        onFilterChosen();
+    }
+    SelectUnit(unitIndex);
+    return true;
 }
 
 void CtlUnitGrid::SetUnitValue(const QString &ItemName, const QString &NewValue)

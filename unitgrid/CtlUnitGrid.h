@@ -39,9 +39,6 @@ public:
     std::shared_ptr<UnitValueType> GetUnit(qint16 Index) const;
     QStringList GetUnitList() const;
     void RefreshUnits();
-    // Scrolls the unit with this id into the list and shows it on the page; false when the
-    // grid holds no such unit or the faction filter hides it.
-    bool ShowUnitWithId(const QString &SektionName);
     // Reports and stores an edit of any unit without touching the page.
     void ChangeValue(qint16 UnitIndex, const QString &ItemName, const QString &NewValue);
     // The unit on the page (an index into the grid's records).
@@ -50,6 +47,9 @@ public:
     void SelectUnit(qint16 UnitIndex);
     // Puts the cursor into the search field above the list.
     void FocusSearch();
+    // Puts the unit whose SektionName is Sektion (ignoring case) on the page and its row in
+    // sight, emptying the search and choosing "alle" when they hide it. False when the grid has no such unit.
+    bool ShowUnitNamed(const QString &Sektion);
     // Forgets the units and the buildings; the screen keeps the old ones until the next fill.
     void ResetMemory();
 
@@ -62,6 +62,8 @@ signals:
     // A value stored in unit Sektion's record by an edit, for the document to follow.
     void ValueStored(const QString &Sektion, const QString &Item, const QString &Value);
     void ActBuildingProp(const QString &Unit, const QString &Item, const QString &Value);
+    // "Hinzufügen": a copy of the unit on the page is asked for.
+    void NewUnitRequested(const QString &Sektion, const QString &UnitName);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

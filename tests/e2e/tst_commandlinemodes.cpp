@@ -159,6 +159,34 @@ private slots:
         QVERIFY(run.out.endsWith("Gel\xc3\xa4nde\tTunnel\tAmphibious-Speed\t1100% (statt: 100%)\n"));
     }
 
+    void checkOfTheSample()
+    {
+        const ProgramRun run = runProgram({QStringLiteral("--check"), NewRules});
+        QVERIFY2(run.finishedNormally, run.err);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+    }
+
+    void checkFindsBrokenReferences()
+    {
+        // A vehicle listed without a section of its own.
+        QByteArray rules = contentsOf(NewRules);
+        QVERIFY(rules.contains("\n1=MCV\r\n"));
+        rules.replace("\n1=MCV\r\n", "\n1=MCV\r\n77=Geisterpanzer\r\n");
+        QVERIFY(writeFile(inWork(QStringLiteral("kaputt.ini")), rules));
+
+        const ProgramRun run = runProgram({QStringLiteral("--check"), QStringLiteral("kaputt.ini")});
+        QVERIFY2(run.finishedNormally, run.err);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(QString::fromUtf8(run.out),
+                 QStringLiteral("VehicleTypes\t77\tGeisterpanzer\tKein Abschnitt [Geisterpanzer]: das Spiel "
+                                "überspringt diese Einheit.\n"));
+        QCOMPARE(run.exitCode, 3);
+        // Checking reads only: the file stays as it was.
+        QCOMPARE(contentsOf(inWork(QStringLiteral("kaputt.ini"))), rules);
+    }
+
     void resaveOfTheSample()
     {
         // The target is relative: it lands in the current folder, not the program's.
@@ -286,8 +314,17 @@ private slots:
             << QStringList{resave, NewRules} << QString()
             << QStringLiteral("--resave braucht eine Datei und ein Ziel.\n") << 2;
         QTest::newRow("both modes") << QStringList{changes, resave, NewRules, target} << QString()
-                                    << QStringLiteral("--changes und --resave schließen einander aus.\n")
+                                    << QStringLiteral(
+                                           "--changes, --check und --resave schließen einander aus.\n")
                                     << 2;
+        QTest::newRow("check of a missing file")
+            << QStringList{QStringLiteral("--check"), QStringLiteral("fehlt.ini")} << QString()
+            << readFailed(u"fehlt.ini"_qs, NotFound) << 1;
+        QTest::newRow("check of a refused file")
+            << QStringList{QStringLiteral("--check"), QStringLiteral("ohne-abschnitte.ini")} << QString()
+            << readFailed(u"ohne-abschnitte.ini"_qs, NoGeneral) << 1;
+        QTest::newRow("check without a file") << QStringList{QStringLiteral("--check")} << QString()
+                                              << QStringLiteral("--check braucht genau eine Datei.\n") << 2;
         QTest::newRow("unknown option") << QStringList{QStringLiteral("--gibts-nicht")} << QString()
                                         << QStringLiteral("Unbekannte Option 'gibts-nicht'.\n") << 2;
         QTest::newRow("option without its value")

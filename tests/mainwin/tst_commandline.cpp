@@ -23,6 +23,12 @@ private slots:
             << QStringList{"quorvath", "--resave", "a.ini"} << false << QString();
         QTest::newRow("both modes") << QStringList{"quorvath", "--changes", "--resave", "a.ini", "b.ini"}
                                     << false << QString();
+        QTest::newRow("check") << QStringList{"quorvath", "--check", "a.ini"} << true << "a.ini";
+        QTest::newRow("check without file") << QStringList{"quorvath", "--check"} << false << QString();
+        QTest::newRow("check with two files")
+            << QStringList{"quorvath", "--check", "a.ini", "b.ini"} << false << QString();
+        QTest::newRow("check and changes")
+            << QStringList{"quorvath", "--check", "--changes", "a.ini"} << false << QString();
         QTest::newRow("defaults for the editor")
             << QStringList{"quorvath", "--defaults", "d.ini", "a.ini"} << true << "a.ini";
     }
@@ -33,6 +39,11 @@ private slots:
         QVERIFY(changes.parse({"quorvath", "--changes", "a.ini", "--defaults", "d.ini"}));
         QCOMPARE(changes.mode(), CommandLine::Mode::Changes);
         QCOMPARE(changes.defaultsFile(), QStringLiteral("d.ini"));
+
+        CommandLine check;
+        QVERIFY(check.parse({"quorvath", "--check", "a.ini", "--defaults", "d.ini"}));
+        QCOMPARE(check.mode(), CommandLine::Mode::Check);
+        QCOMPARE(check.defaultsFile(), QStringLiteral("d.ini"));
 
         CommandLine resave;
         QVERIFY(resave.parse({"quorvath", "--resave", "a.ini", "b.ini"}));

@@ -165,9 +165,10 @@ private slots:
         QCOMPARE(button->text(), QStringLiteral("Standardwerte..."));
         QVERIFY(button->isEnabled());
         auto *toolbar = TestWidgets::child<QToolBar>(*editor.window, QStringLiteral("Toolbar1"));
-        // Only the history's buttons follow it, after a separator.
-        QCOMPARE(toolbar->actions().size(), 13);
-        QVERIFY(editor.window->Toolbar1Button(11)->isSeparator());
+        QCOMPARE(toolbar->actions().indexOf(button), FrmMain::Defaults - 1);
+        // The check and, after a separator, the history's buttons follow it.
+        QCOMPARE(editor.window->Toolbar1Button(FrmMain::Check)->text(), QStringLiteral("Prüfen"));
+        QVERIFY(editor.window->Toolbar1Button(12)->isSeparator());
         QCOMPARE(editor.window->Toolbar1Button(FrmMain::Undo)->text(), QStringLiteral("Rückgängig"));
         QVERIFY(toolbar->widgetForAction(button)->x() >
                 toolbar->widgetForAction(editor.window->Toolbar1Button(FrmMain::Close))->x());

@@ -154,6 +154,99 @@ private slots:
         QCOMPARE(document.text.compose(*document.lines), u"[A]\r\nK=1\r\n"_qs);
     }
 
+    // A unit copy adds one list line and one section; every other byte stays.
+    void addUnitCopyAddsOnlyItsLines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("after the last entry, after the copied section")
+            << u"; mod\r\n[VehicleTypes]\r\n1=MCV\r\n3=APC ; note\r\n\r\n[MCV]\r\nName=Bauhof\r\n;Cost=1\r\n"
+               "Cost=2000   ; old\r\nVoiceAttack\r\n\r\n[APC]\r\nName=APC\r\n"_qs
+            << u"; mod\r\n[VehicleTypes]\r\n1=MCV\r\n3=APC ; "
+               u"note\r\n4=MCV2\r\n\r\n[MCV]\r\nName=Bauhof\r\n;Cost=1\r\n"
+               "Cost=2000   ; old\r\nVoiceAttack\r\n[MCV2]\r\nName=Neuer Bauhof\r\nCost=2000   ; old\r\n"
+               "VoiceAttack\r\n\r\n[APC]\r\nName=APC\r\n"_qs;
+        QTest::newRow("section before the list, LF, no final line end")
+            << u"[MCV]\nname=Alt\n[VehicleTypes]\nx=1\n2=MCV"_qs
+            << u"[MCV]\nname=Alt\n[MCV2]\nname=Neuer Bauhof\n[VehicleTypes]\nx=1\n2=MCV\n3=MCV2"_qs;
+        QTest::newRow("source without Name, list without entries")
+            << u"[VehicleTypes]\r\n[MCV]\r\nCost=5\r\n"_qs
+            << u"[VehicleTypes]\r\n1=MCV2\r\n[MCV]\r\nCost=5\r\n[MCV2]\r\nName=Neuer Bauhof\r\nCost=5\r\n"_qs;
+    }
+
+    void addUnitCopyAddsOnlyItsLines()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        Document document = read(text);
+        QVERIFY(AddUnitCopy(document.lines, document.index, document.text, u"vehicletypes", u"MCV",
+                            u"MCV2"_qs, u"Neuer Bauhof"_qs));
+        QCOMPARE(document.text.compose(*document.lines), expected);
+        const Document reread = read(expected);
+        QCOMPARE(document.lines, reread.lines);
+        QCOMPARE(document.index.size(), reread.index.size());
+        for (qsizetype i = 0; i < reread.index.size(); ++i)
+            QCOMPARE(document.index.at(i).LineNR, reread.index.at(i).LineNR);
+        // A later edit of the copy lands in the copy.
+        QVERIFY(SetValue(document.lines, document.index, document.text, u"MCV2", u"Cost", u"7"_qs));
+        QCOMPARE(ReadValue(document.lines, document.index, u"MCV2", u"Cost").Value, u"7"_qs);
+        QCOMPARE(ReadValue(document.lines, document.index, u"MCV", u"Cost").Value,
+                 ReadValue(reread.lines, reread.index, u"MCV", u"Cost").Value);
+    }
+
+    // The names may come from the index itself, which adding rebuilds.
+    void addUnitCopyTakesNamesFromTheIndex()
+    {
+        Document document = read(u"[A]\nKey=1\n[VehicleTypes]\n1=A\n[B]\nName=b\n"_qs);
+        const QString name = document.index.at(0).Name;
+        QVERIFY(AddUnitCopy(document.lines, document.index, document.text, document.index.at(1).Name,
+                            document.index.at(0).Name, u"C"_qs, name));
+        QCOMPARE(document.text.compose(*document.lines),
+                 u"[A]\nKey=1\n[C]\nName=A\nKey=1\n[VehicleTypes]\n1=A\n2=C\n[B]\nName=b\n"_qs);
+    }
+
+    void addUnitCopyRefusesWithoutChange_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("newId");
+        QTest::newRow("id of a section") << "VehicleTypes"
+                                         << "MCV"
+                                         << "apc";
+        QTest::newRow("no such list") << "AircraftTypes"
+                                      << "MCV"
+                                      << "MCV2";
+        QTest::newRow("no such source") << "VehicleTypes"
+                                        << "HARV"
+                                        << "MCV2";
+        QTest::newRow("too many lines") << "VehicleTypes"
+                                        << "APC"
+                                        << "MCV2";
+    }
+
+    void addUnitCopyRefusesWithoutChange()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, source);
+        QFETCH(QString, newId);
+        QString text = u"[VehicleTypes]\r\n1=MCV\r\n[MCV]\r\nName=M\r\n[APC]\r\nName=A\r\n"_qs;
+        // A section of its own fills the document to two lines below the most it may hold;
+        // APC's copy takes three: the list line, its header and its Name.
+        text += u"[Fill]\r\n"_qs;
+        for (qsizetype line = 7; line < MaxRulesLines - 2; ++line)
+            text += u"Key%1=1\r\n"_qs.arg(line);
+        Document document = read(text);
+        QVERIFY(!AddUnitCopy(document.lines, document.index, document.text, list, source, newId, u"X"_qs));
+        QCOMPARE(document.text.compose(*document.lines), text);
+        QCOMPARE(document.index.size(), 4);
+        // One line shorter, the same copy fits.
+        if (QTest::currentDataTag() == QLatin1String("too many lines")) {
+            Document small = read(text.first(text.lastIndexOf(u"Key")));
+            QCOMPARE(small.lines->size(), MaxRulesLines - 3);
+            QVERIFY(AddUnitCopy(small.lines, small.index, small.text, list, source, newId, u"X"_qs));
+        }
+    }
+
     void readAndWriteNameTheReason()
     {
         QTemporaryDir dir;

@@ -100,7 +100,7 @@ private slots:
     void pictureScrollRange();
     void pageScroll_data();
     void pageScroll();
-    void cmdNewSaysNotImplemented();
+    void cmdNewAsksForACopyOfTheShownUnit();
     void searchNarrowsTogetherWithTheFilter_data();
     void searchNarrowsTogetherWithTheFilter();
     void enterPutsTheFirstMatchOnThePage();
@@ -636,19 +636,24 @@ void TestCtlUnitGrid::pageScroll()
     QCOMPARE(child<QLabel>(grid, "TxtUnitName")->text(), QStringLiteral("Einheit 0"));
 }
 
-void TestCtlUnitGrid::cmdNewSaysNotImplemented()
+void TestCtlUnitGrid::cmdNewAsksForACopyOfTheShownUnit()
 {
     CtlUnitGrid grid;
-    fillGrid(grid, 1, numberedUnits(2));
+    QSignalSpy requests(&grid, &CtlUnitGrid::NewUnitRequested);
     showGrid(grid, 8895, 4815);
-    MessageBox::resetLastShown();
-    MessageBox::setNextAnswer();
-
     QTest::mouseClick(child<QPushButton>(grid, "CmdNew"), Qt::LeftButton);
-    QVERIFY(MessageBox::lastShown().has_value());
-    QCOMPARE(MessageBox::lastShown()->icon, MessageBox::Information);
-    QCOMPARE(MessageBox::lastShown()->text, QStringLiteral("Sorry nicht implementiert..."));
-    QCOMPARE(grid.CountUnits(), qint16(2));
+    QCOMPARE(requests.count(), 0);
+
+    fillGrid(grid, 1, numberedUnits(3));
+    QTest::mouseClick(child<QPushButton>(grid, "CmdNew"), Qt::LeftButton);
+    QCOMPARE(requests.count(), 1);
+    QCOMPARE(requests.at(0).at(0).toString(), grid.GetUnit(0)->SektionName);
+    QCOMPARE(requests.at(0).at(1).toString(), grid.GetUnit(0)->UnitName);
+    QVERIFY(grid.ShowUnitNamed(grid.GetUnit(2)->SektionName.toLower()));
+    QTest::mouseClick(child<QPushButton>(grid, "CmdNew"), Qt::LeftButton);
+    QCOMPARE(requests.at(1).at(0).toString(), grid.GetUnit(2)->SektionName);
+    QCOMPARE(grid.CountUnits(), qint16(3));
+    QVERIFY(!grid.ShowUnitNamed(QStringLiteral("GIBTSNICHT")));
 }
 
 QTEST_MAIN(TestCtlUnitGrid)

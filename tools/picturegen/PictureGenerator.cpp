@@ -52,6 +52,7 @@ void PictureGenerator::writeToolbar()
     write(QStringLiteral("toolbar/overview.png"), SmallIconPainter::paintOverview());
     write(QStringLiteral("toolbar/close.png"), SmallIconPainter::paintClose());
     write(QStringLiteral("toolbar/defaults.png"), SmallIconPainter::paintDefaults());
+    write(QStringLiteral("toolbar/check.png"), SmallIconPainter::paintCheck());
 }
 
 void PictureGenerator::writeSingles()

@@ -107,6 +107,22 @@ QImage SmallIconPainter::paintDefaults()
     return image;
 }
 
+QImage SmallIconPainter::paintCheck()
+{
+    QImage image = transparentCanvas();
+    QPainter painter(&image);
+    prepare(painter);
+    paintListPage(painter);
+    painter.setPen(QPen(QColor(0x80, 0x10, 0x10), 1));
+    painter.setBrush(QColor(0xd8, 0x30, 0x28));
+    painter.drawEllipse(QPointF(11, 11), 4.5, 4.5);
+    painter.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(11, 8.5), QPointF(11, 11.5));
+    painter.drawPoint(QPointF(11, 13.7));
+    painter.end();
+    return image;
+}
+
 QImage SmallIconPainter::paintClose()
 {
     QImage image = transparentCanvas();

@@ -14,6 +14,8 @@ public:
     static QImage paintOverview();
     static QImage paintClose();
     static QImage paintDefaults();
+    // A list page with a red warning mark: the check of the file.
+    static QImage paintCheck();
     static QImage paintDefaultButton();
 
 private:

@@ -1,0 +1,201 @@
+// The check window: shown by "Prüfen" and after opening a file with faults, narrowed by its
+// filter, copied, and a double click that brings the faulty unit onto its page.
+#include "CtlUnitGrid.h"
+#include "FileDialog.h"
+#include "FrmCheck.h"
+#include "FrmMain.h"
+#include "MdlRulesINI.h"
+#include "TestFiles.h"
+#include "TestWidgets.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace MdlRulesINI;
+using TestFiles::sample;
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The sample with the mutant's strength spoilt and a vehicle listed without a section.
+QByteArray brokenSample()
+{
+    const QByteArray sampleRules = contents(sample("Newrules.ini"));
+    QByteArray rules = sampleRules;
+    rules.replace("[MUTANT]\r\nName=Mutant\r\nPrerequisite=none\r\nPrimary=M1Carbine\r\nStrength=50\r\n",
+                  "[MUTANT]\r\nName=Mutant\r\nPrerequisite=none\r\nPrimary=M1Carbine\r\nStrength=5O\r\n");
+    rules.replace("\n1=MCV\r\n", "\n1=MCV\r\n77=Geisterpanzer\r\n");
+    if (rules.size() != sampleRules.size() + 18 || rules.count("5O") != sampleRules.count("5O") + 1)
+        qFatal("the sample no longer holds the lines to spoil");
+    return rules;
+}
+
+struct Editor {
+    QTemporaryDir dir;
+    QString cleanFile = dir.filePath(QStringLiteral("sauber.ini"));
+    QString brokenFile = dir.filePath(QStringLiteral("kaputt.ini"));
+    std::unique_ptr<FrmMain> window;
+
+    Editor()
+    {
+        QVERIFY(QFile::copy(sample("Newrules.ini"), dir.filePath(QStringLiteral("Newrules.ini"))));
+        QVERIFY(QFile::copy(sample("Newrules.ini"), cleanFile));
+        QVERIFY(write(brokenFile, brokenSample()));
+        window = std::make_unique<FrmMain>(dir.path(), QStringLiteral(QUORVATH_COMPONENTS_DIR));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    bool click(int button) const
+    {
+        auto *toolbar = window->findChild<QToolBar *>(QStringLiteral("Toolbar1"));
+        return TestWidgets::clickVisible(toolbar->widgetForAction(window->Toolbar1Button(button)));
+    }
+    void open(const QString &path) const
+    {
+        FileDialog::setNextFileName(path);
+        QVERIFY(click(FrmMain::Open));
+    }
+    QString currentTab() const
+    {
+        const auto *tabs = window->findChild<QTabBar *>(QStringLiteral("TabMain"));
+        return tabs->tabText(tabs->currentIndex());
+    }
+};
+
+QStringList rowTexts(const QTreeWidget *list)
+{
+    QStringList rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *row = list->topLevelItem(i);
+        rows.append(QStringList{row->text(0), row->text(1), row->text(2), row->text(3)}.join(u'|'));
+    }
+    return rows;
+}
+
+const QString MutantRow = QStringLiteral("MUTANT|Strength|5O|Keine Zahl und keine Prozentangabe.");
+const QString GhostRow = QStringLiteral(
+    "VehicleTypes|77|Geisterpanzer|Kein Abschnitt [Geisterpanzer]: das Spiel überspringt diese Einheit.");
+
+} // namespace
+
+class TestFrmCheck : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setApplicationName(QStringLiteral("Quorvath"));
+        DefLines = ReadRulesFile(sample("Defrules.ini"));
+        QVERIFY(DefLines);
+        BuildSektionIndex(*DefLines, DefIndex);
+    }
+
+    void checkButtonFollowsTheDefaultsAndWaitsForAFile()
+    {
+        Editor editor;
+        QAction *check = editor.window->Toolbar1Button(FrmMain::Check);
+        QCOMPARE(check->text(), QStringLiteral("Prüfen"));
+        const QList<QAction *> actions = editor.window->findChild<QToolBar *>(QStringLiteral("Toolbar1"))->actions();
+        QCOMPARE(actions.indexOf(check), actions.indexOf(editor.window->Toolbar1Button(FrmMain::Defaults)) + 1);
+        QVERIFY(!check->isEnabled());
+        editor.open(editor.cleanFile);
+        QVERIFY(check->isEnabled());
+    }
+
+    void cleanFileOpensWithoutTheWindowAndChecksToNothing()
+    {
+        Editor editor;
+        editor.open(editor.cleanFile);
+        QCOMPARE(editor.window->CurrentFile(), editor.cleanFile);
+        QVERIFY(!editor.window->CheckWindow());
+
+        QVERIFY(editor.click(FrmMain::Check));
+        FrmCheck *check = editor.window->CheckWindow();
+        QVERIFY(check && check->isVisible());
+        QCOMPARE(check->List->topLevelItemCount(), 0);
+        QCOMPARE(check->ShownCount->text(), QStringLiteral("Nichts gefunden."));
+    }
+
+    void faultyFileShowsItsFindingsOnOpening()
+    {
+        Editor editor;
+        editor.open(editor.brokenFile);
+        FrmCheck *check = editor.window->CheckWindow();
+        QVERIFY(check && check->isVisible());
+        QCOMPARE(check->windowTitle(), QStringLiteral("Prüfen"));
+        QCOMPARE(rowTexts(check->List), (QStringList{GhostRow, MutantRow}));
+        QCOMPARE(check->ShownCount->text(), QStringLiteral("2 Einträge"));
+
+        // Closed, it stays closed until the next open or "Prüfen".
+        QVERIFY(TestWidgets::clickVisible(check->Command1));
+        QVERIFY(!check->isVisible());
+        editor.open(editor.cleanFile);
+        QVERIFY(!check->isVisible());
+        editor.open(editor.brokenFile);
+        QVERIFY(check->isVisible());
+    }
+
+    void filterNarrowsAndCopyTakesWhatIsShown()
+    {
+        Editor editor;
+        editor.open(editor.brokenFile);
+        FrmCheck *check = editor.window->CheckWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(check));
+        check->activateWindow();
+        QVERIFY(TestWidgets::clickVisible(check->Filter));
+        QTest::keyClicks(check->Filter, QStringLiteral("zahl"));
+        QCOMPARE(rowTexts(check->List), QStringList{MutantRow});
+        QCOMPARE(check->ShownCount->text(), QStringLiteral("1 von 2 Einträgen"));
+
+        QGuiApplication::clipboard()->clear();
+        QVERIFY(TestWidgets::clickVisible(check->CopyButton));
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("MUTANT\tStrength\t5O\tKeine Zahl und keine Prozentangabe.\n"));
+    }
+
+    void doubleClickShowsTheUnitOnItsPage()
+    {
+        Editor editor;
+        editor.open(editor.brokenFile);
+        FrmCheck *check = editor.window->CheckWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(check));
+        QCOMPARE(editor.currentTab(), QStringLiteral("Allgemein"));
+        auto *infantry = editor.window->findChild<CtlUnitGrid *>(QStringLiteral("InfantryGrid"));
+        auto *unitName = infantry->findChild<QWidget *>(QStringLiteral("TxtUnitName"));
+        QVERIFY(unitName->property("text").toString() != QStringLiteral("Mutant"));
+
+        QWidget *viewport = check->List->viewport();
+        const QPoint row =
+            viewport->mapTo(check, check->List->visualItemRect(check->List->topLevelItem(1)).center());
+        QVERIFY(viewport->isAncestorOf(check->childAt(row)) || check->childAt(row) == viewport);
+        QTest::mouseDClick(check->windowHandle(), Qt::LeftButton, {}, row);
+        QCOMPARE(editor.currentTab(), QStringLiteral("Infanterie"));
+        QVERIFY(infantry->isVisible());
+        QCOMPARE(unitName->property("text").toString(), QStringLiteral("Mutant"));
+    }
+};
+
+QTEST_MAIN(TestFrmCheck)
+#include "tst_frmcheck.moc"

@@ -1,0 +1,206 @@
+// "Hinzufügen" on a unit page: the dialog refuses unusable ids, a usable one copies the unit
+// on the page into the file, the grid and the change list, and saving writes exactly the new lines.
+#include "CtlUnitGrid.h"
+#include "FrmMain.h"
+#include "FrmNewUnit.h"
+#include "MdlRulesINI.h"
+#include "TestFiles.h"
+#include "TestWidgets.h"
+#include "UnitValueType.h"
+#include "_ClsChangesList.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QtTest>
+#include <functional>
+
+using namespace MdlRulesINI;
+using TestFiles::sample;
+using TestWidgets::clickVisible;
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct Editor {
+    QTemporaryDir dir;
+    QString workFile = dir.filePath(QStringLiteral("work.ini"));
+    std::unique_ptr<FrmMain> window;
+
+    Editor()
+    {
+        QVERIFY(QFile::copy(sample("Newrules.ini"), dir.filePath(QStringLiteral("Newrules.ini"))));
+        QVERIFY(QFile::copy(sample("Newrules.ini"), workFile));
+        window = std::make_unique<FrmMain>(dir.path(), QStringLiteral(QUORVATH_COMPONENTS_DIR));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->OpenCommand(workFile);
+    }
+
+    bool click(int button) const
+    {
+        auto *toolbar = window->findChild<QToolBar *>(QStringLiteral("Toolbar1"));
+        return clickVisible(toolbar->widgetForAction(window->Toolbar1Button(button)));
+    }
+    CtlUnitGrid *showInfantry() const
+    {
+        auto *tabs = window->findChild<QTabBar *>(QStringLiteral("TabMain"));
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->tabText(i) == QStringLiteral("Infanterie"))
+                clickVisible(tabs, tabs->tabRect(i).center());
+        }
+        return window->findChild<CtlUnitGrid *>(QStringLiteral("InfantryGrid"));
+    }
+    // Clicks "Hinzufügen" and lets answer work the dialog while it is shown.
+    bool addUnit(CtlUnitGrid *grid, const std::function<void(FrmNewUnit &)> &answer) const
+    {
+        bool answered = false;
+        QTimer::singleShot(0, [&] {
+            if (auto *dialog = qobject_cast<FrmNewUnit *>(QApplication::activeModalWidget())) {
+                answered = true;
+                answer(*dialog);
+            }
+        });
+        return clickVisible(grid->findChild<QPushButton *>(QStringLiteral("CmdNew"))) && answered;
+    }
+};
+
+// Types id and name as the user does, over what the boxes hold, and clicks "&OK".
+void enter(FrmNewUnit &dialog, const QString &id, const QString &name)
+{
+    for (const auto &[box, text] : {std::pair{dialog.TxtId, id}, std::pair{dialog.TxtName, name}}) {
+        clickVisible(box);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    }
+    clickVisible(dialog.CmdOK);
+}
+
+} // namespace
+
+class TestUnitCopy : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setApplicationName(QStringLiteral("Quorvath"));
+        DefLines = ReadRulesFile(sample("Defrules.ini"));
+        QVERIFY(DefLines);
+        BuildSektionIndex(*DefLines, DefIndex);
+    }
+
+    void unusableIdsAreRefusedWithTheirReason_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("empty") << ""
+                               << "Bitte eine Kennung für die neue Einheit eingeben.";
+        QTest::newRow("bracket") << "E1]"
+                                 << "Die Kennung darf kein \"]\" enthalten.";
+        QTest::newRow("space") << "E 1"
+                               << "Die Kennung darf keine Leerzeichen enthalten.";
+        QTest::newRow("a section") << "e2"
+                                   << "Einen Abschnitt [e2] gibt es schon.";
+    }
+
+    void unusableIdsAreRefusedWithTheirReason()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, reason);
+        Editor editor;
+        CtlUnitGrid *infantry = editor.showInfantry();
+        const QByteArray before = contents(editor.workFile);
+        const QString text = WorkText.compose(*WorkLines);
+        bool stayedOpen = false;
+        QVERIFY(editor.addUnit(infantry, [&](FrmNewUnit &dialog) {
+            QCOMPARE(dialog.TxtName->text(), QStringLiteral("Leichter Infanterist"));
+            enter(dialog, id, QStringLiteral("Irgendwer"));
+            stayedOpen = dialog.isVisible();
+            QCOMPARE(dialog.Reason->text(), reason);
+            clickVisible(dialog.CmdCancel);
+        }));
+        QVERIFY(stayedOpen);
+        QCOMPARE(infantry->CountUnits(), qint16(14));
+        QCOMPARE(WorkText.compose(*WorkLines), text);
+        QCOMPARE(contents(editor.workFile), before);
+    }
+
+    void copyReachesGridOverviewAndSavedFile()
+    {
+        Editor editor;
+        CtlUnitGrid *infantry = editor.showInfantry();
+        QCOMPARE(infantry->CountUnits(), qint16(14));
+        QVERIFY(editor.addUnit(infantry, [](FrmNewUnit &dialog) {
+            enter(dialog, QStringLiteral("E1X"), QStringLiteral("Elite-Infanterist"));
+        }));
+
+        // In the list and on its page, marked as new.
+        QCOMPARE(infantry->CountUnits(), qint16(15));
+        const std::shared_ptr<UnitValueType> copy = infantry->GetUnit(14);
+        QCOMPARE(copy->SektionName, QStringLiteral("E1X"));
+        QCOMPARE(copy->UnitName, QStringLiteral("Elite-Infanterist"));
+        QVERIFY(copy->NewUnit);
+        QVERIFY(infantry->isVisible());
+        QCOMPARE(infantry->findChild<QLabel *>(QStringLiteral("TxtUnitName"))->text(),
+                 QStringLiteral("Elite-Infanterist"));
+
+        // In the overview: every value of the copy differs from defaults that lack the unit.
+        bool recorded = false;
+        _ClsChangesList *changes = editor.window->GlobalChanges();
+        for (qint16 i = 0; i < changes->Count(); ++i) {
+            RulesChangeType change;
+            QCOMPARE(changes->GetChange(i, change), ComponentError::None);
+            recorded |= change.Abschnitt == QStringLiteral("Infanterie") &&
+                        change.Name == QStringLiteral("Elite-Infanterist") && change.Wert == u"Cost"_qs &&
+                        change.Value == u"100 (statt: )"_qs;
+        }
+        QVERIFY(recorded);
+
+        // Saved: the list line and the copied section, and not one other byte.
+        const QByteArray original = contents(editor.workFile);
+        const QByteArray e1Head = "[E1]\r\nName=Leichter Infanterist\r\n";
+        const qsizetype bodyStart = original.indexOf(e1Head) + e1Head.size();
+        const qsizetype bodyEnd = original.indexOf("\r\n\r\n[E2]") + 2;
+        QVERIFY(bodyStart > e1Head.size() && bodyEnd > bodyStart);
+        QByteArray expected = original;
+        expected.insert(bodyEnd,
+                        "[E1X]\r\nName=Elite-Infanterist\r\n" + original.mid(bodyStart, bodyEnd - bodyStart));
+        QVERIFY(expected.contains("\r\n14=MUTANT3\r\n"));
+        expected.replace("\r\n14=MUTANT3\r\n", "\r\n14=MUTANT3\r\n15=E1X\r\n");
+
+        const QString saved = editor.dir.filePath(QStringLiteral("saved.ini"));
+        QCOMPARE(editor.window->SaveRules(saved), saved);
+        QCOMPARE(contents(saved), expected);
+
+        // Undo takes the whole copy back, redo makes it again.
+        auto *toolbar = editor.window->findChild<QToolBar *>(QStringLiteral("Toolbar1"));
+        const auto click = [&](FrmMain::Button button) {
+            QTest::mouseClick(toolbar->widgetForAction(editor.window->Toolbar1Button(button)), Qt::LeftButton);
+        };
+        click(FrmMain::Undo);
+        QCOMPARE(infantry->CountUnits(), qint16(14));
+        QCOMPARE(editor.window->SaveRules(saved), saved);
+        QCOMPARE(contents(saved), original);
+        click(FrmMain::Redo);
+        QCOMPARE(infantry->CountUnits(), qint16(15));
+        QCOMPARE(editor.window->SaveRules(saved), saved);
+        QCOMPARE(contents(saved), expected);
+    }
+};
+
+QTEST_MAIN(TestUnitCopy)
+#include "tst_unitcopy.moc"
