@@ -259,7 +259,8 @@ bool ScreenshotTaker::shootUnit(FrmMain &window, const QString &tab, const QStri
         for (int first = scroll->minimum(); first <= scroll->maximum(); ++first) {
             scroll->setValue(first);
             for (UnitPictureRow *row : scroll->parentWidget()->findChildren<UnitPictureRow *>()) {
-                if (row->isVisible() && row->toolTip() == unitName) {
+                // The tooltip reads "ID: Name".
+                if (row->isVisible() && row->toolTip().endsWith(QStringLiteral(": ") + unitName)) {
                     QTest::mouseClick(row, Qt::LeftButton);
                     QTest::qWait(SettleMs);
                     return save(window, fileName);
