@@ -87,9 +87,9 @@ QByteArray replaced(QByteArray bytes, const QByteArray &from, const QByteArray &
     return bytes.replace(at, from.size(), to);
 }
 
-class Session {
+class OpenedMod {
 public:
-    explicit Session(const QByteArray &rules = ModRules)
+    explicit OpenedMod(const QByteArray &rules = ModRules)
     {
         QFile file(m_input);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -140,9 +140,9 @@ private:
     std::unique_ptr<FrmMain> m_window;
 };
 
-QLineEdit *generalValueBox(const Session &session, int category, const QString &key)
+QLineEdit *generalValueBox(const OpenedMod &mod, int category, const QString &key)
 {
-    auto *page = qobject_cast<GeneralPage *>(session.page("AlgGrid"));
+    auto *page = qobject_cast<GeneralPage *>(mod.page("AlgGrid"));
     page->Combo1()->setCurrentIndex(category);
     QLineEdit *box = TestWidgets::valueBoxOf(page->VGrid(category), key);
     if (!box)
@@ -175,72 +175,71 @@ private slots:
     void showingEveryPageWritesNothing()
     {
         QFETCH(QByteArray, rules);
-        Session session(rules);
+        OpenedMod mod(rules);
         for (const QString &tab : {u"Tiberium"_qs, u"Gebäude"_qs, u"Einheiten"_qs, u"Infanterie"_qs,
                                    u"Flugzeuge"_qs, u"Waffen"_qs, u"Gelände"_qs, u"Allgemein"_qs})
-            session.selectTab(tab);
-        QTest::mouseClick(child<QRadioButton>(*session.page("TiberiumGrid"), u"Option2"_qs), Qt::LeftButton);
-        QTest::mouseClick(child<QRadioButton>(*session.page("LandGrid"), u"OptLandType(1)"_qs),
-                          Qt::LeftButton);
-        QCOMPARE(session.saveAs(), rules);
+            mod.selectTab(tab);
+        QTest::mouseClick(child<QRadioButton>(*mod.page("TiberiumGrid"), u"Option2"_qs), Qt::LeftButton);
+        QTest::mouseClick(child<QRadioButton>(*mod.page("LandGrid"), u"OptLandType(1)"_qs), Qt::LeftButton);
+        QCOMPARE(mod.saveAs(), rules);
         // Saving again without an edit writes the same bytes.
-        QCOMPARE(session.saveAs(), rules);
+        QCOMPARE(mod.saveAs(), rules);
     }
 
     void generalEditKeepsTheNote()
     {
-        Session session;
-        Session::type(generalValueBox(session, 0, u"VeteranRatio"_qs), u"4.0"_qs);
-        QCOMPARE(session.saveAs(), replaced(ModRules, "VeteranRatio=5.0  ;10", "VeteranRatio=4.0  ;10"));
+        OpenedMod mod;
+        OpenedMod::type(generalValueBox(mod, 0, u"VeteranRatio"_qs), u"4.0"_qs);
+        QCOMPARE(mod.saveAs(), replaced(ModRules, "VeteranRatio=5.0  ;10", "VeteranRatio=4.0  ;10"));
     }
 
     // The key stands in two categories: an edit in the second is the one value, and saved.
     void generalEditOfASharedKeyInItsSecondCategory()
     {
-        Session session;
-        Session::type(generalValueBox(session, 2, u"MinProductionSpeed"_qs), u".7"_qs);
-        QCOMPARE(generalValueBox(session, 1, u"MinProductionSpeed"_qs)->text(), u".7"_qs);
-        QCOMPARE(session.saveAs(), replaced(ModRules, "MinProductionSpeed=.5", "MinProductionSpeed=.7"));
+        OpenedMod mod;
+        OpenedMod::type(generalValueBox(mod, 2, u"MinProductionSpeed"_qs), u".7"_qs);
+        QCOMPARE(generalValueBox(mod, 1, u"MinProductionSpeed"_qs)->text(), u".7"_qs);
+        QCOMPARE(mod.saveAs(), replaced(ModRules, "MinProductionSpeed=.5", "MinProductionSpeed=.7"));
     }
 
     void generalKeyTheFileLacksIsAddedToTheFirstSection()
     {
-        Session session;
-        Session::type(generalValueBox(session, 0, u"VeteranCap"_qs), u"3"_qs);
-        QCOMPARE(session.saveAs(),
+        OpenedMod mod;
+        OpenedMod::type(generalValueBox(mod, 0, u"VeteranCap"_qs), u"3"_qs);
+        QCOMPARE(mod.saveAs(),
                  replaced(ModRules, "GrowthRate=5 ; Minuten\n", "GrowthRate=5 ; Minuten\nVeteranCap=3\n"));
     }
 
     void tiberiumGreenAndBlue()
     {
-        Session session;
-        QWidget *page = session.page("TiberiumGrid");
-        Session::type(child<QLineEdit>(*page, u"Text1"_qs), u"30"_qs);
+        OpenedMod mod;
+        QWidget *page = mod.page("TiberiumGrid");
+        OpenedMod::type(child<QLineEdit>(*page, u"Text1"_qs), u"30"_qs);
         QByteArray expected = replaced(ModRules, "Value=25", "Value=30");
-        QCOMPARE(session.saveAs(), expected);
+        QCOMPARE(mod.saveAs(), expected);
 
         QTest::mouseClick(child<QRadioButton>(*page, u"Option2"_qs), Qt::LeftButton);
-        Session::type(child<QLineEdit>(*page, u"Text2"_qs), u"9000"_qs);
+        OpenedMod::type(child<QLineEdit>(*page, u"Text2"_qs), u"9000"_qs);
         expected =
             replaced(expected, "[Vinifera]\nValue=40\nGrowth=10000", "[Vinifera]\nValue=40\nGrowth=9000");
         expected =
             replaced(expected, "[Aboreus]\nValue=40\nGrowth=10000", "[Aboreus]\nValue=40\nGrowth=9000");
-        QCOMPARE(session.saveAs(), expected);
+        QCOMPARE(mod.saveAs(), expected);
     }
 
     void tiberiumGeneralValueKeepsItsNote()
     {
-        Session session;
-        Session::type(child<QLineEdit>(*session.page("TiberiumGrid"), u"Text4"_qs), u"7"_qs);
-        QCOMPARE(session.saveAs(), replaced(ModRules, "GrowthRate=5 ; Minuten", "GrowthRate=7 ; Minuten"));
+        OpenedMod mod;
+        OpenedMod::type(child<QLineEdit>(*mod.page("TiberiumGrid"), u"Text4"_qs), u"7"_qs);
+        QCOMPARE(mod.saveAs(), replaced(ModRules, "GrowthRate=5 ; Minuten", "GrowthRate=7 ; Minuten"));
     }
 
     void terrainSpeed()
     {
-        Session session;
-        session.selectTab(u"Gelände"_qs);
-        Session::type(child<QLineEdit>(*session.page("LandGrid"), u"Perzent(0)"_qs), u"80"_qs);
-        QCOMPARE(session.saveAs(), replaced(ModRules, "Foot=100% ; zu Fuss", "Foot=80% ; zu Fuss"));
+        OpenedMod mod;
+        mod.selectTab(u"Gelände"_qs);
+        OpenedMod::type(child<QLineEdit>(*mod.page("LandGrid"), u"Perzent(0)"_qs), u"80"_qs);
+        QCOMPARE(mod.saveAs(), replaced(ModRules, "Foot=100% ; zu Fuss", "Foot=80% ; zu Fuss"));
     }
 
     void unitPriceOfEachKind_data()
@@ -263,34 +262,34 @@ private slots:
         QFETCH(QString, grid);
         QFETCH(QByteArray, from);
         QFETCH(QByteArray, to);
-        Session session;
-        Session::type(child<QLineEdit>(*session.page(qPrintable(grid)), u"Value(0)"_qs), u"4500"_qs);
-        QCOMPARE(session.saveAs(), replaced(ModRules, from, to));
+        OpenedMod mod;
+        OpenedMod::type(child<QLineEdit>(*mod.page(qPrintable(grid)), u"Value(0)"_qs), u"4500"_qs);
+        QCOMPARE(mod.saveAs(), replaced(ModRules, from, to));
     }
 
     void removingAPrerequisite()
     {
-        Session session;
-        session.selectTab(u"Gebäude"_qs);
-        QWidget *page = session.page("BuildingGrid");
+        OpenedMod mod;
+        mod.selectTab(u"Gebäude"_qs);
+        QWidget *page = mod.page("BuildingGrid");
         // The second building, GAPILE, on the page; its one prerequisite selected and removed.
         QTest::mouseClick(child<QWidget>(*page, u"UImage(2)"_qs), Qt::LeftButton);
         auto *list = child<QListWidget>(*page, u"LValue(22)"_qs);
         QCOMPARE(list->count(), 1);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
         QTest::mouseClick(child<QPushButton>(*page, u"Command2"_qs), Qt::LeftButton);
-        QCOMPARE(session.saveAs(), replaced(ModRules, "Prerequisite=GACNST", "Prerequisite=none"));
+        QCOMPARE(mod.saveAs(), replaced(ModRules, "Prerequisite=GACNST", "Prerequisite=none"));
     }
 
     // Clearing a vehicle's deploy target tells the building, which lacks the key: it gets one line.
     void clearingADeployTarget()
     {
-        Session session;
-        session.selectTab(u"Einheiten"_qs);
-        QTest::mouseClick(child<QPushButton>(*session.page("UnitGrid"), u"Command4"_qs), Qt::LeftButton);
+        OpenedMod mod;
+        mod.selectTab(u"Einheiten"_qs);
+        QTest::mouseClick(child<QPushButton>(*mod.page("UnitGrid"), u"Command4"_qs), Qt::LeftButton);
         QByteArray expected = replaced(ModRules, "DeploysInto=GACNST", "DeploysInto=none");
         expected = replaced(expected, "Cost=3000 ; teuer\n", "Cost=3000 ; teuer\nUndeploysInto=none\n");
-        QCOMPARE(session.saveAs(), expected);
+        QCOMPARE(mod.saveAs(), expected);
     }
 };
 
