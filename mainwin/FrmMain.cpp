@@ -530,7 +530,7 @@ void FrmMain::AddUnitCopy(CtlUnitGrid *grid, const QString &listSection, const Q
         return;
     }
     // Filling anew lists the copy in its grid and records it as new, as an opened file would be.
-    CompareWithDefaultsAnew();
+    ShowWorkingFileAnew();
     grid->ShowUnitNamed(ask.NewId());
 }
 
@@ -550,16 +550,7 @@ void FrmMain::ChooseDefaults(const QString &FileName)
     DefaultsLookup::Remember(path);
     SetDefaultsInUse(QFileInfo(path).absoluteFilePath());
     if (m_documentOpen)
-        CompareWithDefaultsAnew();
-}
-
-void FrmMain::CompareWithDefaultsAnew()
-{
-    m_trackChanges = false;
-    EditorPages pages = editorPages();
-    DocumentRecomparison::Run(pages);
-    ShowOpenedDocument();
-    m_trackChanges = true;
+        ShowWorkingFileAnew();
 }
 
 void FrmMain::SetDefaultsInUse(const QString &path)

@@ -114,7 +114,6 @@ private:
     // "Hinzufügen": asks for the id and name of a copy of unit Sektion and adds it to the file.
     void AddUnitCopy(CtlUnitGrid *grid, const QString &listSection, const QString &Sektion,
                      const QString &UnitName);
-    void CompareWithDefaultsAnew();
     QString defaultsDescription() const;
     void EnableDocumentCommands();
     // Fills the pages and the overview anew from the working file, keeping what is shown.
