@@ -32,11 +32,7 @@ using TestWidgets::valueBoxOf;
 
 using TestFiles::sample;
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using TestFiles::contents;
 
 bool writeFile(const QString &path, const QByteArray &text)
 {

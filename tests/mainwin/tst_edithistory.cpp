@@ -34,11 +34,7 @@ using TestWidgets::valueBoxOf;
 const QString Key = QStringLiteral("MinProductionSpeed");
 constexpr int KeyCategory = 1;
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using TestFiles::contents;
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -138,9 +134,7 @@ private slots:
     void initTestCase()
     {
         QApplication::setApplicationName(QStringLiteral("Quorvath"));
-        DefLines = ReadRulesFile(sample("Defrules.ini"));
-        QVERIFY(DefLines);
-        BuildSektionIndex(*DefLines, DefIndex);
+        RulesFixture::useSampleDefaults();
     }
 
     void init() { MessageBox::resetLastShown(); }

@@ -5,6 +5,7 @@
 #include "FrmCheck.h"
 #include "FrmMain.h"
 #include "MdlRulesINI.h"
+#include "RulesFixture.h"
 #include "TestFiles.h"
 #include "TestWidgets.h"
 
@@ -26,11 +27,7 @@ using TestFiles::sample;
 
 namespace {
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using TestFiles::contents;
 
 bool write(const QString &path, const QByteArray &bytes)
 {
@@ -107,9 +104,7 @@ private slots:
     void initTestCase()
     {
         QApplication::setApplicationName(QStringLiteral("Quorvath"));
-        DefLines = ReadRulesFile(sample("Defrules.ini"));
-        QVERIFY(DefLines);
-        BuildSektionIndex(*DefLines, DefIndex);
+        RulesFixture::useSampleDefaults();
     }
 
     void checkButtonFollowsTheDefaultsAndWaitsForAFile()
@@ -117,8 +112,10 @@ private slots:
         Editor editor;
         QAction *check = editor.window->Toolbar1Button(FrmMain::Check);
         QCOMPARE(check->text(), QStringLiteral("Prüfen"));
-        const QList<QAction *> actions = editor.window->findChild<QToolBar *>(QStringLiteral("Toolbar1"))->actions();
-        QCOMPARE(actions.indexOf(check), actions.indexOf(editor.window->Toolbar1Button(FrmMain::Defaults)) + 1);
+        const QList<QAction *> actions =
+            editor.window->findChild<QToolBar *>(QStringLiteral("Toolbar1"))->actions();
+        QCOMPARE(actions.indexOf(check),
+                 actions.indexOf(editor.window->Toolbar1Button(FrmMain::Defaults)) + 1);
         QVERIFY(!check->isEnabled());
         editor.open(editor.cleanFile);
         QVERIFY(check->isEnabled());

@@ -41,11 +41,7 @@ using TestWidgets::valueBoxOf;
 
 using TestFiles::sample;
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using TestFiles::contents;
 
 QList<RulesChangeType> entries(const _ClsChangesList *list)
 {
@@ -102,9 +98,7 @@ private slots:
     void initTestCase()
     {
         QApplication::setApplicationName(QStringLiteral("Quorvath"));
-        DefLines = ReadRulesFile(sample("Defrules.ini"));
-        QVERIFY(DefLines);
-        BuildSektionIndex(*DefLines, DefIndex);
+        RulesFixture::useSampleDefaults();
     }
 
     void init() { MessageBox::resetLastShown(); }

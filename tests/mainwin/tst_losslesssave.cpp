@@ -6,6 +6,7 @@
 #include "GeneralPage.h"
 #include "MdlRulesINI.h"
 #include "MessageBox.h"
+#include "RulesFixture.h"
 #include "TestFiles.h"
 #include "TestWidgets.h"
 
@@ -156,12 +157,7 @@ class TestLosslessSave : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        DefLines = ReadRulesFile(TestFiles::sample("Defrules.ini"));
-        QVERIFY(DefLines);
-        BuildSektionIndex(*DefLines, DefIndex);
-    }
+    void initTestCase() { RulesFixture::useSampleDefaults(); }
 
     void showingEveryPageWritesNothing_data()
     {

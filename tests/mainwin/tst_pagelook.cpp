@@ -6,6 +6,7 @@
 #include "FrmMain.h"
 #include "MdlRulesINI.h"
 #include "MessageBox.h"
+#include "RulesFixture.h"
 #include "TestFiles.h"
 #include "TestWidgets.h"
 #include "Twips.h"
@@ -175,9 +176,7 @@ private slots:
     void initTestCase()
     {
         QApplication::setApplicationName(QStringLiteral("Quorvath"));
-        DefLines = ReadRulesFile(sample("Defrules.ini"));
-        QVERIFY(DefLines);
-        BuildSektionIndex(*DefLines, DefIndex);
+        RulesFixture::useSampleDefaults();
         m_lightPalette = QApplication::palette();
     }
 

@@ -6,6 +6,7 @@
 #include "FrmMain.h"
 #include "GeneralPage.h"
 #include "MdlRulesINI.h"
+#include "RulesFixture.h"
 #include "TestFiles.h"
 #include "TestWidgets.h"
 #include "UnitValueType.h"
@@ -68,12 +69,7 @@ class TestSearch : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        DefLines = ReadRulesFile(sample("Defrules.ini"));
-        QVERIFY(DefLines);
-        BuildSektionIndex(*DefLines, DefIndex);
-    }
+    void initTestCase() { RulesFixture::useSampleDefaults(); }
 
     void ctrlFAndEnterFindAUnitOfTheShownTab_data()
     {

@@ -4,6 +4,7 @@
 #include "FrmMain.h"
 #include "FrmNewUnit.h"
 #include "MdlRulesINI.h"
+#include "RulesFixture.h"
 #include "TestFiles.h"
 #include "TestWidgets.h"
 #include "UnitValueType.h"
@@ -28,11 +29,7 @@ using TestWidgets::clickVisible;
 
 namespace {
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using TestFiles::contents;
 
 struct Editor {
     QTemporaryDir dir;
@@ -98,9 +95,7 @@ private slots:
     void initTestCase()
     {
         QApplication::setApplicationName(QStringLiteral("Quorvath"));
-        DefLines = ReadRulesFile(sample("Defrules.ini"));
-        QVERIFY(DefLines);
-        BuildSektionIndex(*DefLines, DefIndex);
+        RulesFixture::useSampleDefaults();
     }
 
     void unusableIdsAreRefusedWithTheirReason_data()
@@ -189,7 +184,8 @@ private slots:
         // Undo takes the whole copy back, redo makes it again.
         auto *toolbar = editor.window->findChild<QToolBar *>(QStringLiteral("Toolbar1"));
         const auto click = [&](FrmMain::Button button) {
-            QTest::mouseClick(toolbar->widgetForAction(editor.window->Toolbar1Button(button)), Qt::LeftButton);
+            QTest::mouseClick(toolbar->widgetForAction(editor.window->Toolbar1Button(button)),
+                              Qt::LeftButton);
         };
         click(FrmMain::Undo);
         QCOMPARE(infantry->CountUnits(), qint16(14));

@@ -1,5 +1,7 @@
 #include "RulesFixture.h"
 
+#include "TestFiles.h"
+
 #include "Windows1252.h"
 
 namespace RulesFixture {
@@ -29,6 +31,11 @@ QString workValue(const char *section, const char *key)
 {
     using namespace MdlRulesINI;
     return ReadValue(WorkLines, WorkIndex, QString::fromUtf8(section), QString::fromUtf8(key)).Value;
+}
+
+void useSampleDefaults()
+{
+    setDocument(MdlRulesINI::DefLines, MdlRulesINI::DefIndex, readRules(TestFiles::sample("Defrules.ini")));
 }
 
 LineArray readRules(const QString &path)

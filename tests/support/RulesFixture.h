@@ -17,6 +17,9 @@ void setWorking(const QString &text);
 // The value of a key in the working document, empty when missing.
 QString workValue(const char *section, const char *key);
 
+// The sample default rules as start-up puts them in place; the test stops when they are missing.
+void useSampleDefaults();
+
 // The kept lines of a rules file that a test needs; the test stops when it is missing.
 LineArray readRules(const QString &path);
 

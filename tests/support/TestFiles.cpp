@@ -1,5 +1,7 @@
 #include "TestFiles.h"
 
+#include <QFile>
+
 namespace TestFiles {
 
 QString sample(const char *name)
@@ -10,6 +12,12 @@ QString sample(const char *name)
 QString data(const char *name)
 {
     return QStringLiteral(QUORVATH_TEST_DATA_DIR "/") + QLatin1String(name);
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace TestFiles

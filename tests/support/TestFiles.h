@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The folders the build names for the tests.
@@ -10,5 +11,8 @@ QString sample(const char *name);
 
 // A whole-file fixture under tests/data/.
 QString data(const char *name);
+
+// The bytes of a file; empty when it cannot be read.
+QByteArray contents(const QString &path);
 
 } // namespace TestFiles
