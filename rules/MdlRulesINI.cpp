@@ -286,9 +286,10 @@ void WriteValue(OptionalLines &lines, const SektionIndex &index, QStringView sec
 
 namespace {
 
-// SetValue, telling in edit which line it replaced or added and how.
+// SetValue; when edit is given, it is told which line was replaced or added and how. Only
+// a listener needs that: the texts around an added line are whole copies.
 bool setValueWithEdit(OptionalLines &lines, SektionIndex &index, RulesText &text, QStringView section,
-                      QStringView key, const QString &value, WorkLineEdit &edit)
+                      QStringView key, const QString &value, WorkLineEdit *edit)
 {
     if (!lines)
         return false;
@@ -298,23 +299,29 @@ bool setValueWithEdit(OptionalLines &lines, SektionIndex &index, RulesText &text
     qsizetype sectionEnd = -1;
     const qsizetype line = keyLineOf(*lines, header, key, sectionEnd);
     if (line >= 0) {
-        edit.Line = line;
-        edit.Before = lines->at(line);
+        const QString before = lines->at(line);
         replaceValue((*lines)[line], key.size(), value);
-        edit.After = lines->at(line);
+        if (edit) {
+            edit->Line = line;
+            edit->Before = before;
+            edit->After = lines->at(line);
+        }
         return true;
     }
     if (text.keptCount() != lines->size())
         return false;
     const qsizetype last = sectionEnd - 1;
-    edit.Added = true;
-    edit.Line = last + 1;
-    edit.TextBefore = text;
+    if (edit)
+        edit->TextBefore = text;
     text.insertKeptAfter(last);
-    edit.TextAfter = text;
-    edit.After = key.toString() + u'=' + value;
-    lines->insert(edit.Line, edit.After);
+    lines->insert(last + 1, key.toString() + u'=' + value);
     BuildSektionIndex(*lines, index);
+    if (edit) {
+        edit->Added = true;
+        edit->Line = last + 1;
+        edit->TextAfter = text;
+        edit->After = lines->at(last + 1);
+    }
     return true;
 }
 
@@ -323,15 +330,16 @@ bool setValueWithEdit(OptionalLines &lines, SektionIndex &index, RulesText &text
 bool SetValue(OptionalLines &lines, SektionIndex &index, RulesText &text, QStringView section,
               QStringView key, const QString &value)
 {
-    WorkLineEdit edit;
-    return setValueWithEdit(lines, index, text, section, key, value, edit);
+    return setValueWithEdit(lines, index, text, section, key, value, nullptr);
 }
 
 bool SetWorkValue(QStringView section, QStringView key, const QString &value)
 {
+    if (!WorkEditListener)
+        return SetValue(WorkLines, WorkIndex, WorkText, section, key, value);
     WorkLineEdit edit;
-    const bool set = setValueWithEdit(WorkLines, WorkIndex, WorkText, section, key, value, edit);
-    if (set && WorkEditListener && (edit.Added || edit.Before != edit.After))
+    const bool set = setValueWithEdit(WorkLines, WorkIndex, WorkText, section, key, value, &edit);
+    if (set && (edit.Added || edit.Before != edit.After))
         WorkEditListener(edit);
     return set;
 }
@@ -398,6 +406,8 @@ bool AddUnitCopy(OptionalLines &lines, SektionIndex &index, RulesText &text, QSt
 
 bool AddWorkUnitCopy(QStringView listSection, QStringView source, const QString &newId, const QString &name)
 {
+    if (!WorkEditListener)
+        return AddUnitCopy(WorkLines, WorkIndex, WorkText, listSection, source, newId, name);
     WorkLineEdit edit;
     edit.LinesBefore = WorkLines;
     edit.TextBefore = WorkText;
@@ -405,8 +415,7 @@ bool AddWorkUnitCopy(QStringView listSection, QStringView source, const QString 
         return false;
     edit.LinesAfter = WorkLines;
     edit.TextAfter = WorkText;
-    if (WorkEditListener)
-        WorkEditListener(edit);
+    WorkEditListener(edit);
     return true;
 }
 
