@@ -9,9 +9,6 @@ namespace {
 constexpr char MarkedProperty[] = "differenceMarked";
 constexpr char PaletteProperty[] = "paletteBeforeMark";
 constexpr char AutoFillProperty[] = "autoFillBeforeMark";
-// The tint and the text on it, one pair: a dark theme's light text would vanish on the tint.
-const QColor Tint(0xFF, 0xF1, 0xC4);
-const QColor TintText(0x20, 0x20, 0x20);
 } // namespace
 
 namespace DifferenceMark {
@@ -25,10 +22,10 @@ void set(QWidget *field, bool differs)
         field->setProperty(PaletteProperty, field->palette());
         field->setProperty(AutoFillProperty, field->autoFillBackground());
         QPalette palette = field->palette();
-        palette.setColor(QPalette::Base, Tint);
-        palette.setColor(QPalette::Window, Tint);
+        palette.setColor(QPalette::Base, tint());
+        palette.setColor(QPalette::Window, tint());
         for (const QPalette::ColorRole text : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
-            palette.setColor(text, TintText);
+            palette.setColor(text, tintText());
         field->setPalette(palette);
         // A check box draws no background of its own.
         field->setAutoFillBackground(true);

@@ -46,6 +46,7 @@ void EditHistory::Redo()
 
 void EditHistory::Record(const WorkLineEdit &edit)
 {
+    emit WorkFileChanged();
     if (m_applying)
         return;
     if (m_open) {

@@ -30,6 +30,10 @@ public:
     void Undo();
     void Redo();
 
+signals:
+    // The working file was changed by an edit, as the change is made.
+    void WorkFileChanged();
+
 private:
     void Record(const WorkLineEdit &edit);
     void closeStep();

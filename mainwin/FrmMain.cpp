@@ -8,6 +8,7 @@
 #include "DocumentRecomparison.h"
 #include "EditHistory.h"
 #include "FileDialog.h"
+#include "FrmAllValues.h"
 #include "FrmCheck.h"
 #include "FrmLoad.h"
 #include "FrmNewUnit.h"
@@ -123,6 +124,7 @@ FrmMain::FrmMain(QString programDir, const QString &componentsDir, QWidget *pare
     // Ctrl+Z and Ctrl+Y undo the document's edits, also while a text field has the focus.
     qApp->installEventFilter(this);
     connectUnitCopies();
+    connectAllValues();
 
     CommDlg = new QFileDialog(this);
     CommDlg->setObjectName(QStringLiteral("CommDlg"));
@@ -256,6 +258,46 @@ void FrmMain::connectDocument()
                 });
 }
 
+void FrmMain::connectAllValues()
+{
+    for (const auto &[grid, caption, list] : unitGrids())
+        connect(grid, &CtlUnitGrid::AllValuesRequested, this,
+                [this, grid = grid](const QString &Sektion, const QString &UnitName) {
+                    ShowAllValues(Sektion, QStringLiteral("[%1] %2").arg(Sektion, UnitName),
+                                  [grid, Sektion](const QString &key, const QString &value) {
+                                      grid->SetValueOf(Sektion, key, value);
+                                  });
+                });
+    connect(WaffenGrid, &WeaponsPage::AllValuesRequested, this, [this](const QString &section) {
+        ShowAllValues(section, QStringLiteral("[%1]").arg(section),
+                      [this, section](const QString &key, const QString &value) {
+                          WaffenGrid->SetSectionValue(section, key, value);
+                      });
+    });
+    connect(m_history, &EditHistory::WorkFileChanged, this, &FrmMain::ReloadAllValues);
+}
+
+void FrmMain::ShowAllValues(const QString &section, const QString &heading,
+                            const std::function<void(const QString &, const QString &)> &setter)
+{
+    if (!m_allValues) {
+        m_allValues = new FrmAllValues(this);
+        m_allValues->setObjectName(QStringLiteral("FrmAllValues"));
+        // Undo and redo work from the table as from the editor.
+        m_allValues->addActions({Toolbar1Button(Undo), Toolbar1Button(Redo)});
+    }
+    m_allValues->ShowSection(section, heading, setter);
+    m_allValues->show();
+    m_allValues->raise();
+    m_allValues->activateWindow();
+}
+
+void FrmMain::ReloadAllValues()
+{
+    if (m_allValues && m_allValues->isVisible())
+        m_allValues->Reload();
+}
+
 EditorPages FrmMain::editorPages()
 {
     EditorPages pages;
@@ -372,6 +414,7 @@ void FrmMain::ShowWorkingFileAnew()
     else
         TabMain_Click();
     m_trackChanges = true;
+    ReloadAllValues();
 }
 
 void FrmMain::FocusSearch()
@@ -449,6 +492,9 @@ bool FrmMain::MayOverwrite(const QString &path)
 
 void FrmMain::ShowOpenedDocument()
 {
+    // The table shows a section of the document set aside.
+    if (m_allValues)
+        m_allValues->hide();
     m_documentOpen = true;
     TabMain_Click();
     AlgGrid->SelectFirstCategory();
@@ -727,7 +773,7 @@ bool FrmMain::eventFilter(QObject *watched, QEvent *event)
         const auto *widget = qobject_cast<QWidget *>(watched);
         const bool historyKey = key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
                                 key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y);
-        if (historyKey && widget && widget->window() == this) {
+        if (historyKey && widget && (widget->window() == this || widget->window() == m_allValues)) {
             event->ignore();
             return true;
         }

@@ -9,11 +9,13 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
 class _ClsChangesList;
 class CtlUnitGrid;
 class EditHistory;
+class FrmAllValues;
 class FrmCheck;
 class FrmLoad;
 class GeneralPage;
@@ -33,7 +35,18 @@ class FrmMain : public QWidget {
 
 public:
     // The toolbar's buttons by index; 5, 7, 9 and 11 are separators.
-    enum Button { New = 1, Open, Save, SaveAs, Overview = 6, Close = 8, Defaults = 10, Check, Undo = 13, Redo };
+    enum Button {
+        New = 1,
+        Open,
+        Save,
+        SaveAs,
+        Overview = 6,
+        Close = 8,
+        Defaults = 10,
+        Check,
+        Undo = 13,
+        Redo
+    };
 
     // programDir holds "Newrules.ini"; componentsDir the change list and status bar components.
     FrmMain(QString programDir, const QString &componentsDir, QWidget *parent = nullptr);
@@ -145,6 +158,12 @@ private:
     void UnitGrid_ActBuildingProp(const QString &Unit, const QString &Item, const QString &Value);
     // Opens the tab of a unit's kind (0 buildings ... 3 aircraft) with the unit on its page.
     void ShowUnitOfKind(int kind, const QString &SektionName);
+    void connectAllValues();
+    // "Alle Werte...": the table of section, named by heading; setter stores its edits.
+    void ShowAllValues(const QString &section, const QString &heading,
+                       const std::function<void(const QString &, const QString &)> &setter);
+    // The table follows the working file while it is shown.
+    void ReloadAllValues();
 
     QString m_programDir;
     QString m_componentsDir;
@@ -181,4 +200,5 @@ private:
     QTimer EndTimer;
     FrmLoad *m_frmLoad = nullptr;         // created on first use, then only hidden
     std::unique_ptr<FrmCheck> m_frmCheck; // a window of its own, created on first use
+    FrmAllValues *m_allValues = nullptr;  // created on first use, then only hidden
 };

@@ -1,16 +1,11 @@
 #pragma once
 
 #include "SektionIndex.h"
+#include "TwoFieldDialog.h"
 
-#include <QDialog>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-// Asks for the id and the name of a new unit copied from an existing one. "&OK" closes it
-// only for an id that can be used; otherwise it says why and stays open.
-class FrmNewUnit : public QDialog {
+// Asks for the id and the name of a new unit copied from an existing one; refuses an id that
+// cannot be used.
+class FrmNewUnit : public TwoFieldDialog {
     Q_OBJECT
 
 public:
@@ -21,14 +16,6 @@ public:
     QString NewId() const;
     QString NewName() const;
 
-    QLineEdit *TxtId;
-    QLineEdit *TxtName;
-    QLabel *Reason;
-    QPushButton *CmdOK;
-    QPushButton *CmdCancel;
-
-private:
-    void tryAccept();
-
-    const SektionIndex &m_index;
+    QLineEdit *const TxtId;
+    QLineEdit *const TxtName;
 };

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QScrollArea>
@@ -38,6 +39,7 @@ constexpr int LabelLeft = 480;
 constexpr int BoxLeft = 2040;
 constexpr int BoxWidth = 1815;
 constexpr int MissingLeft = 3000;
+constexpr int AllValuesLeft = 4680;
 constexpr int ArmourStep = 1140;
 constexpr int ArmourBoxOffset = 270;
 constexpr int ArmourBoxWidth = 810;
@@ -105,7 +107,7 @@ void WeaponsPage::createSheet()
     white.setColor(QPalette::Window, Qt::white);
     m_sheet->setPalette(white);
 
-    int top = addHeading(m_sheet, m_weaponName, m_weaponMissing, 120);
+    int top = addHeading(m_sheet, m_weaponName, m_weaponMissing, m_weaponAllValues, &m_weaponId, 120);
     m_weaponFields = new QWidget(m_sheet);
     int fieldsTop = 0;
     for (QStringView key : WeaponKeys::Weapon) {
@@ -115,7 +117,7 @@ void WeaponsPage::createSheet()
     m_weaponFields->setGeometry(Twips::rect(0, top, SheetWidth, fieldsTop));
     top += fieldsTop + 120;
 
-    top = addHeading(m_sheet, m_warheadName, m_warheadMissing, top);
+    top = addHeading(m_sheet, m_warheadName, m_warheadMissing, m_warheadAllValues, &m_warheadId, top);
     m_sharedBy = new QLabel(m_sheet);
     m_sharedBy->setObjectName(QStringLiteral("TxtSharedBy"));
     m_sharedBy->setWordWrap(true);
@@ -142,14 +144,20 @@ void WeaponsPage::createSheet()
     m_scroll->setWidget(m_sheet);
 }
 
-int WeaponsPage::addHeading(QWidget *parent, QLabel *&name, QLabel *&missing, int top)
+int WeaponsPage::addHeading(QWidget *parent, QLabel *&name, QLabel *&missing, QPushButton *&allValues,
+                            const QString *shownId, int top)
 {
     name = new QLabel(parent);
     name->setFont(boldFont());
     name->setGeometry(Twips::rect(DefaultLeft, top, MissingLeft - DefaultLeft, BoxHeight));
     missing = new QLabel(QStringLiteral("Abschnitt fehlt"), parent);
-    missing->setGeometry(Twips::rect(MissingLeft, top, SheetWidth - MissingLeft, BoxHeight));
+    missing->setGeometry(Twips::rect(MissingLeft, top, AllValuesLeft - MissingLeft, BoxHeight));
     missing->hide();
+    allValues = new QPushButton(QStringLiteral("Alle Werte..."), parent);
+    allValues->setGeometry(
+        Twips::rect(AllValuesLeft, top - 15, SheetWidth - AllValuesLeft - 120, BoxHeight + 30));
+    allValues->setToolTip(QStringLiteral("Jede Zeile des Abschnitts"));
+    connect(allValues, &QPushButton::clicked, this, [this, shownId] { emit AllValuesRequested(*shownId); });
     return top + RowHeight;
 }
 
@@ -249,6 +257,7 @@ void WeaponsPage::showWeapon(const WeaponEntry &weapon)
     m_weaponName->setText(weapon.Id);
     const bool present = hasSection(weapon.Id);
     m_weaponMissing->setVisible(!present);
+    m_weaponAllValues->setVisible(present);
     m_weaponFields->setVisible(present);
     if (present)
         fillFields(m_weaponValues, weapon.Id);
@@ -265,6 +274,7 @@ void WeaponsPage::showWarhead(const QString &warhead, const QString &weaponId)
     const bool present = named && hasSection(warhead);
     m_warheadName->setVisible(named);
     m_warheadMissing->setVisible(named && !present);
+    m_warheadAllValues->setVisible(present);
     m_warheadFields->setVisible(present);
     const QStringList sharing = m_catalog.SharingWarhead(warhead, weaponId);
     m_sharedBy->setText(sharing.isEmpty() ? QString() : QStringLiteral("auch von: ") + sharing.join(u", "));
@@ -325,8 +335,7 @@ void WeaponsPage::onFieldEdited(const Field &field, const QString &section)
     const QString value = field.versesPart < 0
                               ? text
                               : ArmourVerses::withPart(workValue(section, field.key), field.versesPart, text);
-    SetWorkValue(section, field.key, value);
-    m_changes.RecordPageChange(section, Category.toString(), section, field.key, value, QString());
+    storeValue(section, field.key, value);
     DifferenceMark::set(field.choices ? static_cast<QWidget *>(field.choices) : field.box,
                         text != WidgetTag::of(field.defaultButton));
     if (field.key == WeaponKeys::WarheadKey && field.versesPart < 0 && section == m_weaponId) {
@@ -334,6 +343,19 @@ void WeaponsPage::onFieldEdited(const Field &field, const QString &section)
         const qsizetype weapon = m_catalog.IndexOf(m_weaponId);
         showWarhead(weapon < 0 ? text : m_catalog.Weapons().at(weapon).Warhead, m_weaponId);
     }
+}
+
+void WeaponsPage::storeValue(const QString &section, const QString &key, const QString &value)
+{
+    SetWorkValue(section, key, value);
+    m_changes.RecordPageChange(section, Category.toString(), section, key, value, QString());
+}
+
+void WeaponsPage::SetSectionValue(const QString &section, const QString &key, const QString &value)
+{
+    storeValue(section, key, value);
+    if (isVisible())
+        FillWeaponsPage();
 }
 
 void WeaponsPage::useDefault(const Field &field)

@@ -11,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class QScrollArea;
 
 // The page of the tab "Waffen": the weapons that the listed units name, and the values of the
@@ -24,10 +25,15 @@ public:
 
     // Lists the working file's weapons anew, keeping the selected one where it is still named.
     void FillWeaponsPage();
+    // An edit of a weapon's or warhead's value made elsewhere: stored and recorded as the page's
+    // own edits are, and shown when the page is.
+    void SetSectionValue(const QString &section, const QString &key, const QString &value);
 
 signals:
     // A unit of "Benutzt von:" was chosen: its kind (0 buildings ... 3 aircraft) and id.
     void UnitChosen(int kind, const QString &sektionName);
+    // "Alle Werte...": the table of every key line of section (the weapon's or the warhead's).
+    void AllValuesRequested(const QString &section);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -44,7 +50,10 @@ private:
 
     void createList();
     void createSheet();
-    int addHeading(QWidget *parent, QLabel *&name, QLabel *&missing, int top);
+    // The section's name, "Abschnitt fehlt" and its "Alle Werte..." button, which asks for the
+    // table of the section that *shownId names.
+    int addHeading(QWidget *parent, QLabel *&name, QLabel *&missing, QPushButton *&allValues,
+                   const QString *shownId, int top);
     int addField(QWidget *parent, QList<Field> &fields, QStringView key, bool choice, int top);
     int addVersesFields(QWidget *parent, int top);
     void placeSheetBelow(QWidget *above, QWidget *widget) const;
@@ -58,6 +67,7 @@ private:
     void showField(Field &field, const QString &value, const QString &defaultValue);
 
     void onFieldEdited(const Field &field, const QString &section);
+    void storeValue(const QString &section, const QString &key, const QString &value);
     void useDefault(const Field &field);
     void onLinkActivated(const QString &link);
 
@@ -73,9 +83,11 @@ private:
     QWidget *m_sheet = nullptr;
     QLabel *m_weaponName = nullptr;
     QLabel *m_weaponMissing = nullptr;
+    QPushButton *m_weaponAllValues = nullptr;
     QWidget *m_weaponFields = nullptr;
     QLabel *m_warheadName = nullptr;
     QLabel *m_warheadMissing = nullptr;
+    QPushButton *m_warheadAllValues = nullptr;
     QLabel *m_sharedBy = nullptr;
     QWidget *m_warheadFields = nullptr;
     QLabel *m_users = nullptr;

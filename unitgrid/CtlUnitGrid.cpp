@@ -2,6 +2,7 @@
 
 #include "DesignFont.h"
 #include "InsetFrame.h"
+#include "MdlRulesINI.h"
 #include "PicturePaths.h"
 #include "SheetColours.h"
 #include "Twips.h"
@@ -9,6 +10,7 @@
 #include "UnitPictureColumn.h"
 #include "UnitPictureRow.h"
 #include "UnitPropertyPage.h"
+#include "UpperCase.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -92,6 +94,10 @@ void CtlUnitGrid::createControls()
     connect(m_page, &UnitPropertyPage::FieldEdited, this, &CtlUnitGrid::SetUnitValue);
     connect(m_page, &UnitPropertyPage::DefaultRestored, this, &CtlUnitGrid::reportDefaultRestored);
     connect(m_page, &UnitPropertyPage::ActBuildingProp, this, &CtlUnitGrid::ActBuildingProp);
+    connect(m_page, &UnitPropertyPage::AllValuesRequested, this, [this] {
+        if (isUnitIndex(m_curUnit))
+            emit AllValuesRequested(m_units.at(m_curUnit)->SektionName, m_units.at(m_curUnit)->UnitName);
+    });
 
     m_pageScroll = stepScrollBar(this, "VScroll2");
     connect(m_pageScroll, &QScrollBar::valueChanged, this, &CtlUnitGrid::onPageScrolled);
@@ -191,6 +197,19 @@ void CtlUnitGrid::ChangeValue(qint16 UnitIndex, const QString &ItemName, const Q
     storeValue(*m_units.at(UnitIndex), ItemName, NewValue);
 }
 
+bool CtlUnitGrid::SetValueOf(const QString &Sektion, const QString &ItemName, const QString &NewValue)
+{
+    const qint16 unitIndex = unitIndexOf(Sektion);
+    if (unitIndex < 0)
+        return false;
+    UnitValueType &unit = *m_units.at(unitIndex);
+    storeValue(unit, ItemName, NewValue);
+    if (unitIndex == m_curUnit)
+        m_page->ShowUnit(unit, pictureOf(unit));
+    drawColumn();
+    return true;
+}
+
 void CtlUnitGrid::ResetMemory()
 {
     m_units.clear();
@@ -261,6 +280,12 @@ void CtlUnitGrid::drawColumn()
         else
             m_column->Row(row)->ClearRow();
     }
+}
+
+QPixmap CtlUnitGrid::pictureOf(const UnitValueType &unit) const
+{
+    const QPixmap picture = LoadUnitPicture(unit.SektionName);
+    return picture.isNull() ? m_defaultPicture : picture;
 }
 
 void CtlUnitGrid::drawRow(int row, qsizetype position)
@@ -348,13 +373,18 @@ void CtlUnitGrid::onFilterChosen()
         ShowUnit(m_shownUnits.first(), 1);
 }
 
+qint16 CtlUnitGrid::unitIndexOf(const QString &Sektion) const
+{
+    for (qint16 i = 0; i < CountUnits(); ++i) {
+        if (UpperCase::equal(m_units.at(i)->SektionName, Sektion))
+            return i;
+    }
+    return -1;
+}
+
 bool CtlUnitGrid::ShowUnitNamed(const QString &Sektion)
 {
-    qint16 unitIndex = -1;
-    for (qint16 i = 0; i < CountUnits() && unitIndex < 0; ++i) {
-        if (m_units.at(i)->SektionName.compare(Sektion, Qt::CaseInsensitive) == 0)
-            unitIndex = i;
-    }
+    const qint16 unitIndex = unitIndexOf(Sektion);
     if (unitIndex < 0)
         return false;
     if (!m_shownUnits.contains(unitIndex)) {
@@ -378,9 +408,20 @@ void CtlUnitGrid::storeValue(UnitValueType &unit, const QString &ItemName, const
 {
     emit ValueStored(unit.SektionName, ItemName, NewValue);
     const qsizetype j = itemIndex(unit, ItemName);
-    emit ValueChange(unit.UnitName, ItemName, NewValue, j < 0 ? QString() : unit.DefValue.Item(j));
+    // A key that the unit's lists lack compares with the default rules, as opening the file would.
+    const QString defaultValue = j < 0 ? MdlRulesINI::ReadValue(MdlRulesINI::DefLines, MdlRulesINI::DefIndex,
+                                                                unit.SektionName, ItemName)
+                                             .Value
+                                       : unit.DefValue.Item(j);
+    // The name is kept beside the lists, as opening keeps it.
+    const bool isName = UpperCase::equal(ItemName, u"Name");
+    if (isName)
+        unit.UnitName = NewValue;
+    emit ValueChange(unit.UnitName, ItemName, NewValue, defaultValue);
+    if (isName)
+        return;
     if (j < 0)
-        unit.AddUnitItem(ItemName, NewValue, QString());
+        unit.AddUnitItem(ItemName, NewValue, defaultValue);
     else
         unit.Value.setItem(j, NewValue);
 }

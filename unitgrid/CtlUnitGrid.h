@@ -41,6 +41,9 @@ public:
     void RefreshUnits();
     // Reports and stores an edit of any unit without touching the page.
     void ChangeValue(qint16 UnitIndex, const QString &ItemName, const QString &NewValue);
+    // Reports and stores an edit of unit Sektion (ignoring case) made elsewhere, "Name" included,
+    // and shows the unit anew when it is on the page. False when the grid has no such unit.
+    bool SetValueOf(const QString &Sektion, const QString &ItemName, const QString &NewValue);
     // The unit on the page (an index into the grid's records).
     qint16 CurrentUnit() const { return m_curUnit; }
     // Puts unit UnitIndex on the page and scrolls the column to it, when the filter shows it.
@@ -64,6 +67,8 @@ signals:
     void ActBuildingProp(const QString &Unit, const QString &Item, const QString &Value);
     // "Hinzufügen": a copy of the unit on the page is asked for.
     void NewUnitRequested(const QString &Sektion, const QString &UnitName);
+    // "Alle Werte...": the table of every key line of the unit on the page is asked for.
+    void AllValuesRequested(const QString &Sektion, const QString &UnitName);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -91,6 +96,9 @@ private:
     void reportDefaultRestored(const QString &ItemName);
     // The position of a key in the unit's lists (compared with case), or -1.
     static qsizetype itemIndex(const UnitValueType &unit, const QString &ItemName);
+    // The grid's position of unit Sektion (ignoring case), or -1.
+    qint16 unitIndexOf(const QString &Sektion) const;
+    QPixmap pictureOf(const UnitValueType &unit) const;
     bool isUnitIndex(qsizetype index) const { return index >= 0 && index < m_units.size(); }
     static QPixmap LoadUnitPicture(const QString &SektionName);
 

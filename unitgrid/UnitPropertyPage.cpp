@@ -103,6 +103,15 @@ void UnitPropertyPage::createHeader()
     m_techLevelCheck = new QCheckBox(QStringLiteral("Baubar (Techniklevel >0)"), this);
     m_techLevelCheck->setObjectName(QStringLiteral("Check1"));
     m_techLevelCheck->setGeometry(Twips::rect(2040, 600, 2895, CheckHeight));
+
+    auto *allValues = new QPushButton(QStringLiteral("Alle Werte..."), this);
+    allValues->setObjectName(QStringLiteral("CmdAllValues"));
+    allValues->setToolTip(QStringLiteral("Jede Zeile des Abschnitts der Einheit"));
+    allValues->setGeometry(Twips::rect(5040, 555, 1455, 330));
+    connect(allValues, &QPushButton::clicked, this, [this] {
+        if (m_unitShown)
+            emit AllValuesRequested();
+    });
 }
 
 void UnitPropertyPage::createKindGroups()

@@ -40,6 +40,8 @@ signals:
     // A default button put its field back: the grid reports the key with an empty value.
     void DefaultRestored(const QString &key);
     void ActBuildingProp(const QString &Unit, const QString &Item, const QString &Value);
+    // "Alle Werte...": the table of every key line of the shown unit is asked for.
+    void AllValuesRequested();
 
 private:
     struct Field {

@@ -6,6 +6,7 @@
 #include "GeneralPage.h"
 #include "MdlRulesINI.h"
 #include "MessageBox.h"
+#include "OpenedMod.h"
 #include "RulesFixture.h"
 #include "TestFiles.h"
 #include "TestWidgets.h"
@@ -88,59 +89,6 @@ QByteArray replaced(QByteArray bytes, const QByteArray &from, const QByteArray &
     return bytes.replace(at, from.size(), to);
 }
 
-class OpenedMod {
-public:
-    explicit OpenedMod(const QByteArray &rules = ModRules)
-    {
-        QFile file(m_input);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(rules), rules.size());
-        file.close();
-        m_window = std::make_unique<FrmMain>(QFileInfo(TestFiles::sample("Newrules.ini")).path(),
-                                             QStringLiteral(QUORVATH_COMPONENTS_DIR));
-        m_window->setShowsProgress(false);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QCOMPARE(m_window->OpenRules(m_input), m_input);
-    }
-
-    FrmMain &window() const { return *m_window; }
-
-    QWidget *page(const char *name) const { return child<QWidget>(*m_window, QString::fromLatin1(name)); }
-
-    void selectTab(const QString &caption) const
-    {
-        auto *tabs = child<QTabBar>(*m_window, u"TabMain"_qs);
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (tabs->tabText(i) == caption)
-                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
-        }
-    }
-
-    // Replaces the text of a box as a user does: select everything, type.
-    static void type(QLineEdit *box, const QString &text)
-    {
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box, text);
-    }
-
-    QByteArray saveAs() const
-    {
-        const QString out = m_dir.filePath(u"out.ini"_qs);
-        MessageBox::setNextAnswer();
-        if (m_window->SaveRules(out) != out)
-            return QByteArray("save failed");
-        QFile file(out);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-private:
-    QTemporaryDir m_dir;
-    QString m_input = m_dir.filePath(u"mod.ini"_qs);
-    std::unique_ptr<FrmMain> m_window;
-};
-
 QLineEdit *generalValueBox(const OpenedMod &mod, int category, const QString &key)
 {
     auto *page = qobject_cast<GeneralPage *>(mod.page("AlgGrid"));
@@ -184,7 +132,7 @@ private slots:
 
     void generalEditKeepsTheNote()
     {
-        OpenedMod mod;
+        OpenedMod mod(ModRules);
         OpenedMod::type(generalValueBox(mod, 0, u"VeteranRatio"_qs), u"4.0"_qs);
         QCOMPARE(mod.saveAs(), replaced(ModRules, "VeteranRatio=5.0  ;10", "VeteranRatio=4.0  ;10"));
     }
@@ -192,7 +140,7 @@ private slots:
     // The key stands in two categories: an edit in the second is the one value, and saved.
     void generalEditOfASharedKeyInItsSecondCategory()
     {
-        OpenedMod mod;
+        OpenedMod mod(ModRules);
         OpenedMod::type(generalValueBox(mod, 2, u"MinProductionSpeed"_qs), u".7"_qs);
         QCOMPARE(generalValueBox(mod, 1, u"MinProductionSpeed"_qs)->text(), u".7"_qs);
         QCOMPARE(mod.saveAs(), replaced(ModRules, "MinProductionSpeed=.5", "MinProductionSpeed=.7"));
@@ -200,7 +148,7 @@ private slots:
 
     void generalKeyTheFileLacksIsAddedToTheFirstSection()
     {
-        OpenedMod mod;
+        OpenedMod mod(ModRules);
         OpenedMod::type(generalValueBox(mod, 0, u"VeteranCap"_qs), u"3"_qs);
         QCOMPARE(mod.saveAs(),
                  replaced(ModRules, "GrowthRate=5 ; Minuten\n", "GrowthRate=5 ; Minuten\nVeteranCap=3\n"));
@@ -208,7 +156,7 @@ private slots:
 
     void tiberiumGreenAndBlue()
     {
-        OpenedMod mod;
+        OpenedMod mod(ModRules);
         QWidget *page = mod.page("TiberiumGrid");
         OpenedMod::type(child<QLineEdit>(*page, u"Text1"_qs), u"30"_qs);
         QByteArray expected = replaced(ModRules, "Value=25", "Value=30");
@@ -225,14 +173,14 @@ private slots:
 
     void tiberiumGeneralValueKeepsItsNote()
     {
-        OpenedMod mod;
+        OpenedMod mod(ModRules);
         OpenedMod::type(child<QLineEdit>(*mod.page("TiberiumGrid"), u"Text4"_qs), u"7"_qs);
         QCOMPARE(mod.saveAs(), replaced(ModRules, "GrowthRate=5 ; Minuten", "GrowthRate=7 ; Minuten"));
     }
 
     void terrainSpeed()
     {
-        OpenedMod mod;
+        OpenedMod mod(ModRules);
         mod.selectTab(u"Gelände"_qs);
         OpenedMod::type(child<QLineEdit>(*mod.page("LandGrid"), u"Perzent(0)"_qs), u"80"_qs);
         QCOMPARE(mod.saveAs(), replaced(ModRules, "Foot=100% ; zu Fuss", "Foot=80% ; zu Fuss"));
@@ -258,14 +206,14 @@ private slots:
         QFETCH(QString, grid);
         QFETCH(QByteArray, from);
         QFETCH(QByteArray, to);
-        OpenedMod mod;
+        OpenedMod mod(ModRules);
         OpenedMod::type(child<QLineEdit>(*mod.page(qPrintable(grid)), u"Value(0)"_qs), u"4500"_qs);
         QCOMPARE(mod.saveAs(), replaced(ModRules, from, to));
     }
 
     void removingAPrerequisite()
     {
-        OpenedMod mod;
+        OpenedMod mod(ModRules);
         mod.selectTab(u"Gebäude"_qs);
         QWidget *page = mod.page("BuildingGrid");
         // The second building, GAPILE, on the page; its one prerequisite selected and removed.
@@ -280,7 +228,7 @@ private slots:
     // Clearing a vehicle's deploy target tells the building, which lacks the key: it gets one line.
     void clearingADeployTarget()
     {
-        OpenedMod mod;
+        OpenedMod mod(ModRules);
         mod.selectTab(u"Einheiten"_qs);
         QTest::mouseClick(child<QPushButton>(*mod.page("UnitGrid"), u"Command4"_qs), Qt::LeftButton);
         QByteArray expected = replaced(ModRules, "DeploysInto=GACNST", "DeploysInto=none");

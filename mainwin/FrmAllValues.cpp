@@ -1,0 +1,125 @@
+#include "FrmAllValues.h"
+
+#include "FrmNewValue.h"
+#include "Twips.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+FrmAllValues::FrmAllValues(QWidget *parent)
+    : QDialog(parent), Heading(new QLabel(this)), Filter(new QLineEdit(this)), Table(new QTableView(this)),
+      CmdNewValue(new QPushButton(QStringLiteral("Neuer Wert"), this)),
+      CmdClose(new QPushButton(QStringLiteral("&Schliessen"), this)), m_model(new SectionValuesModel(this)),
+      m_filtered(new QSortFilterProxyModel(this))
+{
+    setWindowTitle(QStringLiteral("Alle Werte"));
+    Heading->setObjectName(QStringLiteral("Heading"));
+    Heading->setTextFormat(Qt::PlainText);
+    QFont bold = Heading->font();
+    bold.setBold(true);
+    Heading->setFont(bold);
+    Filter->setObjectName(QStringLiteral("Filter"));
+    Filter->setPlaceholderText(QStringLiteral("Suchen..."));
+    Filter->setClearButtonEnabled(true);
+
+    m_filtered->setSourceModel(m_model);
+    m_filtered->setFilterKeyColumn(SectionValuesModel::KeyColumn);
+    m_filtered->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    connect(Filter, &QLineEdit::textChanged, m_filtered, &QSortFilterProxyModel::setFilterFixedString);
+
+    Table->setObjectName(QStringLiteral("Table"));
+    Table->setModel(m_filtered);
+    Table->verticalHeader()->hide();
+    Table->horizontalHeader()->setStretchLastSection(true);
+    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    Table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed);
+    Table->setWordWrap(false);
+    for (const auto &[column, width] :
+         {std::pair{SectionValuesModel::KeyColumn, 2700}, std::pair{SectionValuesModel::ValueColumn, 2400}})
+        Table->setColumnWidth(column, Twips::toPixels(width));
+
+    CmdNewValue->setObjectName(QStringLiteral("CmdNewValue"));
+    CmdNewValue->setToolTip(
+        QStringLiteral("Einen Schlüssel mit Wert nach der letzten Zeile des Abschnitts anfügen"));
+    CmdClose->setObjectName(QStringLiteral("CmdClose"));
+    CmdClose->setAutoDefault(false);
+    CmdNewValue->setAutoDefault(false);
+    connect(CmdNewValue, &QPushButton::clicked, this, &FrmAllValues::addValue);
+    connect(CmdClose, &QPushButton::clicked, this, &QDialog::close);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(CmdNewValue);
+    buttons->addStretch();
+    buttons->addWidget(CmdClose);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Heading);
+    layout->addWidget(Filter);
+    layout->addWidget(Table);
+    layout->addLayout(buttons);
+    resize(Twips::size(7800, 7200));
+}
+
+// A cell still being edited is dropped, not stored: the pages that would take it may be gone.
+FrmAllValues::~FrmAllValues()
+{
+    m_model->ShowSection(QString(), nullptr);
+}
+
+void FrmAllValues::ShowSection(const QString &section, const QString &heading,
+                               SectionValuesModel::ValueSetter setter)
+{
+    m_heading = heading;
+    Filter->clear();
+    m_model->ShowSection(section, std::move(setter));
+    setWindowTitle(QStringLiteral("Alle Werte - ") + section);
+    showHeading();
+}
+
+void FrmAllValues::Reload()
+{
+    m_model->Reload();
+    showHeading();
+}
+
+void FrmAllValues::showHeading()
+{
+    QString text = m_heading;
+    if (!m_model->SectionPresent())
+        text += QStringLiteral("  (Abschnitt fehlt)");
+    else if (!m_model->DefaultsKnowSection())
+        text += QStringLiteral("  (die Standardwerte kennen diesen Abschnitt nicht)");
+    Heading->setText(text);
+    CmdNewValue->setEnabled(m_model->SectionPresent());
+}
+
+void FrmAllValues::addValue()
+{
+    FrmNewValue ask(m_model->Section(), m_model->Keys(), this);
+    ask.setObjectName(QStringLiteral("FrmNewValue"));
+    if (ask.exec() != QDialog::Accepted)
+        return;
+    m_model->SetValue(ask.NewKey(), ask.NewValue());
+    selectKey(ask.NewKey());
+}
+
+void FrmAllValues::selectKey(const QString &key)
+{
+    const int row = m_model->RowOf(key);
+    if (row < 0)
+        return;
+    QModelIndex shown = m_filtered->mapFromSource(m_model->index(row, SectionValuesModel::ValueColumn));
+    if (!shown.isValid()) {
+        Filter->clear();
+        shown = m_filtered->mapFromSource(m_model->index(row, SectionValuesModel::ValueColumn));
+    }
+    Table->setCurrentIndex(shown);
+    Table->scrollTo(shown);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "SectionValuesModel.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTableView;
+
+// "Alle Werte": every key line of one section in a table of key, value and default, the
+// values edited in place; "Neuer Wert" adds a key. A window beside the editor, kept up to date
+// with the working file by Reload.
+class FrmAllValues : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit FrmAllValues(QWidget *parent = nullptr);
+    ~FrmAllValues() override;
+
+    // Shows section, named for the user by heading; setter stores an edited or added value.
+    void ShowSection(const QString &section, const QString &heading, SectionValuesModel::ValueSetter setter);
+    // Reads the shown section anew from the working file.
+    void Reload();
+
+    SectionValuesModel &Model() { return *m_model; }
+
+    QLabel *const Heading;
+    QLineEdit *const Filter;
+    QTableView *const Table;
+    QPushButton *const CmdNewValue;
+    QPushButton *const CmdClose;
+
+private:
+    void showHeading();
+    void addValue();
+    void selectKey(const QString &key);
+
+    SectionValuesModel *m_model;
+    QSortFilterProxyModel *m_filtered;
+    QString m_heading;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QString>
+#include <functional>
+
+// Every key line of one section of the working file, in file order: its key, its value and the
+// value of the key in the default rules, whose note after the value describes the key. A value
+// is edited by handing it to the setter, which stores it as the page that owns the section does;
+// Reload follows the working file after any change, wherever it was made.
+class SectionValuesModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Column { KeyColumn, ValueColumn, DefaultColumn, ColumnCount };
+    using ValueSetter = std::function<void(const QString &key, const QString &value)>;
+
+    explicit SectionValuesModel(QObject *parent = nullptr);
+
+    void ShowSection(const QString &section, ValueSetter setter);
+    void Reload();
+
+    const QString &Section() const { return m_section; }
+    bool SectionPresent() const { return m_present; }
+    // False for a mod's own section: then no value is marked as differing.
+    bool DefaultsKnowSection() const { return m_defaultsKnown; }
+    // The row whose key the lookups find for key (ignoring case), or -1.
+    int RowOf(QStringView key) const;
+    QStringList Keys() const;
+    // Adds or replaces a value through the setter.
+    void SetValue(const QString &key, const QString &value);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+
+private:
+    struct Row {
+        QString key;
+        QString value;
+        QString defaultValue;
+        QString description;
+        // A later line of a key that the section already has: lookups, the game's and
+        // ours, never reach it, so it is shown but not edited.
+        bool repeated = false;
+    };
+
+    QList<Row> readRows();
+    bool differs(const Row &row) const;
+
+    QString m_section;
+    ValueSetter m_setter;
+    bool m_present = false;
+    bool m_defaultsKnown = false;
+    QList<Row> m_rows;
+};

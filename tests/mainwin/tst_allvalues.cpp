@@ -1,0 +1,362 @@
+// "Alle Werte...": the table of every key line of a unit's, weapon's or warhead's section,
+// driven with clicks and keys. Its edits reach the file, the page and the overview as a page's
+// edits do; the page's edits show in the table at once.
+#include "ChangeEntries.h"
+#include "FrmAllValues.h"
+#include "FrmMain.h"
+#include "FrmNewValue.h"
+#include "MdlRulesINI.h"
+#include "OpenedMod.h"
+#include "RulesFixture.h"
+#include "TestFiles.h"
+#include "TestWidgets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+using TestWidgets::child;
+using TestWidgets::clickVisible;
+
+namespace {
+
+// A mod's file with LF line ends, notes after values, a comment and a key given twice.
+const QByteArray ModRules = "[General]\n"
+                            "VeteranRatio=5.0\n"
+                            "[BuildingTypes]\n"
+                            "1=GACNST\n"
+                            "[VehicleTypes]\n"
+                            "1=MTNK\n"
+                            "[InfantryTypes]\n"
+                            "1=E1\n"
+                            "[AircraftTypes]\n"
+                            "1=ORCA\n"
+                            "[GACNST]\n"
+                            "Name=Bauhof\n"
+                            "Cost=3000 ; teuer\n"
+                            "; eine Notiz\n"
+                            "Armor=heavy\n"
+                            "Cost=9999\n"
+                            "\n"
+                            "[MTNK]\n"
+                            "Name=Panzer\n"
+                            "Primary=105mm\n"
+                            "Cost=800\n"
+                            "[E1]\n"
+                            "Name=Soldat\n"
+                            "[ORCA]\n"
+                            "Name=Orca\n"
+                            "[105mm]\n"
+                            "Damage=65 ; hart\n"
+                            "ROF=50\n"
+                            "Warhead=AP\n"
+                            "[AP]\n"
+                            "Verses=100%,100%,100%,50%,25%\n"
+                            "Spread=3\n";
+
+// The default rules: notes after values describe their keys.
+const QString Defaults = QStringLiteral("[GACNST]\n"
+                                        "Name=Bauhof\n"
+                                        "Cost=2500 ; Preis in Credits\n"
+                                        "Armor=heavy\n"
+                                        "[MTNK]\n"
+                                        "Name=Panzer\n"
+                                        "Primary=105mm\n"
+                                        "Cost=800\n"
+                                        "[105mm]\n"
+                                        "Damage=50 ; Schaden eines Treffers\n"
+                                        "ROF=50\n"
+                                        "Warhead=AP\n"
+                                        "[AP]\n"
+                                        "Verses=100%,100%,100%,50%,25%\n"
+                                        "Spread=3");
+
+QByteArray replaced(QByteArray bytes, const QByteArray &from, const QByteArray &to)
+{
+    const qsizetype at = bytes.indexOf(from);
+    if (at < 0 || bytes.indexOf(from, at + 1) >= 0)
+        qFatal("fixture text %s not unique", from.constData());
+    return bytes.replace(at, from.size(), to);
+}
+
+// Clicks an "Alle Werte..." button and gives the table window once it is shown and active.
+FrmAllValues *openTable(const OpenedMod &mod, QPushButton *button)
+{
+    if (!clickVisible(button))
+        qFatal("the button is not to be seen");
+    auto *table = mod.window().findChild<FrmAllValues *>(QStringLiteral("FrmAllValues"));
+    if (!table || !QTest::qWaitForWindowActive(table))
+        qFatal("no table window");
+    return table;
+}
+
+// The shown cell of key's first row in column; invalid when the table has no such row.
+QModelIndex cellOf(const FrmAllValues &table, const QString &key, int column)
+{
+    const QAbstractItemModel *model = table.Table->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, SectionValuesModel::KeyColumn).data().toString() == key)
+            return model->index(row, column);
+    }
+    return {};
+}
+
+QString shownValue(const FrmAllValues &table, const QString &key)
+{
+    return cellOf(table, key, SectionValuesModel::ValueColumn).data().toString();
+}
+
+// The point of a cell in its window, where the user sees it.
+QPoint pointOf(const FrmAllValues &table, const QModelIndex &cell)
+{
+    QWidget *viewport = table.Table->viewport();
+    return viewport->mapTo(table.Table->window(), table.Table->visualRect(cell).center());
+}
+
+// Double-clicks key's value where it is seen, replaces it by typing and ends with Enter.
+void editCell(FrmAllValues &table, const QString &key, const QString &text)
+{
+    const QModelIndex cell = cellOf(table, key, SectionValuesModel::ValueColumn);
+    QVERIFY(cell.isValid());
+    QTest::mouseDClick(table.windowHandle(), Qt::LeftButton, {}, pointOf(table, cell));
+    QPointer<QLineEdit> editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The table stores the value and closes its editor once back in the event loop.
+    QTRY_VERIFY(editor.isNull() || !editor->isVisible());
+}
+
+// Clicks "Neuer Wert" and lets answer work the dialog while it is shown.
+bool addValue(FrmAllValues &table, const std::function<void(FrmNewValue &)> &answer)
+{
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        if (auto *dialog = qobject_cast<FrmNewValue *>(QApplication::activeModalWidget())) {
+            answered = true;
+            answer(*dialog);
+        }
+    });
+    return clickVisible(table.CmdNewValue) && answered;
+}
+
+void enter(FrmNewValue &dialog, const QString &key, const QString &value)
+{
+    for (const auto &[box, text] : {std::pair{dialog.TxtKey, key}, std::pair{dialog.TxtValue, value}}) {
+        clickVisible(box);
+        QTest::keyClicks(box, text);
+    }
+    clickVisible(dialog.CmdOK);
+}
+
+QPushButton *unitTableButton(const OpenedMod &mod)
+{
+    mod.selectTab(QStringLiteral("Gebäude"));
+    return child<QPushButton>(*mod.page("BuildingGrid"), QStringLiteral("CmdAllValues"));
+}
+
+QLineEdit *costField(const OpenedMod &mod)
+{
+    return child<QLineEdit>(*mod.page("BuildingGrid"), QStringLiteral("Value(0)"));
+}
+
+} // namespace
+
+class TestAllValues : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { RulesFixture::setDefaults(Defaults); }
+
+    void listsEveryKeyLineWithItsDefault()
+    {
+        OpenedMod mod(ModRules);
+        FrmAllValues *table = openTable(mod, unitTableButton(mod));
+        QCOMPARE(table->Heading->text(), QStringLiteral("[GACNST] Bauhof"));
+        const SectionValuesModel &model = table->Model();
+        QCOMPARE(model.Keys(), QStringList({"Name", "Cost", "Armor", "Cost"}));
+        const auto cell = [&](int row, int column, int role = Qt::DisplayRole) {
+            return model.index(row, column).data(role);
+        };
+        QCOMPARE(cell(1, SectionValuesModel::ValueColumn).toString(), QStringLiteral("3000"));
+        QCOMPARE(cell(1, SectionValuesModel::DefaultColumn).toString(), QStringLiteral("2500"));
+        QCOMPARE(cell(1, SectionValuesModel::KeyColumn, Qt::ToolTipRole).toString(),
+                 QStringLiteral("Preis in Credits"));
+        // The differing value is marked; the equal one is not.
+        QVERIFY(cell(1, SectionValuesModel::ValueColumn, Qt::FontRole).value<QFont>().bold());
+        QVERIFY(!cell(2, SectionValuesModel::ValueColumn, Qt::FontRole).isValid());
+        // The second Cost line is shown, but no lookup reaches it: it cannot be edited.
+        QCOMPARE(cell(3, SectionValuesModel::ValueColumn).toString(), QStringLiteral("9999"));
+        QVERIFY(model.flags(model.index(1, SectionValuesModel::ValueColumn)) & Qt::ItemIsEditable);
+        QVERIFY(!(model.flags(model.index(3, SectionValuesModel::ValueColumn)) & Qt::ItemIsEditable));
+        QVERIFY(!(model.flags(model.index(1, SectionValuesModel::KeyColumn)) & Qt::ItemIsEditable));
+        // Nothing is written by looking.
+        QCOMPARE(mod.saveAs(), ModRules);
+    }
+
+    void tableEditReachesFileFieldAndOverview()
+    {
+        OpenedMod mod(ModRules);
+        FrmAllValues *table = openTable(mod, unitTableButton(mod));
+        editCell(*table, QStringLiteral("Cost"), QStringLiteral("2600"));
+        QCOMPARE(shownValue(*table, QStringLiteral("Cost")), QStringLiteral("2600"));
+        QCOMPARE(costField(mod)->text(), QStringLiteral("2600"));
+        QVERIFY(ChangeEntries::described(ChangeEntries::all(*mod.window().GlobalChanges()))
+                    .contains(QStringLiteral("Gebäude|Bauhof|Cost|2600 (statt: 2500)")));
+        QCOMPARE(mod.saveAs(), replaced(ModRules, "Cost=3000 ; teuer", "Cost=2600 ; teuer"));
+    }
+
+    void fieldEditShowsInTheOpenTable()
+    {
+        OpenedMod mod(ModRules);
+        FrmAllValues *table = openTable(mod, unitTableButton(mod));
+        QVERIFY(table->isVisible());
+        OpenedMod::type(costField(mod), QStringLiteral("4100"));
+        QCOMPARE(shownValue(*table, QStringLiteral("Cost")), QStringLiteral("4100"));
+        // The second line of the key keeps its own value.
+        QCOMPARE(table->Model().index(3, SectionValuesModel::ValueColumn).data().toString(),
+                 QStringLiteral("9999"));
+    }
+
+    void nameEditRenamesTheUnit()
+    {
+        OpenedMod mod(ModRules);
+        FrmAllValues *table = openTable(mod, unitTableButton(mod));
+        editCell(*table, QStringLiteral("Name"), QStringLiteral("Hauptquartier"));
+        QCOMPARE(child<QLabel>(*mod.page("BuildingGrid"), QStringLiteral("TxtUnitName"))->text(),
+                 QStringLiteral("Hauptquartier"));
+        QCOMPARE(mod.saveAs(), replaced(ModRules, "Name=Bauhof", "Name=Hauptquartier"));
+    }
+
+    void newValueIsAddedAfterTheSectionsLastLineAndUndone()
+    {
+        OpenedMod mod(ModRules);
+        FrmAllValues *table = openTable(mod, unitTableButton(mod));
+        QVERIFY(addValue(*table, [](FrmNewValue &dialog) {
+            enter(dialog, QStringLiteral("Explodes"), QStringLiteral("yes"));
+        }));
+        QCOMPARE(shownValue(*table, QStringLiteral("Explodes")), QStringLiteral("yes"));
+        QCOMPARE(table->Table->currentIndex(), cellOf(*table, QStringLiteral("Explodes"), 1));
+        QCOMPARE(mod.saveAs(), replaced(ModRules, "Cost=9999\n", "Cost=9999\nExplodes=yes\n"));
+
+        // Ctrl+Z in the table's window takes the line back. (The offscreen platform gives the
+        // window back its activation only when asked.)
+        table->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(table));
+        QVERIFY(clickVisible(table->Table->viewport(),
+                             table->Table->visualRect(cellOf(*table, QStringLiteral("Cost"), 0)).center()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!cellOf(*table, QStringLiteral("Explodes"), 1).isValid());
+        QCOMPARE(mod.saveAs(), ModRules);
+    }
+
+    void newKeyRefusals_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no key") << ""
+                                << "1"
+                                << "Bitte einen Schlüssel eingeben.";
+        QTest::newRow("equals") << "A=B"
+                                << "1"
+                                << "Der Schlüssel darf kein \"=\" enthalten.";
+        QTest::newRow("note") << ";A"
+                              << "1"
+                              << "Der Schlüssel darf kein \";\" enthalten.";
+        QTest::newRow("header") << "[A"
+                                << "1"
+                                << "Der Schlüssel darf kein \"[\" enthalten.";
+        QTest::newRow("space") << " Cost"
+                               << "1"
+                               << "Der Schlüssel darf keine Leerzeichen enthalten.";
+        QTest::newRow("there, other case") << "cost"
+                                           << "1"
+                                           << "Den Schlüssel cost gibt es hier schon.";
+        QTest::newRow("no value") << "X"
+                                  << ""
+                                  << "Bitte einen Wert eingeben.";
+        QTest::newRow("usable") << "X"
+                                << "1"
+                                << "";
+    }
+
+    void newKeyRefusals()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, reason);
+        QCOMPARE(FrmNewValue::Refusal({QStringLiteral("Name"), QStringLiteral("Cost")}, key, value), reason);
+    }
+
+    void refusedKeyKeepsTheDialogOpen()
+    {
+        OpenedMod mod(ModRules);
+        FrmAllValues *table = openTable(mod, unitTableButton(mod));
+        bool stayedOpen = false;
+        QVERIFY(addValue(*table, [&](FrmNewValue &dialog) {
+            enter(dialog, QStringLiteral("armor"), QStringLiteral("light"));
+            stayedOpen = dialog.isVisible();
+            QCOMPARE(dialog.Reason->text(), QStringLiteral("Den Schlüssel armor gibt es hier schon."));
+            clickVisible(dialog.CmdCancel);
+        }));
+        QVERIFY(stayedOpen);
+        QCOMPARE(mod.saveAs(), ModRules);
+    }
+
+    void weaponAndWarheadTablesAgreeWithThePage()
+    {
+        OpenedMod mod(ModRules);
+        mod.selectTab(QStringLiteral("Waffen"));
+        QWidget *page = mod.page("WaffenGrid");
+        const QList<QPushButton *> buttons = page->findChildren<QPushButton *>();
+        QCOMPARE(buttons.size(), 2);
+        FrmAllValues *table = openTable(mod, buttons.at(0));
+        QCOMPARE(table->Heading->text(), QStringLiteral("[105mm]"));
+        QCOMPARE(cellOf(*table, QStringLiteral("Damage"), SectionValuesModel::KeyColumn)
+                     .data(Qt::ToolTipRole)
+                     .toString(),
+                 QStringLiteral("Schaden eines Treffers"));
+
+        editCell(*table, QStringLiteral("Damage"), QStringLiteral("70"));
+        auto *damage = child<QLineEdit>(*page, QStringLiteral("Damage"));
+        QCOMPARE(damage->text(), QStringLiteral("70"));
+        QString entry;
+        QCOMPARE(ChangeEntries::count(*mod.window().GlobalChanges(), QStringLiteral("Waffen"),
+                                      QStringLiteral("105mm"), QStringLiteral("Damage"), &entry),
+                 1);
+        QCOMPARE(entry, QStringLiteral("70 (statt: 50)"));
+
+        OpenedMod::type(damage, QStringLiteral("75"));
+        QCOMPARE(shownValue(*table, QStringLiteral("Damage")), QStringLiteral("75"));
+        QCOMPARE(mod.saveAs(), replaced(ModRules, "Damage=65 ; hart", "Damage=75 ; hart"));
+
+        // The warhead's table: Verses is one value, as the file holds it.
+        table = openTable(mod, buttons.at(1));
+        QCOMPARE(table->Heading->text(), QStringLiteral("[AP]"));
+        editCell(*table, QStringLiteral("Verses"), QStringLiteral("100%,100%,100%,60%,25%"));
+        QCOMPARE(child<QLineEdit>(*page, QStringLiteral("Verses_heavy"))->text(), QStringLiteral("60%"));
+    }
+
+    void openingAnotherFileClosesTheTable()
+    {
+        OpenedMod mod(ModRules);
+        FrmAllValues *table = openTable(mod, unitTableButton(mod));
+        QVERIFY(table->isVisible());
+        QCOMPARE(mod.window().OpenRules(TestFiles::sample("Newrules.ini")),
+                 TestFiles::sample("Newrules.ini"));
+        QVERIFY(!table->isVisible());
+    }
+};
+
+QTEST_MAIN(TestAllValues)
+#include "tst_allvalues.moc"
