@@ -17,11 +17,12 @@ bool isComment(const QString &line)
 
 } // namespace
 
-QStringList FullSizeRules::generate(RulesFileGenerator::Variant variant)
+QStringList FullSizeRules::generate(RulesFileGenerator::Variant variant, Shape shape)
 {
     QList<QStringList> parts;
     QStringList units;
-    for (int lines = FullSizeLines; units.size() < FullSizeUnits && lines <= MaxRulesLines;
+    // The generated file may hold more lines than a document keeps: cutting brings it back.
+    for (int lines = shape.keptLines; units.size() < shape.units && lines <= 2 * MaxRulesLines;
          lines += LineStep) {
         parts = blocks(RulesFileGenerator(1).generate(lines, variant));
         units = unitIds(parts);
@@ -34,7 +35,7 @@ QStringList FullSizeRules::generate(RulesFileGenerator::Variant variant)
     qsizetype firstUnit = 0;
     while (firstUnit < parts.size() && !unitSet.contains(sectionName(parts.at(firstUnit))))
         ++firstUnit;
-    for (qsizetype b = parts.size() - 1; b > firstUnit && kept > FullSizeLines; --b) {
+    for (qsizetype b = parts.size() - 1; b > firstUnit && kept > shape.keptLines; --b) {
         if (unitSet.contains(sectionName(parts.at(b))))
             continue;
         kept -= keptLines(parts.at(b));

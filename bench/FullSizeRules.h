@@ -4,16 +4,22 @@
 
 #include <QStringList>
 
-// A rules file shaped like the game's own, with more units per line than the generator
-// gives: generated until it holds FullSizeUnits units, then cut back to about
-// FullSizeLines kept lines by leaving out sections that are no unit, from the end.
-// Both variants leave out the same sections, so they keep the same sections and keys.
+// A rules file with more units per line than the generator gives: generated until it holds
+// the shape's units, then cut back to about the shape's kept lines by leaving out sections
+// that are no unit, from the end. Both variants leave out the same sections, so they keep
+// the same sections and keys.
 class FullSizeRules {
 public:
-    static constexpr int FullSizeLines = 12000;
-    static constexpr int FullSizeUnits = 300;
+    struct Shape {
+        int keptLines;
+        int units;
+    };
+    // The game's own rules.
+    static constexpr Shape FullSize{12000, 300};
+    // The largest mods.
+    static constexpr Shape LargeMod{30000, 600};
 
-    static QStringList generate(RulesFileGenerator::Variant variant);
+    static QStringList generate(RulesFileGenerator::Variant variant, Shape shape);
 
 private:
     // The file's lines cut at blank lines: the opening comment, then one block per section.

@@ -28,8 +28,18 @@ QString GeneratedFiles::path(int keptLines, Variant variant)
 
 QString GeneratedFiles::fullSizePath(Variant variant)
 {
-    const QString name = m_dir.filePath(QStringLiteral("fullsize-%1.ini").arg(suffix(variant)));
-    return QFile::exists(name) ? name : written(name, FullSizeRules::generate(variant));
+    return shapedPath("fullsize", FullSizeRules::FullSize, variant);
+}
+
+QString GeneratedFiles::largeModPath(Variant variant)
+{
+    return shapedPath("largemod", FullSizeRules::LargeMod, variant);
+}
+
+QString GeneratedFiles::shapedPath(const char *name, FullSizeRules::Shape shape, Variant variant)
+{
+    const QString path = m_dir.filePath(QStringLiteral("%1-%2.ini").arg(QLatin1String(name), suffix(variant)));
+    return QFile::exists(path) ? path : written(path, FullSizeRules::generate(variant, shape));
 }
 
 QString GeneratedFiles::written(const QString &name, const QStringList &lines)

@@ -179,6 +179,8 @@ QList<RulesCase> rulesCases()
             {QString::number(lines), files.path(lines, Variant::Work), files.path(lines, Variant::Defaults)});
     cases.append({QStringLiteral("FullSize"), files.fullSizePath(Variant::Work),
                   files.fullSizePath(Variant::Defaults)});
+    cases.append({QStringLiteral("LargeMod"), files.largeModPath(Variant::Work),
+                  files.largeModPath(Variant::Defaults)});
     const QString samples = QStringLiteral(QUORVATH_SAMPLES_DIR);
     cases.append({QStringLiteral("Newrules"), samples + QStringLiteral("/Newrules.ini"),
                   samples + QStringLiteral("/Defrules.ini")});

@@ -36,6 +36,9 @@ FrmAllValues::FrmAllValues(QWidget *parent)
     Table->setObjectName(QStringLiteral("Table"));
     Table->setModel(m_filtered);
     Table->verticalHeader()->hide();
+    // Rows as tight as a text box: a section has a hundred keys and more.
+    Table->verticalHeader()->setMinimumSectionSize(1);
+    Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + Twips::toPixels(90));
     Table->horizontalHeader()->setStretchLastSection(true);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -11,17 +11,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -127,10 +130,11 @@ bool ScreenshotTaker::run()
                          QStringLiteral("marks-allgemein.png")) &&
            shootUnit(window, QStringLiteral("Gebäude"), QStringLiteral("GDI-Kraftwerk"),
                      QStringLiteral("marks-gebaeude.png")) &&
+           shootAllValues(window, QStringLiteral("alle-werte-einheit.png")) &&
            shootUnit(window, QStringLiteral("Einheiten"), QStringLiteral("Schwebepanzer"),
                      QStringLiteral("marks-neue-einheit.png")) &&
            shootWeapon(window, QStringLiteral("120mm"), QStringLiteral("waffen-sprengkopf.png")) &&
-           shootManyDifferences(window);
+           shootAllValues(window, QStringLiteral("alle-werte-waffe.png")) && shootManyDifferences(window);
 }
 
 // The same reading and indexing of the defaults as start-up does.
@@ -286,6 +290,24 @@ bool ScreenshotTaker::shootWeapon(FrmMain &window, const QString &weaponId, cons
     sheet->verticalScrollBar()->setValue(sheet->verticalScrollBar()->maximum());
     QTest::qWait(SettleMs);
     return save(window, fileName);
+}
+
+bool ScreenshotTaker::shootAllValues(FrmMain &window, const QString &fileName)
+{
+    const QList<QPushButton *> buttons = window.findChildren<QPushButton *>();
+    const auto shown = std::find_if(buttons.cbegin(), buttons.cend(), [](const QPushButton *button) {
+        return button->isVisible() && button->text() == QStringLiteral("Alle Werte...");
+    });
+    if (shown == buttons.cend())
+        return fail(QStringLiteral("no button \"Alle Werte...\" in sight"));
+    QTest::mouseClick(*shown, Qt::LeftButton);
+    QTest::qWait(SettleMs);
+    auto *table = window.findChild<QDialog *>(QStringLiteral("FrmAllValues"));
+    if (!table || !table->isVisible())
+        return fail(QStringLiteral("the table \"Alle Werte\" did not open"));
+    const bool saved = save(*table, fileName);
+    table->close();
+    return saved;
 }
 
 bool ScreenshotTaker::shootManyDifferences(FrmMain &window)
