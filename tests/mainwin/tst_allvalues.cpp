@@ -23,6 +23,7 @@
 #include <QtTest>
 #include <functional>
 
+using TestFiles::replaced;
 using TestWidgets::child;
 using TestWidgets::clickVisible;
 
@@ -78,14 +79,6 @@ const QString Defaults = QStringLiteral("[GACNST]\n"
                                         "[AP]\n"
                                         "Verses=100%,100%,100%,50%,25%\n"
                                         "Spread=3");
-
-QByteArray replaced(QByteArray bytes, const QByteArray &from, const QByteArray &to)
-{
-    const qsizetype at = bytes.indexOf(from);
-    if (at < 0 || bytes.indexOf(from, at + 1) >= 0)
-        qFatal("fixture text %s not unique", from.constData());
-    return bytes.replace(at, from.size(), to);
-}
 
 // Clicks an "Alle Werte..." button and gives the table window once it is shown and active.
 FrmAllValues *openTable(const OpenedMod &mod, QPushButton *button)

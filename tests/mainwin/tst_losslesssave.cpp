@@ -25,6 +25,7 @@
 #include <memory>
 
 using namespace MdlRulesINI;
+using TestFiles::replaced;
 using TestWidgets::child;
 
 namespace {
@@ -80,14 +81,6 @@ const QByteArray ModRules = "; Regeln eines Mods\n"
                             "[General]\n"
                             "VeteranRatio=9.0\n"
                             "; Ende";
-
-QByteArray replaced(QByteArray bytes, const QByteArray &from, const QByteArray &to)
-{
-    const qsizetype at = bytes.indexOf(from);
-    if (at < 0 || bytes.indexOf(from, at + 1) >= 0)
-        qFatal("fixture line %s not unique", from.constData());
-    return bytes.replace(at, from.size(), to);
-}
 
 QLineEdit *generalValueBox(const OpenedMod &mod, int category, const QString &key)
 {

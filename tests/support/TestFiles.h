@@ -15,4 +15,8 @@ QString data(const char *name);
 // The bytes of a file; empty when it cannot be read.
 QByteArray contents(const QString &path);
 
+// bytes with its one occurrence of from replaced by to; the test stops when from is not
+// there exactly once.
+QByteArray replaced(QByteArray bytes, const QByteArray &from, const QByteArray &to);
+
 } // namespace TestFiles
