@@ -286,6 +286,27 @@ void WriteValue(OptionalLines &lines, const SektionIndex &index, QStringView sec
 
 namespace {
 
+// "[section]" and "key=value" added after the file's last kept line; edit, when given, keeps the
+// whole file before and after.
+bool addSectionWithValue(LineArray &lines, SektionIndex &index, RulesText &text, QStringView section,
+                         QStringView key, const QString &value, WorkLineEdit *edit)
+{
+    if (lines.isEmpty() || text.keptCount() != lines.size())
+        return false;
+    const QStringList added{u'[' + section.toString() + u']', key.toString() + u'=' + value};
+    if (edit) {
+        edit->LinesBefore = lines;
+        edit->TextBefore = text;
+    }
+    insertKeptLines(lines, text, lines.size() - 1, added);
+    BuildSektionIndex(lines, index);
+    if (edit) {
+        edit->LinesAfter = lines;
+        edit->TextAfter = text;
+    }
+    return true;
+}
+
 // SetValue; when edit is given, it is told which line was replaced or added and how. Only
 // a listener needs that: the texts around an added line are whole copies.
 bool setValueWithEdit(OptionalLines &lines, SektionIndex &index, RulesText &text, QStringView section,
@@ -295,7 +316,7 @@ bool setValueWithEdit(OptionalLines &lines, SektionIndex &index, RulesText &text
         return false;
     const qsizetype header = headerLine(*lines, index, section);
     if (header < 0)
-        return false;
+        return addSectionWithValue(*lines, index, text, section, key, value, edit);
     qsizetype sectionEnd = -1;
     const qsizetype line = keyLineOf(*lines, header, key, sectionEnd);
     if (line >= 0) {
@@ -339,7 +360,7 @@ bool SetWorkValue(QStringView section, QStringView key, const QString &value)
         return SetValue(WorkLines, WorkIndex, WorkText, section, key, value);
     WorkLineEdit edit;
     const bool set = setValueWithEdit(WorkLines, WorkIndex, WorkText, section, key, value, &edit);
-    if (set && (edit.Added || edit.Before != edit.After))
+    if (set && (edit.Added || edit.LinesAfter || edit.Before != edit.After))
         WorkEditListener(edit);
     return set;
 }

@@ -79,7 +79,9 @@ void WriteValue(OptionalLines &lines, const SektionIndex &index, QStringView sec
                 const QString &value);
 
 // WriteValue, and where the section lacks the key, "key=value" added right after the
-// section's last kept line (index and text follow). False when the section is missing.
+// section's last kept line; where the file lacks the section, "[section]" and "key=value"
+// added after the file's last kept line, so that no edit is lost. Index and text follow.
+// False, with nothing changed, for no document or an empty one.
 bool SetValue(OptionalLines &lines, SektionIndex &index, RulesText &text, QStringView section,
               QStringView key, const QString &value);
 

@@ -12,6 +12,7 @@
 #include "TestWidgets.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -177,6 +178,22 @@ private slots:
         mod.selectTab(u"Gelände"_qs);
         OpenedMod::type(child<QLineEdit>(*mod.page("LandGrid"), u"Perzent(0)"_qs), u"80"_qs);
         QCOMPARE(mod.saveAs(), replaced(ModRules, "Foot=100% ; zu Fuss", "Foot=80% ; zu Fuss"));
+    }
+
+    // An edit of a terrain type that the file lacks is saved with its section, after the file's
+    // last kept line; undo takes both lines back.
+    void terrainTypeTheFileLacksGetsItsSection()
+    {
+        OpenedMod mod(ModRules);
+        mod.selectTab(u"Gelände"_qs);
+        QWidget *page = mod.page("LandGrid");
+        QTest::mouseClick(child<QRadioButton>(*page, u"OptLandType(1)"_qs), Qt::LeftButton);
+        QTest::mouseClick(child<QAbstractButton>(*page, u"Passable(0)"_qs), Qt::LeftButton);
+        OpenedMod::type(child<QLineEdit>(*page, u"Perzent(0)"_qs), u"80"_qs);
+        QCOMPARE(mod.saveAs(),
+                 replaced(ModRules, "VeteranRatio=9.0\n", "VeteranRatio=9.0\n[Rough]\nFoot=80%\n"));
+        mod.window().Toolbar1Button(FrmMain::Undo)->trigger();
+        QCOMPARE(mod.saveAs(), ModRules);
     }
 
     void unitPriceOfEachKind_data()

@@ -127,6 +127,9 @@ private slots:
                                                               << "New" << u"[A]\r\nNew=4.0"_qs;
         QTest::newRow("bare key stays, key added") << u"[A]\nVoiceAttack\n"_qs << "A"
                                                    << "Voice" << u"[A]\nVoiceAttack\nVoice=4.0\n"_qs;
+        QTest::newRow("missing section added after the last kept line")
+            << u"[A]\r\nK=1\r\n\r\n; Ende"_qs << "Rough"
+            << "Foot" << u"[A]\r\nK=1\r\n[Rough]\r\nFoot=4.0\r\n\r\n; Ende"_qs;
     }
 
     void setValueChangesOnlyItsLine()
@@ -145,13 +148,6 @@ private slots:
         QCOMPARE(document.index.size(), reread.index.size());
         for (qsizetype i = 0; i < reread.index.size(); ++i)
             QCOMPARE(document.index.at(i).LineNR, reread.index.at(i).LineNR);
-    }
-
-    void setValueWithoutSectionChangesNothing()
-    {
-        Document document = read(u"[A]\r\nK=1\r\n"_qs);
-        QVERIFY(!SetValue(document.lines, document.index, document.text, u"B", u"K", u"2"_qs));
-        QCOMPARE(document.text.compose(*document.lines), u"[A]\r\nK=1\r\n"_qs);
     }
 
     // A unit copy adds one list line and one section; every other byte stays.
