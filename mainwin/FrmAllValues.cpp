@@ -1,6 +1,7 @@
 #include "FrmAllValues.h"
 
 #include "FrmNewValue.h"
+#include "SearchField.h"
 #include "Twips.h"
 
 #include <QHBoxLayout>
@@ -25,8 +26,7 @@ FrmAllValues::FrmAllValues(QWidget *parent)
     bold.setBold(true);
     Heading->setFont(bold);
     Filter->setObjectName(QStringLiteral("Filter"));
-    Filter->setPlaceholderText(QStringLiteral("Suchen..."));
-    Filter->setClearButtonEnabled(true);
+    SearchField::setUp(Filter);
 
     m_filtered->setSourceModel(m_model);
     m_filtered->setFilterKeyColumn(SectionValuesModel::KeyColumn);

@@ -18,6 +18,7 @@
 #include "MessageBox.h"
 #include "PicturePaths.h"
 #include "RulesCheck.h"
+#include "SearchField.h"
 #include "TamblorIds.h"
 #include "TiberiumPage.h"
 #include "Twips.h"
@@ -773,7 +774,8 @@ bool FrmMain::eventFilter(QObject *watched, QEvent *event)
         const auto *widget = qobject_cast<QWidget *>(watched);
         const bool historyKey = key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
                                 key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y);
-        if (historyKey && widget && (widget->window() == this || widget->window() == m_allValues)) {
+        if (historyKey && widget && !SearchField::is(widget) &&
+            (widget->window() == this || widget->window() == m_allValues)) {
             event->ignore();
             return true;
         }

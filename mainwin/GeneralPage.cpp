@@ -2,6 +2,7 @@
 
 #include "CtlValueGrid.h"
 #include "DesignFont.h"
+#include "SearchField.h"
 #include "Twips.h"
 
 #include <QComboBox>
@@ -32,8 +33,7 @@ GeneralPage::GeneralPage(QWidget *parent)
     connect(m_combo, &QComboBox::currentIndexChanged, this, &GeneralPage::Combo1_Click);
 
     m_search->setObjectName(QStringLiteral("AlgSearch"));
-    m_search->setPlaceholderText(QStringLiteral("Suchen"));
-    m_search->setClearButtonEnabled(true);
+    SearchField::setUp(m_search);
     m_search->setGeometry(Twips::rect(3135, 0, 3615, 315));
     auto *completer = new QCompleter(m_hits, this);
     completer->setCaseSensitivity(Qt::CaseInsensitive);

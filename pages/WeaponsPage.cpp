@@ -7,6 +7,7 @@
 #include "MdlRulesINI.h"
 #include "PageControls.h"
 #include "PictureButton.h"
+#include "SearchField.h"
 #include "Twips.h"
 #include "WeaponKeys.h"
 #include "WidgetTag.h"
@@ -84,8 +85,7 @@ void WeaponsPage::createList()
 {
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("TxtSearch"));
-    m_search->setPlaceholderText(QStringLiteral("Suchen..."));
-    m_search->setClearButtonEnabled(true);
+    SearchField::setUp(m_search);
     m_search->setGeometry(Twips::rect(0, 0, ListWidth, SearchHeight));
     connect(m_search, &QLineEdit::textChanged, this, &WeaponsPage::filterList);
 

@@ -4,6 +4,7 @@
 #include "InsetFrame.h"
 #include "MdlRulesINI.h"
 #include "PicturePaths.h"
+#include "SearchField.h"
 #include "SheetColours.h"
 #include "Twips.h"
 #include "UnitGridScroll.h"
@@ -66,8 +67,7 @@ void CtlUnitGrid::createControls()
 
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("USearch"));
-    m_search->setPlaceholderText(QStringLiteral("Suchen"));
-    m_search->setClearButtonEnabled(true);
+    SearchField::setUp(m_search);
     connect(m_search, &QLineEdit::textChanged, this, &CtlUnitGrid::onSearchChanged);
     connect(m_search, &QLineEdit::returnPressed, this, &CtlUnitGrid::onSearchEntered);
 

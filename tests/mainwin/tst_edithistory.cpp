@@ -181,6 +181,21 @@ private slots:
         QVERIFY(editor.window->isWindowModified());
     }
 
+    // A search field is no part of the document: Ctrl+Z there takes back the typed search.
+    void ctrlZInASearchFieldTakesBackTheSearchOnly()
+    {
+        Editor editor;
+        editor.type(QStringLiteral("0.77"));
+        const QByteArray edited = editor.saved();
+        auto *search = TestWidgets::child<QLineEdit>(*editor.page(), QStringLiteral("AlgSearch"));
+        search->setFocus();
+        QTest::keyClicks(search, QStringLiteral("Tib"));
+        editor.keys(QKeyCombination(Qt::CTRL, Qt::Key_Z));
+        QVERIFY(search->text().size() < 3);
+        QCOMPARE(editor.saved(), edited);
+        QVERIFY(editor.window->isWindowModified());
+    }
+
     // Each kind of edit, made with the mouse or keys on its page, is one step: undo puts back the
     // control, what the next save writes and the overview; redo makes all three as they were.
     void everyKindOfEditIsUndoneAndRedone_data()
