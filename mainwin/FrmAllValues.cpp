@@ -4,6 +4,7 @@
 #include "SearchField.h"
 #include "Twips.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,8 +17,9 @@
 FrmAllValues::FrmAllValues(QWidget *parent)
     : QDialog(parent), Heading(new QLabel(this)), Filter(new QLineEdit(this)), Table(new QTableView(this)),
       CmdNewValue(new QPushButton(QStringLiteral("Neuer Wert"), this)),
-      CmdClose(new QPushButton(QStringLiteral("&Schliessen"), this)), m_model(new SectionValuesModel(this)),
-      m_filtered(new QSortFilterProxyModel(this))
+      CmdClose(new QPushButton(QStringLiteral("&Schliessen"), this)),
+      ActUseDefault(new QAction(QStringLiteral("Standardwert übernehmen"), this)),
+      m_model(new SectionValuesModel(this)), m_filtered(new QSortFilterProxyModel(this))
 {
     setWindowTitle(QStringLiteral("Alle Werte"));
     Heading->setObjectName(QStringLiteral("Heading"));
@@ -48,6 +50,19 @@ FrmAllValues::FrmAllValues(QWidget *parent)
     for (const auto &[column, width] :
          {std::pair{SectionValuesModel::KeyColumn, 2700}, std::pair{SectionValuesModel::ValueColumn, 2400}})
         Table->setColumnWidth(column, Twips::toPixels(width));
+
+    // Whatever cell of a row is double-clicked, its value is what gets edited.
+    connect(Table, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &cell) {
+        if (cell.column() != SectionValuesModel::ValueColumn)
+            Table->edit(cell.siblingAtColumn(SectionValuesModel::ValueColumn));
+    });
+    Table->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Table->addAction(ActUseDefault);
+    connect(ActUseDefault, &QAction::triggered, this, &FrmAllValues::useDefault);
+    connect(Table->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &FrmAllValues::enableUseDefault);
+    connect(m_filtered, &QAbstractItemModel::dataChanged, this, &FrmAllValues::enableUseDefault);
+    connect(m_filtered, &QAbstractItemModel::modelReset, this, &FrmAllValues::enableUseDefault);
 
     CmdNewValue->setObjectName(QStringLiteral("CmdNewValue"));
     CmdNewValue->setToolTip(
@@ -101,6 +116,28 @@ void FrmAllValues::showHeading()
         text += QStringLiteral("  (die Standardwerte kennen diesen Abschnitt nicht)");
     Heading->setText(text);
     CmdNewValue->setEnabled(m_model->SectionPresent());
+}
+
+QModelIndex FrmAllValues::currentValueCell() const
+{
+    const QModelIndex current = Table->currentIndex();
+    return current.isValid()
+               ? m_filtered->mapToSource(current.siblingAtColumn(SectionValuesModel::ValueColumn))
+               : QModelIndex();
+}
+
+void FrmAllValues::enableUseDefault()
+{
+    const QModelIndex cell = currentValueCell();
+    ActUseDefault->setEnabled(cell.isValid() && (m_model->flags(cell) & Qt::ItemIsEditable) &&
+                              m_model->DefaultsKnowKey(cell.row()));
+}
+
+void FrmAllValues::useDefault()
+{
+    const QModelIndex cell = currentValueCell();
+    if (ActUseDefault->isEnabled() && cell.isValid())
+        m_model->setData(cell, cell.siblingAtColumn(SectionValuesModel::DefaultColumn).data(), Qt::EditRole);
 }
 
 void FrmAllValues::addValue()

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -32,9 +33,15 @@ public:
     QTableView *const Table;
     QPushButton *const CmdNewValue;
     QPushButton *const CmdClose;
+    // On the table's context menu: the current row's value back to its default.
+    QAction *const ActUseDefault;
 
 private:
     void showHeading();
+    // The value cell of the current row; invalid without one.
+    QModelIndex currentValueCell() const;
+    void useDefault();
+    void enableUseDefault();
     void addValue();
     void selectKey(const QString &key);
 

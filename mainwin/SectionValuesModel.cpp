@@ -2,6 +2,7 @@
 
 #include "DifferenceMark.h"
 #include "MdlRulesINI.h"
+#include "RulesLine.h"
 #include "UpperCase.h"
 
 #include <QBrush>
@@ -48,6 +49,9 @@ QList<SectionValuesModel::Row> SectionValuesModel::readRows()
         row.key = line.first(equals);
         row.value = lineValue(line, row.key).Value;
         const KeyValueType defaultValue = GetKeyValue(defaults, row.key);
+        row.hasDefault =
+            defaults && std::any_of(defaults->cbegin(), defaults->cend(),
+                                    [&](const QString &line) { return RulesLine::isKeyLine(line, row.key); });
         row.defaultValue = defaultValue.Value;
         row.description = defaultValue.Comment;
         row.repeated = std::any_of(rows.cbegin(), rows.cend(), [&](const Row &earlier) {
@@ -74,6 +78,11 @@ void SectionValuesModel::Reload()
     m_rows = std::move(fresh);
     if (!m_rows.isEmpty())
         emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, ColumnCount - 1));
+}
+
+bool SectionValuesModel::DefaultsKnowKey(int row) const
+{
+    return row >= 0 && row < m_rows.size() && m_rows.at(row).hasDefault;
 }
 
 int SectionValuesModel::RowOf(QStringView key) const

@@ -25,6 +25,8 @@ public:
     bool SectionPresent() const { return m_present; }
     // False for a mod's own section: then no value is marked as differing.
     bool DefaultsKnowSection() const { return m_defaultsKnown; }
+    // Whether the default rules hold the key of row: only then has it a default to go back to.
+    bool DefaultsKnowKey(int row) const;
     // The row whose key the lookups find for key (ignoring case), or -1.
     int RowOf(QStringView key) const;
     QStringList Keys() const;
@@ -44,6 +46,7 @@ private:
         QString value;
         QString defaultValue;
         QString description;
+        bool hasDefault = false;
         // A later line of a key that the section already has: lookups, the game's and
         // ours, never reach it, so it is shown but not edited.
         bool repeated = false;

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
@@ -114,10 +115,11 @@ QPoint pointOf(const FrmAllValues &table, const QModelIndex &cell)
     return viewport->mapTo(table.Table->window(), table.Table->visualRect(cell).center());
 }
 
-// Double-clicks key's value where it is seen, replaces it by typing and ends with Enter.
-void editCell(FrmAllValues &table, const QString &key, const QString &text)
+// Double-clicks key's row in column where it is seen, replaces the value by typing and ends with Enter.
+void editCell(FrmAllValues &table, const QString &key, const QString &text,
+              int column = SectionValuesModel::ValueColumn)
 {
-    const QModelIndex cell = cellOf(table, key, SectionValuesModel::ValueColumn);
+    const QModelIndex cell = cellOf(table, key, column);
     QVERIFY(cell.isValid());
     QTest::mouseDClick(table.windowHandle(), Qt::LeftButton, {}, pointOf(table, cell));
     QPointer<QLineEdit> editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
@@ -220,11 +222,47 @@ private slots:
                  QStringLiteral("9999"));
     }
 
+    // Right-click, "Standardwert übernehmen": the value goes back to its default, as a default
+    // button on the page does; a row that cannot be edited offers nothing.
+    void contextMenuPutsTheDefaultBack()
+    {
+        OpenedMod mod(ModRules);
+        FrmAllValues *table = openTable(mod, unitTableButton(mod));
+        // Right-clicks the row's key and, in the menu that opens, the action when it can be chosen.
+        enum Menu { NoMenu, NotOffered, Chosen };
+        const auto chooseOnRow = [&](int row) {
+            Menu result = NoMenu;
+            QTimer::singleShot(0, [&] {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                result = table->ActUseDefault->isEnabled() ? Chosen : NotOffered;
+                if (result == Chosen)
+                    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
+                                      menu->actionGeometry(table->ActUseDefault).center());
+                else
+                    menu->close();
+            });
+            const QModelIndex cell = table->Table->model()->index(row, SectionValuesModel::KeyColumn);
+            QTest::mouseClick(table->windowHandle(), Qt::RightButton, {}, pointOf(*table, cell));
+            return result;
+        };
+        QCOMPARE(chooseOnRow(3), NotOffered);
+        QCOMPARE(mod.saveAs(), ModRules);
+
+        QCOMPARE(chooseOnRow(1), Chosen);
+        QCOMPARE(shownValue(*table, QStringLiteral("Cost")), QStringLiteral("2500"));
+        QCOMPARE(costField(mod)->text(), QStringLiteral("2500"));
+        QCOMPARE(mod.saveAs(), replaced(ModRules, "Cost=3000 ; teuer", "Cost=2500 ; teuer"));
+    }
+
     void nameEditRenamesTheUnit()
     {
         OpenedMod mod(ModRules);
         FrmAllValues *table = openTable(mod, unitTableButton(mod));
-        editCell(*table, QStringLiteral("Name"), QStringLiteral("Hauptquartier"));
+        // A double click on the key edits its value too.
+        editCell(*table, QStringLiteral("Name"), QStringLiteral("Hauptquartier"),
+                 SectionValuesModel::KeyColumn);
         QCOMPARE(child<QLabel>(*mod.page("BuildingGrid"), QStringLiteral("TxtUnitName"))->text(),
                  QStringLiteral("Hauptquartier"));
         QCOMPARE(mod.saveAs(), replaced(ModRules, "Name=Bauhof", "Name=Hauptquartier"));
