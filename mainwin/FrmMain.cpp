@@ -264,7 +264,7 @@ void FrmMain::connectAllValues()
     for (const auto &[grid, caption, list] : unitGrids())
         connect(grid, &CtlUnitGrid::AllValuesRequested, this,
                 [this, grid = grid](const QString &Sektion, const QString &UnitName) {
-                    ShowAllValues(Sektion, QStringLiteral("[%1] %2").arg(Sektion, UnitName),
+                    ShowAllValues(Sektion, QStringLiteral("[%1] %2").arg(Sektion, UnitName).trimmed(),
                                   [grid, Sektion](const QString &key, const QString &value) {
                                       grid->SetValueOf(Sektion, key, value);
                                   });
