@@ -172,6 +172,11 @@ void FrmMain::createToolbar()
         connect(action, &QAction::triggered, this, [this, index] { Toolbar1_ButtonClick(index); });
         m_buttons.append(action);
     }
+    Toolbar1Button(New)->setShortcuts(QKeySequence::New);
+    Toolbar1Button(Open)->setShortcuts(QKeySequence::Open);
+    Toolbar1Button(Save)->setShortcuts(QKeySequence::Save);
+    // Spelled out: not every platform's key scheme has one for "save as".
+    Toolbar1Button(SaveAs)->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     Toolbar1Button(Undo)->setShortcuts(QKeySequence::Undo);
     Toolbar1Button(Redo)->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
@@ -284,8 +289,8 @@ void FrmMain::ShowAllValues(const QString &section, const QString &heading,
     if (!m_allValues) {
         m_allValues = new FrmAllValues(this);
         m_allValues->setObjectName(QStringLiteral("FrmAllValues"));
-        // Undo and redo work from the table as from the editor.
-        m_allValues->addActions({Toolbar1Button(Undo), Toolbar1Button(Redo)});
+        // Saving, undo and redo work from the table as from the editor.
+        m_allValues->addActions({Toolbar1Button(Save), Toolbar1Button(Undo), Toolbar1Button(Redo)});
     }
     m_allValues->ShowSection(section, heading, setter);
     m_allValues->show();

@@ -369,6 +369,31 @@ private slots:
         QVERIFY(!editor.window->Toolbar1Button(FrmMain::Undo)->isEnabled());
     }
 
+    void keysSaveWhileTheFieldStillHasTheFocus_data()
+    {
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::addColumn<bool>("asksForAName");
+        QTest::newRow("Ctrl+S") << QKeyCombination(Qt::CTRL, Qt::Key_S) << false;
+        QTest::newRow("Ctrl+Shift+S") << QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_S) << true;
+    }
+
+    void keysSaveWhileTheFieldStillHasTheFocus()
+    {
+        QFETCH(QKeyCombination, key);
+        QFETCH(bool, asksForAName);
+        Editor editor;
+        const QString other = editor.dir.filePath(QStringLiteral("other.ini"));
+        if (asksForAName)
+            FileDialog::setNextFileName(other);
+        QLineEdit *field = editor.box();
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("0.57"));
+        editor.keys(key);
+        QVERIFY(contents(asksForAName ? other : editor.workFile).contains("MinProductionSpeed=0.57"));
+        QVERIFY(!editor.window->isWindowModified());
+    }
+
     void unsavedEditsAreAskedFor_data()
     {
         QTest::addColumn<int>("command"); // a toolbar button, or 0 for closing the window
