@@ -5,6 +5,7 @@
 #include "Twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -105,6 +106,14 @@ void FrmAllValues::Reload()
 {
     m_model->Reload();
     showHeading();
+}
+
+void FrmAllValues::CommitOpenEdit()
+{
+    // The only widget inside the table's viewport that takes the focus is a cell's editor.
+    QWidget *editor = QApplication::focusWidget();
+    if (editor && Table->viewport()->isAncestorOf(editor))
+        emit Table->itemDelegate()->commitData(editor);
 }
 
 void FrmAllValues::showHeading()

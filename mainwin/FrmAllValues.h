@@ -25,6 +25,8 @@ public:
     void ShowSection(const QString &section, const QString &heading, SectionValuesModel::ValueSetter setter);
     // Reads the shown section anew from the working file.
     void Reload();
+    // Stores a value still being typed into a cell, as Enter would; the editor stays open.
+    void CommitOpenEdit();
 
     SectionValuesModel &Model() { return *m_model; }
 

@@ -473,6 +473,9 @@ bool FrmMain::MaySetDocumentAside()
 
 QString FrmMain::SaveDocument(bool askName)
 {
+    // Saving takes what the user sees, a value still being typed into the table too.
+    if (m_allValues)
+        m_allValues->CommitOpenEdit();
     const QString path =
         askName || m_currentFile.isEmpty() ? askFileName(QFileDialog::AcceptSave) : m_currentFile;
     if (path.isEmpty() || !MayOverwrite(path))

@@ -2,6 +2,7 @@
 // driven with clicks and keys. Its edits reach the file, the page and the overview as a page's
 // edits do; the page's edits show in the table at once.
 #include "ChangeEntries.h"
+#include "FileDialog.h"
 #include "FrmAllValues.h"
 #include "FrmMain.h"
 #include "FrmNewValue.h"
@@ -115,17 +116,27 @@ QPoint pointOf(const FrmAllValues &table, const QModelIndex &cell)
     return viewport->mapTo(table.Table->window(), table.Table->visualRect(cell).center());
 }
 
-// Double-clicks key's row in column where it is seen, replaces the value by typing and ends with Enter.
+// Double-clicks key's row in column where it is seen and replaces the value by typing; gives the
+// cell's editor, still open.
+QLineEdit *typeIntoCell(FrmAllValues &table, const QString &key, const QString &text, int column)
+{
+    const QModelIndex cell = cellOf(table, key, column);
+    if (!cell.isValid())
+        qFatal("no row %s", qPrintable(key));
+    QTest::mouseDClick(table.windowHandle(), Qt::LeftButton, {}, pointOf(table, cell));
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    if (!editor)
+        qFatal("no cell editor");
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, text);
+    return editor;
+}
+
+// As typeIntoCell, ended with Enter.
 void editCell(FrmAllValues &table, const QString &key, const QString &text,
               int column = SectionValuesModel::ValueColumn)
 {
-    const QModelIndex cell = cellOf(table, key, column);
-    QVERIFY(cell.isValid());
-    QTest::mouseDClick(table.windowHandle(), Qt::LeftButton, {}, pointOf(table, cell));
-    QPointer<QLineEdit> editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-    QVERIFY(editor);
-    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(editor, text);
+    QPointer<QLineEdit> editor = typeIntoCell(table, key, text, column);
     QTest::keyClick(editor, Qt::Key_Return);
     // The table stores the value and closes its editor once back in the event loop.
     QTRY_VERIFY(editor.isNull() || !editor->isVisible());
@@ -208,6 +219,25 @@ private slots:
         QVERIFY(ChangeEntries::described(ChangeEntries::all(*mod.window().GlobalChanges()))
                     .contains(QStringLiteral("Gebäude|Bauhof|Cost|2600 (statt: 2500)")));
         QCOMPARE(mod.saveAs(), replaced(ModRules, "Cost=3000 ; teuer", "Cost=2600 ; teuer"));
+    }
+
+    // Opened without the file dialog, the document has no file of its own: Ctrl+S asks for a name.
+    void ctrlSWhileTypingSavesTheTypedValue()
+    {
+        OpenedMod mod(ModRules);
+        FrmAllValues *table = openTable(mod, unitTableButton(mod));
+        QLineEdit *editor = typeIntoCell(*table, QStringLiteral("Cost"), QStringLiteral("2700"),
+                                         SectionValuesModel::ValueColumn);
+        const QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("saved.ini"));
+        FileDialog::setNextFileName(out);
+        QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(TestFiles::contents(out), replaced(ModRules, "Cost=3000 ; teuer", "Cost=2700 ; teuer"));
+        QVERIFY(!mod.window().isWindowModified());
+        QCOMPARE(costField(mod)->text(), QStringLiteral("2700"));
+        // Enter then ends the edit without a further one.
+        QTest::keyClick(editor, Qt::Key_Return);
+        QVERIFY(!mod.window().isWindowModified());
     }
 
     void fieldEditShowsInTheOpenTable()
