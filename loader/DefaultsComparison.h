@@ -4,8 +4,8 @@
 
 class ChangeRecorder;
 
-// Records the weapons', Tiberium and terrain differences between WorkLines and DefLines, under
-// the same names the weapons, Tiberium and terrain pages use, so that a later edit replaces them.
+// Records the weapons', Tiberium and terrain differences between WorkLines and DefLines: the
+// values those pages show, under the names the pages record, so that a later edit replaces them.
 class DefaultsComparison {
 public:
     explicit DefaultsComparison(ChangeRecorder &changes);

@@ -222,6 +222,20 @@ QStringList LandPage::MovementTags() const
     return tags;
 }
 
+QList<PageValue> LandPage::Values(const QStringList &landTypeTags, const QStringList &movementTags)
+{
+    QList<PageValue> values;
+    for (const QString &landType : landTypeTags) {
+        const auto add = [&](const QString &key, const QString &valueName) {
+            values.append({Category.toString(), landType, key, landType, valueName});
+        };
+        add(BuildableKey.toString(), BuildableName.toString());
+        for (const QString &movement : movementTags)
+            add(movement, movement + SpeedSuffix.toString());
+    }
+    return values;
+}
+
 void LandPage::SelectFirstLandType()
 {
     // Run explicitly as well: when the first type was already selected, selecting it runs nothing.

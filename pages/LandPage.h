@@ -1,5 +1,8 @@
 #pragma once
 
+#include "PageValue.h"
+
+#include <QList>
 #include <QStringList>
 #include <QWidget>
 
@@ -32,6 +35,9 @@ public:
     // The sections of the terrain types and the movement keys, in index order.
     QStringList LandTypeTags() const;
     QStringList MovementTags() const;
+    // Every value of the page for these terrain types and movement keys, in the order the change
+    // list shows them.
+    static QList<PageValue> Values(const QStringList &landTypeTags, const QStringList &movementTags);
 
     // False while a terrain type is being filled in; percentages are then not written.
     bool LandFilled() const { return m_landFilled; }

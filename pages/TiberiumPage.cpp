@@ -190,6 +190,24 @@ TiberiumPage::TiberiumPage(ChangeRecorder &changes, QWidget *parent) : QWidget(p
     createLowerFrame();
 }
 
+QList<PageValue> TiberiumPage::Values()
+{
+    QList<PageValue> values;
+    const auto add = [&](QStringView section, QStringView name, QStringView key, QStringView valueName) {
+        values.append(
+            {Category.toString(), section.toString(), key.toString(), name.toString(), valueName.toString()});
+    };
+    for (const SwitchRow &row : Switches)
+        add(GeneralSection, GeneralName, row.key, row.valueName);
+    for (const TextRow &row : GeneralTexts)
+        add(GeneralSection, GeneralName, row.key, row.valueName);
+    for (const Kind &kind : Kinds) {
+        for (const TextRow &row : KindTexts)
+            add(kind.section, kind.changeName, row.key, row.valueName);
+    }
+    return values;
+}
+
 QGroupBox *TiberiumPage::newFrame(int left, int top, int width, int height)
 {
     auto *frame = new QGroupBox(this);

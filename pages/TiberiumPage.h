@@ -1,5 +1,8 @@
 #pragma once
 
+#include "PageValue.h"
+
+#include <QList>
 #include <QWidget>
 
 #include <array>
@@ -24,6 +27,9 @@ public:
     void FillTiberiumPage();
     // Fills the page anew from the working file, keeping the Tiberium kind shown.
     void RefillShownKind();
+
+    // Every value of the page, in the order the change list shows them.
+    static QList<PageValue> Values();
 
     static constexpr int SwitchCount = 2;
     static constexpr int GeneralTextCount = 4;
