@@ -1,8 +1,10 @@
+#include "ProgramRun.h"
+#include "TestFiles.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -33,19 +35,6 @@ const QString Gone = QStringLiteral("Die Datei gibt es nicht.\n");
 
 constexpr int TooManyLines = 40000;
 
-struct ProgramRun {
-    bool finishedNormally = false;
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool writeFile(const QString &path, const QByteArray &contents)
 {
     QFile file(path);
@@ -70,7 +59,7 @@ QMap<QString, QByteArray> folderContents(const QString &dir)
         if (entry.isDir())
             contents.insert(name + u'/', QByteArray());
         else
-            contents.insert(name, contentsOf(entry.filePath()));
+            contents.insert(name, TestFiles::contents(entry.filePath()));
     }
     return contents;
 }
@@ -78,7 +67,7 @@ QMap<QString, QByteArray> folderContents(const QString &dir)
 // A valid document (the sample) padded to more kept lines than a line array can hold.
 QByteArray oversizedRules()
 {
-    QByteArray rules = contentsOf(NewRules);
+    QByteArray rules = TestFiles::contents(NewRules);
     rules += "[Fuellung]\r\n";
     for (qsizetype line = 0; line < TooManyLines; ++line)
         rules += "Wert" + QByteArray::number(line) + "=1\r\n";
@@ -127,13 +116,13 @@ private slots:
         QVERIFY2(run.finishedNormally, run.err);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.err, QByteArray());
-        QCOMPARE(run.out, contentsOf(Data + QStringLiteral("/e2e-newrules-changes.txt")));
+        QCOMPARE(run.out, TestFiles::contents(Data + QStringLiteral("/e2e-newrules-changes.txt")));
     }
 
     void changesListEveryDifferenceInFull()
     {
         // Every value outside the list sections differs; one of them holds a NUL.
-        QList<QByteArray> lines = contentsOf(Samples + QStringLiteral("/Defrules.ini")).split('\n');
+        QList<QByteArray> lines = TestFiles::contents(Samples + QStringLiteral("/Defrules.ini")).split('\n');
         bool inList = false;
         QByteArray section;
         for (QByteArray &line : lines) {
@@ -171,7 +160,7 @@ private slots:
     void checkFindsBrokenReferences()
     {
         // A vehicle listed without a section of its own.
-        QByteArray rules = contentsOf(NewRules);
+        QByteArray rules = TestFiles::contents(NewRules);
         QVERIFY(rules.contains("\n1=MCV\r\n"));
         rules.replace("\n1=MCV\r\n", "\n1=MCV\r\n77=Geisterpanzer\r\n");
         QVERIFY(writeFile(inWork(QStringLiteral("kaputt.ini")), rules));
@@ -184,7 +173,7 @@ private slots:
                                 "überspringt diese Einheit.\n"));
         QCOMPARE(run.exitCode, 3);
         // Checking reads only: the file stays as it was.
-        QCOMPARE(contentsOf(inWork(QStringLiteral("kaputt.ini"))), rules);
+        QCOMPARE(TestFiles::contents(inWork(QStringLiteral("kaputt.ini"))), rules);
     }
 
     void resaveOfTheSample()
@@ -196,14 +185,14 @@ private slots:
         QCOMPARE(first.exitCode, 0);
         QCOMPARE(first.err, QByteArray());
         // Without an edit the file comes back byte for byte, comments and blank lines included.
-        const QByteArray resaved = contentsOf(inWork(QStringLiteral("neu.ini")));
-        QCOMPARE(resaved, contentsOf(NewRules));
+        const QByteArray resaved = TestFiles::contents(inWork(QStringLiteral("neu.ini")));
+        QCOMPARE(resaved, TestFiles::contents(NewRules));
 
         const ProgramRun second = runProgram(
             {QStringLiteral("--resave"), QStringLiteral("neu.ini"), QStringLiteral("nochmal.ini")});
         QVERIFY2(second.finishedNormally, second.err);
         QCOMPARE(second.exitCode, 0);
-        QCOMPARE(contentsOf(inWork(QStringLiteral("nochmal.ini"))), resaved);
+        QCOMPARE(TestFiles::contents(inWork(QStringLiteral("nochmal.ini"))), resaved);
     }
 
     void otherDefaults_data()
@@ -230,7 +219,7 @@ private slots:
         QFETCH(QString, remembered);
         QFETCH(bool, otherCost);
         QFETCH(QString, message);
-        QByteArray defaults = contentsOf(Samples + QStringLiteral("/Defrules.ini"));
+        QByteArray defaults = TestFiles::contents(Samples + QStringLiteral("/Defrules.ini"));
         const qsizetype cost = defaults.indexOf("\r\nCost=300\r\n", defaults.indexOf("[GAPOWR]"));
         QVERIFY(cost > 0);
         defaults.replace(cost, 12, "\r\nCost=350\r\n");
@@ -245,7 +234,7 @@ private slots:
         QCOMPARE(QString::fromUtf8(run.err),
                  message.replace(QStringLiteral("%1"), QDir(m_programDir).canonicalPath())
                      .replace(QStringLiteral("%2"), m_workDir));
-        QByteArray expected = contentsOf(Data + QStringLiteral("/e2e-newrules-changes.txt"));
+        QByteArray expected = TestFiles::contents(Data + QStringLiteral("/e2e-newrules-changes.txt"));
         const QByteArray powerPlantCost = "Geb\xc3\xa4ude\tGDI-Kraftwerk\tCost\t350 (statt: 300)\n";
         QVERIFY(expected.contains(powerPlantCost));
         if (otherCost)
@@ -384,22 +373,7 @@ private:
         for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
             environment.remove(QString::fromLatin1(name));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome());
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(m_workDir);
-        process.start(programFile(), arguments);
-        ProgramRun run;
-        if (!process.waitForFinished(30000)) {
-            process.kill();
-            process.waitForFinished();
-            run.err = "did not finish: " + process.errorString().toUtf8();
-            return run;
-        }
-        run.finishedNormally = process.exitStatus() == QProcess::NormalExit;
-        run.exitCode = process.exitCode();
-        run.out = process.readAllStandardOutput();
-        run.err = process.readAllStandardError();
-        return run;
+        return ProgramRun::of(programFile(), arguments, m_workDir, environment, 30000);
     }
 
     std::unique_ptr<QTemporaryDir> m_root;

@@ -1,10 +1,12 @@
 // The installed program, from "cmake --install" and from the Debian package (unpacked,
 // never installed on the machine): its layout, its desktop entry, and a run through the
 // bin/quorvath link from another folder.
+#include "ProgramRun.h"
+#include "TestFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -12,43 +14,11 @@ namespace {
 
 const QString BuildDir = QStringLiteral(QUORVATH_BUILD_DIR);
 
-struct ProgramRun {
-    bool finishedNormally = false;
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
+// Runs a tool or the installed program, waiting as long as packing the debug build may take.
 ProgramRun run(const QString &program, const QStringList &arguments, const QString &workDir,
                const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(workDir);
-    process.start(program, arguments);
-    ProgramRun result;
-    if (!process.waitForFinished(500000)) {
-        process.kill();
-        process.waitForFinished();
-        result.err = program.toUtf8() + " did not finish: " + process.errorString().toUtf8();
-        return result;
-    }
-    result.finishedNormally = process.exitStatus() == QProcess::NormalExit;
-    result.exitCode = process.exitCode();
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
-}
-
-bool succeeded(const ProgramRun &result)
-{
-    return result.finishedNormally && result.exitCode == 0;
+    return ProgramRun::of(program, arguments, workDir, environment, 500000);
 }
 
 } // namespace
@@ -88,7 +58,7 @@ private slots:
         const ProgramRun validation =
             run(QStringLiteral("desktop-file-validate"),
                 {prefix + QStringLiteral("/share/applications/quorvath.desktop")}, temp.path());
-        QVERIFY2(succeeded(validation), validation.err + validation.out);
+        QVERIFY2(validation.succeeded(), validation.err + validation.out);
         QCOMPARE(validation.out + validation.err, QByteArray());
 
         // From a folder of its own, with settings that hold no choice of defaults.
@@ -101,10 +71,10 @@ private slots:
             run(link.filePath(),
                 {QStringLiteral("--changes"), prefix + QStringLiteral("/lib/quorvath/Newrules.ini")},
                 elsewhere, environment);
-        QVERIFY2(succeeded(changes), changes.err);
+        QVERIFY2(changes.succeeded(), changes.err);
         QCOMPARE(changes.err, QByteArray());
-        QCOMPARE(changes.out, contentsOf(QStringLiteral(QUORVATH_TEST_DATA_DIR) +
-                                         QStringLiteral("/e2e-newrules-changes.txt")));
+        QCOMPARE(changes.out, TestFiles::contents(QStringLiteral(QUORVATH_TEST_DATA_DIR) +
+                                                  QStringLiteral("/e2e-newrules-changes.txt")));
     }
 
 private:
@@ -115,7 +85,7 @@ private:
         const ProgramRun install =
             run(QStringLiteral(QUORVATH_CMAKE),
                 {QStringLiteral("--install"), BuildDir, QStringLiteral("--prefix"), prefix}, temp.path());
-        [&] { QVERIFY2(succeeded(install), install.err + install.out); }();
+        [&] { QVERIFY2(install.succeeded(), install.err + install.out); }();
         return prefix;
     }
 
@@ -130,7 +100,7 @@ private:
                 temp.path());
         const QStringList debs = QDir(packDir).entryList({QStringLiteral("*.deb")}, QDir::Files);
         [&] {
-            QVERIFY2(succeeded(pack), pack.err + pack.out);
+            QVERIFY2(pack.succeeded(), pack.err + pack.out);
             QCOMPARE(debs.size(), 1);
         }();
         if (QTest::currentTestFailed())
@@ -145,10 +115,10 @@ private:
         const ProgramRun unpack =
             run(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), deb, root}, temp.path());
         [&] {
-            QVERIFY2(succeeded(depends), depends.err);
+            QVERIFY2(depends.succeeded(), depends.err);
             QVERIFY2(depends.out.contains("libqt6widgets6"), depends.out);
             QVERIFY2(depends.out.contains("libc6"), depends.out);
-            QVERIFY2(succeeded(unpack), unpack.err);
+            QVERIFY2(unpack.succeeded(), unpack.err);
         }();
         return root + QStringLiteral("/usr");
     }

@@ -1,9 +1,10 @@
 #include "ImmutableFile.h"
 #include "MdlRulesINI.h"
+#include "ProgramRun.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,25 +27,18 @@ private:
         QCOMPARE(file.write(bytes), bytes.size());
     }
 
-    static QByteArray readBytes(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
     static bool run(const QString &program, const QStringList &arguments)
     {
-        QProcess process;
-        process.start(program, arguments);
-        return process.waitForFinished() && process.exitStatus() == QProcess::NormalExit &&
-               process.exitCode() == 0;
+        return ProgramRun::of(program, arguments, QDir::currentPath(),
+                              QProcessEnvironment::systemEnvironment(), 30000)
+            .succeeded();
     }
 
     // Every way a write can fail must leave the old file exactly as it was.
     void verifyFailedWriteKeeps(const QString &target, const QByteArray &old, const LineArray &lines)
     {
         QVERIFY(!WriteRulesFile(target, lines));
-        QCOMPARE(readBytes(target), old);
+        QCOMPARE(TestFiles::contents(target), old);
     }
 
 private slots:
@@ -149,10 +143,11 @@ private slots:
     void writesEveryLineWithCrLf()
     {
         QVERIFY(WriteRulesFile(path("three.ini"), LineArray{"[General]", "Cost=5", u"Name=Gebäude"_qs}));
-        QCOMPARE(readBytes(path("three.ini")), QByteArray("[General]\r\nCost=5\r\nName=Geb\xE4ude\r\n"));
+        QCOMPARE(TestFiles::contents(path("three.ini")),
+                 QByteArray("[General]\r\nCost=5\r\nName=Geb\xE4ude\r\n"));
 
         QVERIFY(WriteRulesFile(path("none.ini"), LineArray{}));
-        QCOMPARE(readBytes(path("none.ini")), QByteArray());
+        QCOMPARE(TestFiles::contents(path("none.ini")), QByteArray());
     }
 
     void everyByteSurvives_data()
@@ -179,7 +174,7 @@ private slots:
         QCOMPARE(read->size(), 2);
         QCOMPARE(read->first().size(), line.size());
         QVERIFY(WriteRulesFile(path("bytes-out.ini"), read));
-        QCOMPARE(readBytes(path("bytes-out.ini")), bytes);
+        QCOMPARE(TestFiles::contents(path("bytes-out.ini")), bytes);
     }
 
     void refusesWhatItCannotWrite()
@@ -189,7 +184,7 @@ private slots:
         writeBytes(target, old);
 
         QVERIFY(!WriteRulesFile(target, std::nullopt));
-        QCOMPARE(readBytes(target), old);
+        QCOMPARE(TestFiles::contents(target), old);
         // Not a Windows-1252 character: writing it would put a control byte in the file.
         verifyFailedWriteKeeps(target, old, LineArray{"[General]", u"Name=\u4e2d"_qs});
     }
