@@ -4,6 +4,7 @@
 #include "CtlUnitGrid.h"
 #include "CtlValueGrid.h"
 #include "DesignLists.h"
+#include "EditorWindow.h"
 #include "FileDialog.h"
 #include "FrmMain.h"
 #include "GeneralPage.h"
@@ -28,7 +29,6 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QtTest>
@@ -39,7 +39,6 @@ namespace {
 
 using TestWidgets::valueBoxOf;
 
-using TestFiles::sample;
 
 using TestFiles::contents;
 
@@ -49,44 +48,13 @@ QList<RulesChangeType> entries(const _ClsChangesList *list)
 }
 
 // A program folder holding the template, a window over it and a working file to open.
-struct Editor {
-    QTemporaryDir dir;
-    QString workFile = dir.filePath(QStringLiteral("work.ini"));
-    std::unique_ptr<FrmMain> window;
-
-    Editor()
-    {
-        QFile::copy(sample("Newrules.ini"), dir.filePath(QStringLiteral("Newrules.ini")));
-        QFile::copy(sample("Newrules.ini"), workFile);
-        window = std::make_unique<FrmMain>(dir.path(), QStringLiteral(QUORVATH_COMPONENTS_DIR));
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
-
+struct Editor : EditorWindow {
     template <typename T> T *control(const char *name) const
     {
         return window->findChild<T *>(QLatin1String(name));
     }
     QTabBar *tabs() const { return control<QTabBar>("TabMain"); }
     GeneralPage *generalPage() const { return control<GeneralPage>("AlgGrid"); }
-
-    void click(int button) const
-    {
-        QAction *action = window->Toolbar1Button(button);
-        QTest::mouseClick(control<QToolBar>("Toolbar1")->widgetForAction(action), Qt::LeftButton);
-    }
-    void open(const QString &path) const
-    {
-        FileDialog::setNextFileName(path);
-        click(FrmMain::Open);
-    }
-    void selectTab(const QString &caption) const
-    {
-        for (int i = 0; i < tabs()->count(); ++i) {
-            if (tabs()->tabText(i) == caption)
-                QTest::mouseClick(tabs(), Qt::LeftButton, {}, tabs()->tabRect(i).center());
-        }
-    }
 };
 
 } // namespace
@@ -203,7 +171,7 @@ private slots:
         const QString templateFile = editor.dir.filePath(QStringLiteral("Newrules.ini"));
         const QByteArray templateText = contents(templateFile);
         editor.open(editor.workFile);
-        editor.click(FrmMain::New);
+        QVERIFY(editor.click(FrmMain::New));
         QVERIFY(!MessageBox::lastShown());
         QCOMPARE(editor.window->CurrentFile(), QString());
         QVERIFY(editor.tabs()->isEnabled());
@@ -211,7 +179,7 @@ private slots:
         const QString target = editor.dir.filePath(QStringLiteral("saved.ini"));
         const int dialogs = FileDialog::shownCount();
         FileDialog::setNextFileName(target);
-        editor.click(FrmMain::Save);
+        QVERIFY(editor.click(FrmMain::Save));
         QCOMPARE(FileDialog::shownCount(), dialogs + 1);
         QCOMPARE(editor.window->CurrentFile(), target);
         QVERIFY(ReadRulesFile(target));
@@ -219,13 +187,13 @@ private slots:
 
         // Now "Speichern" writes to the chosen file without asking.
         QFile::remove(target);
-        editor.click(FrmMain::Save);
+        QVERIFY(editor.click(FrmMain::Save));
         QCOMPARE(FileDialog::shownCount(), dialogs + 1);
         QVERIFY(QFile::exists(target));
 
         // "Speichern unter..." always asks; cancelling keeps the target.
         FileDialog::setNextFileName(QString());
-        editor.click(FrmMain::SaveAs);
+        QVERIFY(editor.click(FrmMain::SaveAs));
         QCOMPARE(FileDialog::shownCount(), dialogs + 2);
         QCOMPARE(editor.window->CurrentFile(), target);
     }
@@ -260,10 +228,10 @@ private slots:
             });
         };
         answer(editor.workFile);
-        editor.click(FrmMain::Open);
+        QVERIFY(editor.click(FrmMain::Open));
         QCOMPARE(editor.window->CurrentFile(), editor.workFile);
         answer(QString());
-        editor.click(FrmMain::SaveAs);
+        QVERIFY(editor.click(FrmMain::SaveAs));
         QCOMPARE(editor.window->CurrentFile(), editor.workFile);
 
         QCOMPARE(seen.size(), 2);
@@ -292,7 +260,7 @@ private slots:
         QVERIFY(QDir().mkdir(folder));
         MessageBox::setNextAnswer();
         FileDialog::setNextFileName(folder);
-        editor.click(FrmMain::SaveAs);
+        QVERIFY(editor.click(FrmMain::SaveAs));
         QVERIFY(MessageBox::lastShown());
         QCOMPARE(MessageBox::lastShown()->icon, MessageBox::Warning);
         QCOMPARE(
@@ -308,7 +276,7 @@ private slots:
             QSKIP("chattr +i is not available here");
         MessageBox::resetLastShown();
         MessageBox::setNextAnswer();
-        editor.click(FrmMain::Save);
+        QVERIFY(editor.click(FrmMain::Save));
         QVERIFY(MessageBox::lastShown());
         QVERIFY(MessageBox::lastShown()->text.startsWith(
             u"Datei konnte nicht geschrieben werden...\n%1: "_qs.arg(editor.workFile)));
@@ -398,7 +366,7 @@ private slots:
     {
         Editor editor;
         QSignalSpy ended(editor.window.get(), &FrmMain::ProgramEnd);
-        editor.click(FrmMain::Close);
+        QVERIFY(editor.click(FrmMain::Close));
         QCOMPARE(ended.count(), 1);
         QVERIFY(editor.window->Ending());
     }
@@ -433,8 +401,8 @@ private slots:
         QFETCH(int, typeSelection);
         Editor editor;
         editor.open(editor.workFile);
-        editor.selectTab(QStringLiteral("Flugzeuge"));
-        editor.selectTab(caption);
+        QVERIFY(editor.selectTab(QStringLiteral("Flugzeuge")));
+        QVERIFY(editor.selectTab(caption));
         QCOMPARE(editor.tabs()->tabText(editor.tabs()->currentIndex()), caption);
         for (const char *name : {"AlgGrid", "TiberiumGrid", "BuildingGrid", "UnitGrid", "InfantryGrid",
                                  "AircraftGrid", "WaffenGrid", "LandGrid"})
@@ -457,8 +425,8 @@ private slots:
         QCOMPARE(page->Combo1()->currentText(), QStringLiteral("Sonstiges"));
         for (int i = 0; i < GeneralPage::CategoryCount; ++i)
             QCOMPARE(page->VGrid(i)->isVisible(), i == 4);
-        editor.selectTab(QStringLiteral("Tiberium"));
-        editor.selectTab(QStringLiteral("Allgemein"));
+        QVERIFY(editor.selectTab(QStringLiteral("Tiberium")));
+        QVERIFY(editor.selectTab(QStringLiteral("Allgemein")));
         QCOMPARE(page->Combo1()->currentText(), QStringLiteral("Sonstiges"));
         QVERIFY(page->VGrid(4)->isVisible());
         QVERIFY(!page->VGrid(0)->isVisible());
@@ -532,7 +500,8 @@ private slots:
             return value;
         };
         const auto overviewShows = [&] {
-            editor.click(FrmMain::Overview);
+            if (!editor.click(FrmMain::Overview))
+                qFatal("the overview button is not to be seen");
             for (QWidget *window : QApplication::topLevelWidgets()) {
                 if (auto *tree = window->findChild<QTreeWidget *>(QStringLiteral("Tree"));
                     tree && window->isVisible() &&
@@ -644,7 +613,7 @@ private slots:
     {
         Editor editor;
         editor.open(editor.workFile);
-        editor.selectTab(QStringLiteral("Waffen"));
+        QVERIFY(editor.selectTab(QStringLiteral("Waffen")));
         auto *weapons = editor.window->findChild<WeaponsPage *>(QStringLiteral("WaffenGrid"));
         QVERIFY(weapons && weapons->isVisible());
 

@@ -2,12 +2,11 @@
 // and shown in full, controls drawn whole, and every text readable in a light and a dark
 // palette.
 #include "ChangeEntries.h"
-#include "FileDialog.h"
+#include "EditorWindow.h"
 #include "FrmMain.h"
 #include "MdlRulesINI.h"
 #include "MessageBox.h"
 #include "RulesFixture.h"
-#include "TestFiles.h"
 #include "TestWidgets.h"
 #include "Twips.h"
 #include "_ClsChangesList.h"
@@ -16,7 +15,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,13 +22,10 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
-#include <QTabBar>
-#include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
 
 using namespace MdlRulesINI;
-using TestFiles::sample;
 using TestWidgets::child;
 
 namespace {
@@ -69,31 +64,18 @@ QPalette darkPalette()
 }
 
 // The main window over a program folder with the template, after opening a copy of it.
-struct OpenEditor {
-    QTemporaryDir dir;
-    std::unique_ptr<FrmMain> window;
-
+struct OpenEditor : EditorWindow {
     OpenEditor()
     {
-        const QString work = dir.filePath(QStringLiteral("work.ini"));
-        QFile::copy(sample("Newrules.ini"), dir.filePath(QStringLiteral("Newrules.ini")));
-        QFile::copy(sample("Newrules.ini"), work);
-        window = std::make_unique<FrmMain>(dir.path(), QStringLiteral(QUORVATH_COMPONENTS_DIR));
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        FileDialog::setNextFileName(work);
-        QToolBar *toolbar = child<QToolBar>(*window, "Toolbar1");
-        QTest::mouseClick(toolbar->widgetForAction(window->Toolbar1Button(FrmMain::Open)), Qt::LeftButton);
+        open(workFile);
         QVERIFY(!MessageBox::lastShown());
     }
 
-    QWidget *selectTab(const QString &caption) const
+    // Clicks the tab; gives the page it shows.
+    QWidget *showTab(const QString &caption) const
     {
-        auto *tabs = child<QTabBar>(*window, "TabMain");
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (tabs->tabText(i) == caption)
-                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
-        }
+        if (!selectTab(caption))
+            return nullptr;
         for (const char *page : {"AlgGrid", "TiberiumGrid", "BuildingGrid", "UnitGrid", "InfantryGrid",
                                  "AircraftGrid", "LandGrid"}) {
             if (QWidget *shown = child<QWidget>(*window, page); shown->isVisible())
@@ -199,7 +181,7 @@ private slots:
     void categoryCaptionsFitTheirBox()
     {
         OpenEditor editor;
-        editor.selectTab(QStringLiteral("Allgemein"));
+        editor.showTab(QStringLiteral("Allgemein"));
         auto *combo = editor.window->findChild<QComboBox *>();
         QStyleOptionComboBox option;
         option.initFrom(combo);
@@ -246,7 +228,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, misspelled);
         OpenEditor editor;
-        const QStringList texts = visibleTexts(editor.selectTab(tab));
+        const QStringList texts = visibleTexts(editor.showTab(tab));
         QVERIFY2(texts.contains(text), qPrintable(texts.join(u'|')));
         QVERIFY(!texts.contains(misspelled));
     }
@@ -254,7 +236,7 @@ private slots:
     void tiberiumOptionsShowTheirCircle()
     {
         OpenEditor editor;
-        QWidget *page = editor.selectTab(QStringLiteral("Tiberium"));
+        QWidget *page = editor.showTab(QStringLiteral("Tiberium"));
         const QList<QRadioButton *> options = page->findChildren<QRadioButton *>();
         QCOMPARE(options.size(), 2);
         for (const QRadioButton *option : options) {
@@ -269,7 +251,7 @@ private slots:
     void terrainFrameCaptionSitsOnItsFrame()
     {
         OpenEditor editor;
-        auto *frame = child<QGroupBox>(*editor.selectTab(QStringLiteral("Gelände")), "Frame3");
+        auto *frame = child<QGroupBox>(*editor.showTab(QStringLiteral("Gelände")), "Frame3");
         QCOMPARE(frame->title(), QStringLiteral("Gelände"));
         // The frame's top line, found right of the caption, runs through the caption's line
         // of text instead of below it.
@@ -298,7 +280,7 @@ private slots:
         if (dark)
             QApplication::setPalette(darkPalette());
         OpenEditor editor;
-        QWidget *page = editor.selectTab(tab);
+        QWidget *page = editor.showTab(tab);
         QVERIFY(page);
         const QImage shot = editor.window->grab().toImage();
         int checked = 0;

@@ -2,12 +2,11 @@
 // or choosing a hit.
 #include "CtlUnitGrid.h"
 #include "CtlValueGrid.h"
-#include "FileDialog.h"
+#include "EditorWindow.h"
 #include "FrmMain.h"
 #include "GeneralPage.h"
 #include "MdlRulesINI.h"
 #include "RulesFixture.h"
-#include "TestFiles.h"
 #include "TestWidgets.h"
 #include "UnitValueType.h"
 
@@ -15,47 +14,23 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCompleter>
-#include <QFile>
 #include <QLabel>
-#include <QTabBar>
-#include <QTemporaryDir>
-#include <QToolBar>
 #include <QtTest>
 
 using namespace MdlRulesINI;
 
 namespace {
 
-using TestFiles::sample;
 using TestWidgets::valueBoxOf;
 
-struct Editor {
-    QTemporaryDir dir;
-    std::unique_ptr<FrmMain> window;
-
+struct Editor : EditorWindow {
     Editor()
     {
-        const QString work = dir.filePath(QStringLiteral("work.ini"));
-        QFile::copy(sample("Newrules.ini"), dir.filePath(QStringLiteral("Newrules.ini")));
-        QFile::copy(sample("Newrules.ini"), work);
-        window = std::make_unique<FrmMain>(dir.path(), QStringLiteral(QUORVATH_COMPONENTS_DIR));
         window->setShowsProgress(false);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         window->activateWindow();
-        FileDialog::setNextFileName(work);
-        QAction *open = window->Toolbar1Button(FrmMain::Open);
-        QVERIFY(TestWidgets::clickVisible(window->findChild<QToolBar *>()->widgetForAction(open)));
+        open(workFile);
     }
 
-    void selectTab(const QString &caption) const
-    {
-        auto *tabs = window->findChild<QTabBar *>(QStringLiteral("TabMain"));
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (tabs->tabText(i) == caption)
-                QVERIFY(TestWidgets::clickVisible(tabs, tabs->tabRect(i).center()));
-        }
-    }
     void pressCtrlF() const
     {
         QWidget *focus = QApplication::focusWidget();
@@ -90,7 +65,7 @@ private slots:
         QFETCH(QString, tab);
         QFETCH(QString, grid);
         Editor editor;
-        editor.selectTab(tab);
+        QVERIFY(editor.selectTab(tab));
         auto *units = editor.window->findChild<CtlUnitGrid *>(grid);
         QVERIFY(units->CountUnits() > 1);
         const QString id = units->GetUnit(qint16(units->CountUnits() - 1))->SektionName;

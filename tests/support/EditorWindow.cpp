@@ -1,0 +1,44 @@
+#include "EditorWindow.h"
+
+#include "FileDialog.h"
+#include "FrmMain.h"
+#include "TestFiles.h"
+#include "TestWidgets.h"
+
+#include <QFile>
+#include <QTabBar>
+#include <QToolBar>
+#include <QtTest>
+
+EditorWindow::EditorWindow()
+{
+    QVERIFY(QFile::copy(TestFiles::sample("Newrules.ini"), dir.filePath(QStringLiteral("Newrules.ini"))));
+    QVERIFY(QFile::copy(TestFiles::sample("Newrules.ini"), workFile));
+    window = std::make_unique<FrmMain>(dir.path(), QStringLiteral(QUORVATH_COMPONENTS_DIR));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+EditorWindow::~EditorWindow() = default;
+
+bool EditorWindow::click(int button) const
+{
+    auto *toolbar = TestWidgets::child<QToolBar>(*window, QStringLiteral("Toolbar1"));
+    return TestWidgets::clickVisible(toolbar->widgetForAction(window->Toolbar1Button(button)));
+}
+
+void EditorWindow::open(const QString &path) const
+{
+    FileDialog::setNextFileName(path);
+    QVERIFY(click(FrmMain::Open));
+}
+
+bool EditorWindow::selectTab(const QString &caption) const
+{
+    auto *tabs = TestWidgets::child<QTabBar>(*window, QStringLiteral("TabMain"));
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->tabText(i) == caption)
+            return TestWidgets::clickVisible(tabs, tabs->tabRect(i).center());
+    }
+    return false;
+}
