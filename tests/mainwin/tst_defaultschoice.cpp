@@ -4,6 +4,7 @@
 #include "CtlValueGrid.h"
 #include "DefaultsFile.h"
 #include "DefaultsLookup.h"
+#include "EditorWindow.h"
 #include "FileDialog.h"
 #include "FrmMain.h"
 #include "GeneralPage.h"
@@ -73,19 +74,11 @@ QStringList changesOf(FrmMain &window)
 
 // A program folder with the sample defaults and template, and a window over it that uses
 // the program's own defaults.
-struct Editor {
-    QTemporaryDir dir;
-    QString workFile = dir.filePath(QStringLiteral("work.ini"));
-    std::unique_ptr<FrmMain> window;
-
+struct Editor : EditorWindow {
     Editor()
     {
-        QFile::copy(sample("Defrules.ini"), dir.filePath(QStringLiteral("Defrules.ini")));
-        QFile::copy(sample("Newrules.ini"), workFile);
-        window = std::make_unique<FrmMain>(dir.path(), QStringLiteral(QUORVATH_COMPONENTS_DIR));
+        QVERIFY(QFile::copy(sample("Defrules.ini"), dir.filePath(QStringLiteral("Defrules.ini"))));
         useDefaults(dir.filePath(QStringLiteral("Defrules.ini")));
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
 
     void useDefaults(const QString &path) const
@@ -94,29 +87,15 @@ struct Editor {
         window->SetDefaultsInUse(path);
     }
 
-    // A click on the button, which is what the window shows at that point.
-    void click(int button) const
-    {
-        auto *toolbar = TestWidgets::child<QToolBar>(*window, QStringLiteral("Toolbar1"));
-        QWidget *widget = toolbar->widgetForAction(window->Toolbar1Button(button));
-        const QPoint centre = widget->rect().center();
-        QCOMPARE(window->childAt(widget->mapTo(window.get(), centre)), widget);
-        QTest::mouseClick(widget, Qt::LeftButton, {}, centre);
-    }
-    void open(const QString &path) const
-    {
-        FileDialog::setNextFileName(path);
-        click(FrmMain::Open);
-    }
     void saveAs(const QString &path) const
     {
         FileDialog::setNextFileName(path);
-        click(FrmMain::SaveAs);
+        QVERIFY(click(FrmMain::SaveAs));
     }
     void chooseDefaults(const QString &path) const
     {
         FileDialog::setNextFileName(path);
-        click(FrmMain::Defaults);
+        QVERIFY(click(FrmMain::Defaults));
     }
     QString defaultsTooltip() const { return window->Toolbar1Button(FrmMain::Defaults)->toolTip(); }
 };
@@ -225,7 +204,7 @@ private slots:
             editor.defaultsTooltip().contains(sampleDefaults + QStringLiteral(" (mitgeliefertes Beispiel)")),
             qPrintable(editor.defaultsTooltip()));
         editor.open(editor.workFile);
-        editor.click(FrmMain::Overview);
+        QVERIFY(editor.click(FrmMain::Overview));
         QLabel *note = overviewNote();
         QVERIFY(note);
         QCOMPARE(note->text(),
@@ -236,7 +215,7 @@ private slots:
         QVERIFY2(contents(settingsFile()).contains(chosen.toUtf8()), contents(settingsFile()));
         QCOMPARE(editor.defaultsTooltip(),
                  QStringLiteral("Standardwerte...\nStandardwerte: %1").arg(QDir::toNativeSeparators(chosen)));
-        editor.click(FrmMain::Overview);
+        QVERIFY(editor.click(FrmMain::Overview));
         note = overviewNote();
         QVERIFY(note);
         QCOMPARE(note->text(), QStringLiteral("Standardwerte: %1").arg(QDir::toNativeSeparators(chosen)));

@@ -2,6 +2,7 @@
 // before unsaved edits are set aside and before saving over a file that another program changed.
 #include "ChangeEntries.h"
 #include "CtlValueGrid.h"
+#include "EditorWindow.h"
 #include "FileDialog.h"
 #include "FrmMain.h"
 #include "GeneralPage.h"
@@ -12,15 +13,11 @@
 #include "TestWidgets.h"
 #include "_ClsChangesList.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTabBar>
-#include <QTemporaryDir>
-#include <QToolBar>
 #include <QtTest>
 
 using namespace MdlRulesINI;
@@ -59,35 +56,16 @@ void answerNextQuestion(const QString &answer)
     });
 }
 
-struct Editor {
-    QTemporaryDir dir;
-    QString workFile = dir.filePath(QStringLiteral("work.ini"));
-    QByteArray original;
-    std::unique_ptr<FrmMain> window;
+struct Editor : EditorWindow {
+    QByteArray original = contents(workFile);
 
     Editor()
     {
-        QFile::copy(sample("Newrules.ini"), dir.filePath(QStringLiteral("Newrules.ini")));
-        QFile::copy(sample("Newrules.ini"), workFile);
-        original = contents(workFile);
-        window = std::make_unique<FrmMain>(dir.path(), QStringLiteral(QUORVATH_COMPONENTS_DIR));
         window->setShowsProgress(false);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         window->activateWindow();
         open(workFile);
     }
 
-    void click(int button) const
-    {
-        QAction *action = window->Toolbar1Button(button);
-        QVERIFY(TestWidgets::clickVisible(window->findChild<QToolBar *>()->widgetForAction(action)));
-    }
-    void open(const QString &path) const
-    {
-        FileDialog::setNextFileName(path);
-        click(FrmMain::Open);
-    }
     GeneralPage *page() const { return window->findChild<GeneralPage *>(QStringLiteral("AlgGrid")); }
     QLineEdit *box(const QString &key = Key) const
     {
@@ -234,11 +212,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, building);
         Editor editor;
-        auto *tabs = editor.window->findChild<QTabBar *>(QStringLiteral("TabMain"));
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (tabs->tabText(i) == tab)
-                QVERIFY(TestWidgets::clickVisible(tabs, tabs->tabRect(i).center()));
-        }
+        QVERIFY(editor.selectTab(tab));
         const auto shown = [&](const QString &name) {
             for (QWidget *widget : editor.window->findChildren<QWidget *>(name)) {
                 if (widget->isVisible())
@@ -311,13 +285,13 @@ private slots:
         QVERIFY(overviewAfter != overviewBefore);
         QVERIFY(savedAfter != editor.original);
 
-        editor.click(FrmMain::Undo);
+        QVERIFY(editor.click(FrmMain::Undo));
         QCOMPARE(pageState(), pageBefore);
         QCOMPARE(editor.saved(), editor.original);
         QCOMPARE(overview(), overviewBefore);
         QVERIFY(!editor.window->isWindowModified());
 
-        editor.click(FrmMain::Redo);
+        QVERIFY(editor.click(FrmMain::Redo));
         QCOMPARE(pageState(), pageAfter);
         QCOMPARE(editor.saved(), savedAfter);
         QCOMPARE(overview(), overviewAfter);
@@ -332,14 +306,14 @@ private slots:
         editor.type(QStringLiteral("2"));
         QCOMPARE(editor.box()->text(), QStringLiteral("2"));
 
-        editor.click(FrmMain::Undo);
+        QVERIFY(editor.click(FrmMain::Undo));
         QCOMPARE(editor.box()->text(), QStringLiteral("1"));
         QCOMPARE(editor.saved(), afterFirst);
         QVERIFY(editor.window->Toolbar1Button(FrmMain::Redo)->isEnabled());
-        editor.click(FrmMain::Undo);
+        QVERIFY(editor.click(FrmMain::Undo));
         QCOMPARE(editor.box()->text(), before);
         QCOMPARE(editor.saved(), editor.original);
-        editor.click(FrmMain::Redo);
+        QVERIFY(editor.click(FrmMain::Redo));
         QCOMPARE(editor.box()->text(), QStringLiteral("1"));
         // A new edit after an undo drops what could have been redone.
         editor.type(QStringLiteral("3"));
@@ -354,16 +328,16 @@ private slots:
         QVERIFY(!editor.window->isWindowModified());
         editor.type(QStringLiteral("0.5"));
         QVERIFY(editor.window->isWindowModified());
-        editor.click(FrmMain::Save);
+        QVERIFY(editor.click(FrmMain::Save));
         QVERIFY(!editor.window->isWindowModified());
         QVERIFY(contents(editor.workFile).contains("0.5"));
         // Undo after saving is an unsaved edit again; redo returns to the saved state.
-        editor.click(FrmMain::Undo);
+        QVERIFY(editor.click(FrmMain::Undo));
         QVERIFY(editor.window->isWindowModified());
-        editor.click(FrmMain::Redo);
+        QVERIFY(editor.click(FrmMain::Redo));
         QVERIFY(!editor.window->isWindowModified());
 
-        editor.click(FrmMain::New);
+        QVERIFY(editor.click(FrmMain::New));
         QCOMPARE(editor.window->windowTitle(),
                  QStringLiteral("Command & Conquer 3 - Zindelkor - Unbenannt[*]"));
         QVERIFY(!editor.window->Toolbar1Button(FrmMain::Undo)->isEnabled());
@@ -422,7 +396,7 @@ private slots:
         if (command == 0)
             editor.window->close();
         else
-            editor.click(command);
+            QVERIFY(editor.click(command));
         QVERIFY(MessageBox::lastShown());
         QTRY_VERIFY(!QApplication::activeModalWidget());
 
@@ -452,8 +426,8 @@ private slots:
     {
         Editor editor;
         editor.type(QStringLiteral("0.44"));
-        editor.click(FrmMain::Undo);
-        editor.click(FrmMain::New);
+        QVERIFY(editor.click(FrmMain::Undo));
+        QVERIFY(editor.click(FrmMain::New));
         QVERIFY(!MessageBox::lastShown());
         QCOMPARE(editor.window->CurrentFile(), QString());
     }
@@ -477,7 +451,7 @@ private slots:
         writeFile(editor.workFile, changed);
 
         answerNextQuestion(answer);
-        editor.click(FrmMain::Save);
+        QVERIFY(editor.click(FrmMain::Save));
         QCOMPARE(MessageBox::lastShown()->text,
                  QStringLiteral("Die Datei wurde außerhalb von Zindelkor geändert. Trotzdem überschreiben?"));
         QCOMPARE(contents(editor.workFile), answer == QLatin1String("Ja") ? edited : changed);
@@ -488,16 +462,16 @@ private slots:
     {
         Editor editor;
         editor.type(QStringLiteral("0.61"));
-        editor.click(FrmMain::Save);
+        QVERIFY(editor.click(FrmMain::Save));
         editor.type(QStringLiteral("0.62"));
         // The file that the last save wrote is the one compared with.
-        editor.click(FrmMain::Save);
+        QVERIFY(editor.click(FrmMain::Save));
         QVERIFY(!MessageBox::lastShown());
         QVERIFY(contents(editor.workFile).contains("0.62"));
 
         editor.type(QStringLiteral("0.63"));
         QVERIFY(QFile::remove(editor.workFile));
-        editor.click(FrmMain::Save);
+        QVERIFY(editor.click(FrmMain::Save));
         QVERIFY(!MessageBox::lastShown());
         QVERIFY(contents(editor.workFile).contains("0.63"));
     }

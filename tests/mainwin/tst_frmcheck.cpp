@@ -1,7 +1,7 @@
 // The check window: shown by "Prüfen" and after opening a file with faults, narrowed by its
 // filter, copied, and a double click that brings the faulty unit onto its page.
 #include "CtlUnitGrid.h"
-#include "FileDialog.h"
+#include "EditorWindow.h"
 #include "FrmCheck.h"
 #include "FrmMain.h"
 #include "MdlRulesINI.h"
@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QtTest>
@@ -48,32 +47,16 @@ QByteArray brokenSample()
     return rules;
 }
 
-struct Editor {
-    QTemporaryDir dir;
+struct Editor : EditorWindow {
     QString cleanFile = dir.filePath(QStringLiteral("sauber.ini"));
     QString brokenFile = dir.filePath(QStringLiteral("kaputt.ini"));
-    std::unique_ptr<FrmMain> window;
 
     Editor()
     {
-        QVERIFY(QFile::copy(sample("Newrules.ini"), dir.filePath(QStringLiteral("Newrules.ini"))));
-        QVERIFY(QFile::copy(sample("Newrules.ini"), cleanFile));
+        QVERIFY(QFile::copy(workFile, cleanFile));
         QVERIFY(write(brokenFile, brokenSample()));
-        window = std::make_unique<FrmMain>(dir.path(), QStringLiteral(QUORVATH_COMPONENTS_DIR));
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    bool click(int button) const
-    {
-        auto *toolbar = window->findChild<QToolBar *>(QStringLiteral("Toolbar1"));
-        return TestWidgets::clickVisible(toolbar->widgetForAction(window->Toolbar1Button(button)));
-    }
-    void open(const QString &path) const
-    {
-        FileDialog::setNextFileName(path);
-        QVERIFY(click(FrmMain::Open));
-    }
     QString currentTab() const
     {
         const auto *tabs = window->findChild<QTabBar *>(QStringLiteral("TabMain"));

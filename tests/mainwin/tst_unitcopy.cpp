@@ -1,6 +1,7 @@
 // "Hinzufügen" on a unit page: the dialog refuses unusable ids, a usable one copies the unit
 // on the page into the file, the grid and the change list, and saving writes exactly the new lines.
 #include "CtlUnitGrid.h"
+#include "EditorWindow.h"
 #include "FrmMain.h"
 #include "FrmNewUnit.h"
 #include "MdlRulesINI.h"
@@ -10,54 +11,28 @@
 #include "UnitValueType.h"
 #include "_ClsChangesList.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabBar>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <QToolBar>
 #include <QtTest>
 #include <functional>
 
 using namespace MdlRulesINI;
-using TestFiles::sample;
 using TestWidgets::clickVisible;
 
 namespace {
 
 using TestFiles::contents;
 
-struct Editor {
-    QTemporaryDir dir;
-    QString workFile = dir.filePath(QStringLiteral("work.ini"));
-    std::unique_ptr<FrmMain> window;
+struct Editor : EditorWindow {
+    Editor() { window->OpenCommand(workFile); }
 
-    Editor()
-    {
-        QVERIFY(QFile::copy(sample("Newrules.ini"), dir.filePath(QStringLiteral("Newrules.ini"))));
-        QVERIFY(QFile::copy(sample("Newrules.ini"), workFile));
-        window = std::make_unique<FrmMain>(dir.path(), QStringLiteral(QUORVATH_COMPONENTS_DIR));
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        window->OpenCommand(workFile);
-    }
-
-    bool click(int button) const
-    {
-        auto *toolbar = window->findChild<QToolBar *>(QStringLiteral("Toolbar1"));
-        return clickVisible(toolbar->widgetForAction(window->Toolbar1Button(button)));
-    }
     CtlUnitGrid *showInfantry() const
     {
-        auto *tabs = window->findChild<QTabBar *>(QStringLiteral("TabMain"));
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (tabs->tabText(i) == QStringLiteral("Infanterie"))
-                clickVisible(tabs, tabs->tabRect(i).center());
-        }
+        if (!selectTab(QStringLiteral("Infanterie")))
+            return nullptr;
         return window->findChild<CtlUnitGrid *>(QStringLiteral("InfantryGrid"));
     }
     // Clicks "Hinzufügen" and lets answer work the dialog while it is shown.
@@ -182,16 +157,11 @@ private slots:
         QCOMPARE(contents(saved), expected);
 
         // Undo takes the whole copy back, redo makes it again.
-        auto *toolbar = editor.window->findChild<QToolBar *>(QStringLiteral("Toolbar1"));
-        const auto click = [&](FrmMain::Button button) {
-            QTest::mouseClick(toolbar->widgetForAction(editor.window->Toolbar1Button(button)),
-                              Qt::LeftButton);
-        };
-        click(FrmMain::Undo);
+        QVERIFY(editor.click(FrmMain::Undo));
         QCOMPARE(infantry->CountUnits(), qint16(14));
         QCOMPARE(editor.window->SaveRules(saved), saved);
         QCOMPARE(contents(saved), original);
-        click(FrmMain::Redo);
+        QVERIFY(editor.click(FrmMain::Redo));
         QCOMPARE(infantry->CountUnits(), qint16(15));
         QCOMPARE(editor.window->SaveRules(saved), saved);
         QCOMPARE(contents(saved), expected);
