@@ -4,6 +4,7 @@
 #include "MdlRulesINI.h"
 #include "WeaponCatalog.h"
 #include "WeaponKeys.h"
+#include "WeaponsPage.h"
 
 WeaponsComparison::WeaponsComparison(ChangeRecorder &changes) : m_changes(changes) {}
 
@@ -28,7 +29,7 @@ template <class Keys> void WeaponsComparison::compareSection(const QString &id, 
     if (!work)
         return;
     const OptionalLines defaults = GetSektion(DefLines, DefIndex, id);
-    const QString category = QStringLiteral("Waffen");
+    const QString category = WeaponsPage::Category.toString();
     for (QStringView key : keys) {
         const QString workValue = GetKeyValue(work, key).Value;
         const QString defValue = GetKeyValue(defaults, key).Value;

@@ -25,8 +25,6 @@ namespace {
 
 using namespace MdlRulesINI;
 
-constexpr QStringView Category = u"Waffen";
-
 // Layout in twips; the sheet's controls are placed relative to it.
 constexpr int ListWidth = 2295;
 constexpr int SearchHeight = 285;
