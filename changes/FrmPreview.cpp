@@ -5,14 +5,11 @@
 #include "Twips.h"
 #include "_ClsChangesList.h"
 
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QTreeWidget>
 
 namespace {
@@ -21,21 +18,9 @@ const QStringList fixedCategories{QStringLiteral("Allgemein"),  QStringLiteral("
                                   QStringLiteral("Infanterie"), QStringLiteral("Flugzeuge"),
                                   QStringLiteral("Waffen"),     QStringLiteral("Gelände")};
 
-// The design, in twips: a margin around everything, the filter above the tree, the count
-// and the two buttons in one row below it; the line naming the defaults between them.
-constexpr int NoteGapAndHeight = 300;
+// The design, in twips: the tree with the line naming the defaults below it.
 constexpr int DesignWidth = 4860;
-constexpr int DesignHeight = 4320 + NoteGapAndHeight;
-constexpr int Margin = 120;
-constexpr int FilterHeight = 315;
-constexpr int TreeTop = Margin + FilterHeight + 60;
-constexpr int ButtonWidth = 1335;
-constexpr int ButtonHeight = 375;
-constexpr int ButtonGap = 105;
-// Below the tree: a gap, the line naming the defaults, a gap, the buttons and the bottom margin.
-constexpr int NoteGap = 60;
-constexpr int NoteHeight = NoteGapAndHeight - NoteGap;
-constexpr int BelowTree = NoteGap + NoteHeight + 105 + ButtonHeight + 210;
+constexpr int DesignHeight = 4320 + 300;
 
 // A magnifying glass: a glass disc in a dark rim with a handle to the lower right.
 QIcon magnifierIcon()
@@ -65,35 +50,17 @@ bool matches(const RulesChangeType &entry, const QString &filter)
 } // namespace
 
 FrmPreview::FrmPreview()
-    : QWidget(nullptr, Qt::Window), Filter(new QLineEdit(this)), Tree(new QTreeWidget(this)),
-      ShownCount(new QLabel(this)), CopyButton(new QPushButton(QStringLiteral("Kopieren"), this)),
-      Command1(new QPushButton(QStringLiteral("&Schliessen"), this)), DefaultsNote(new QLabel(this))
+    : FilteredListWindow(QStringLiteral("Die angezeigten Änderungen in die Zwischenablage kopieren"),
+                         WithNote),
+      DefaultsNote(noteLine()), Tree(rows())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Übersicht der Veränderungen"));
     setWindowIcon(magnifierIcon());
-    setMinimumSize(Twips::size(DesignWidth, 2 * TreeTop + BelowTree));
-
-    Filter->setObjectName(QStringLiteral("Filter"));
-    Filter->setPlaceholderText(QStringLiteral("Filter"));
-    Filter->setClearButtonEnabled(true);
     Tree->setObjectName(QStringLiteral("Tree"));
     Tree->setHeaderHidden(true);
-    Tree->setUniformRowHeights(true);
     Tree->setItemDelegate(new FullTextToolTipDelegate(Tree));
-    ShownCount->setObjectName(QStringLiteral("ShownCount"));
-    CopyButton->setObjectName(QStringLiteral("CopyButton"));
-    CopyButton->setToolTip(QStringLiteral("Die angezeigten Änderungen in die Zwischenablage kopieren"));
-    Command1->setObjectName(QStringLiteral("Command1"));
-    setTabOrder(Filter, Tree);
-    setTabOrder(Tree, CopyButton);
-    setTabOrder(CopyButton, Command1);
     DefaultsNote->setObjectName(QStringLiteral("DefaultsNote"));
-
-    connect(Filter, &QLineEdit::textChanged, this, &FrmPreview::applyFilter);
-    connect(CopyButton, &QPushButton::clicked, this, &FrmPreview::copyShown);
-    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     resize(Twips::size(DesignWidth, DesignHeight));
     centreOnScreen();
@@ -108,23 +75,6 @@ void FrmPreview::centreOnScreen()
     QRect frame = rect();
     frame.moveCenter(screen->availableGeometry().center());
     move(frame.topLeft());
-}
-
-void FrmPreview::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    const int width = Twips::fromPixels(this->width());
-    const int height = Twips::fromPixels(this->height());
-    const int buttonTop = height - BelowTree + NoteGapAndHeight + 105;
-    const int closeLeft = width - Margin - ButtonWidth;
-    const int copyLeft = closeLeft - ButtonGap - ButtonWidth;
-    Filter->setGeometry(Twips::rect(Margin, Margin, width - 2 * Margin, FilterHeight));
-    Tree->setGeometry(Twips::rect(Margin, TreeTop, width - 2 * Margin, height - TreeTop - BelowTree));
-    DefaultsNote->setGeometry(
-        Twips::rect(Margin, height - BelowTree + NoteGap, width - 2 * Margin, NoteHeight));
-    ShownCount->setGeometry(Twips::rect(Margin, buttonTop, copyLeft - 2 * Margin, ButtonHeight));
-    CopyButton->setGeometry(Twips::rect(copyLeft, buttonTop, ButtonWidth, ButtonHeight));
-    Command1->setGeometry(Twips::rect(closeLeft, buttonTop, ButtonWidth, ButtonHeight));
 }
 
 void FrmPreview::setDefaultsNote(const QString &note)
@@ -167,17 +117,9 @@ void FrmPreview::applyFilter()
             Tree->topLevelItem(i)->setExpanded(true);
     }
     Tree->setUpdatesEnabled(true);
-    showCount();
-}
-
-void FrmPreview::showCount()
-{
-    const qsizetype total = m_entries.size();
-    if (m_shown.size() == total)
-        ShownCount->setText(total == 1 ? QStringLiteral("1 Änderung")
-                                       : QStringLiteral("%1 Änderungen").arg(total));
-    else
-        ShownCount->setText(QStringLiteral("%1 von %2 Änderungen").arg(m_shown.size()).arg(total));
+    showCount(m_shown.size(), m_entries.size(),
+              {QStringLiteral("1 Änderung"), QStringLiteral("%1 Änderungen"),
+               QStringLiteral("%1 von %2 Änderungen")});
 }
 
 QString FrmPreview::ShownText() const
@@ -186,9 +128,4 @@ QString FrmPreview::ShownText() const
     for (const RulesChangeType *entry : m_shown)
         text += entry->tabSeparated() + QLatin1Char('\n');
     return text;
-}
-
-void FrmPreview::copyShown() const
-{
-    QGuiApplication::clipboard()->setText(ShownText());
 }

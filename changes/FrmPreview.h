@@ -1,19 +1,17 @@
 #pragma once
 
+#include "FilteredListWindow.h"
 #include "RulesChangeType.h"
 
 #include <QList>
-#include <QWidget>
 
 class _ClsChangesList;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 class QTreeWidget;
 
 // Snapshot of a change list as a tree: category, object, "value name = value", narrowed
-// by a filter text. Top-level, modeless and resizable; it deletes itself when closed.
-class FrmPreview : public QWidget {
+// by a filter text. It deletes itself when closed.
+class FrmPreview : public FilteredListWindow {
     Q_OBJECT
 
 public:
@@ -28,24 +26,17 @@ public:
     // Takes a new snapshot of ChangeList and rebuilds the tree from it.
     void CreateGUI();
 
-    // The shown entries, one tab-separated line each, as "quorvath --changes" prints them.
-    QString ShownText() const;
+    // As "quorvath --changes" prints them.
+    QString ShownText() const override;
 
-    QLineEdit *Filter;
-    QTreeWidget *Tree;
-    QLabel *ShownCount;
-    QPushButton *CopyButton;
-    QPushButton *Command1;
-    QLabel *DefaultsNote;
+    QLabel *const DefaultsNote;
+    QTreeWidget *const Tree;
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    void applyFilter() override;
 
 private:
     void centreOnScreen();
-    void applyFilter();
-    void showCount();
-    void copyShown() const;
 
     const _ClsChangesList *m_changeList = nullptr;
     QList<RulesChangeType> m_entries; // the snapshot, taken-back entries left out

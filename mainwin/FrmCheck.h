@@ -1,19 +1,16 @@
 #pragma once
 
+#include "FilteredListWindow.h"
 #include "RulesFinding.h"
 
 #include <QList>
-#include <QWidget>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 // What the rules check found in the open file, one row each (section, key, value, reason),
-// narrowed by a filter text. Top-level, modeless and resizable, like the change overview.
-class FrmCheck : public QWidget {
+// narrowed by a filter text, like the change overview.
+class FrmCheck : public FilteredListWindow {
     Q_OBJECT
 
 public:
@@ -21,26 +18,19 @@ public:
 
     void setFindings(const QList<RulesFinding> &findings);
 
-    // The shown rows, one tab-separated line each, as "quorvath --check" prints them.
-    QString ShownText() const;
+    // As "quorvath --check" prints them.
+    QString ShownText() const override;
 
-    QLineEdit *Filter;
-    QTreeWidget *List;
-    QLabel *ShownCount;
-    QPushButton *CopyButton;
-    QPushButton *Command1;
+    QTreeWidget *const List;
 
 signals:
     // A row was double-clicked: its place is to be shown for editing.
     void FindingChosen(const RulesFinding &finding);
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    void applyFilter() override;
 
 private:
-    void applyFilter();
-    void showCount();
-    void copyShown() const;
     void onDoubleClicked(QTreeWidgetItem *item);
 
     QList<RulesFinding> m_findings;
