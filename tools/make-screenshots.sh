@@ -4,7 +4,9 @@
 # BUILD_DIR (default: build-screenshots) names the build folder, JOBS the parallel build jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh
+# An Arial-metric font, as the pages are designed for; without one the pictures depend on
+# whatever fonts the machine happens to have.
+tools/install-deps.sh fonts-liberation
 build="${BUILD_DIR:-build-screenshots}"
 out="docs/screenshots"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
