@@ -168,6 +168,30 @@ QLabel *newRowLabel(QWidget *frame, QStringView text, int left, int top)
     return PageControls::newRowLabel(frame, text.toString(), left, top, TextHeight);
 }
 
+// Where a text row's box and default button stand; text: the box's text until it is filled.
+struct TextBoxPlace {
+    QString text;
+    int left;
+    int width;
+    int defaultLeft;
+};
+
+// A text row's label (and hint), box and default button, created in that order.
+std::pair<QLineEdit *, PictureButton *> newTextRow(QWidget *frame, const TextRow &row,
+                                                   const TextBoxPlace &place)
+{
+    newRowLabel(frame, row.label, LabelLeft, row.top);
+    if (!row.hint.isEmpty())
+        newRowLabel(frame, row.hint, HintLeft, row.top);
+    auto *box = new QLineEdit(place.text, frame);
+    box->setObjectName(row.name.toString());
+    box->setGeometry(Twips::rect(place.left, row.top, place.width, TextHeight));
+    PictureButton *button =
+        PageControls::newDefaultButton(frame, row.defaultName.toString(), place.defaultLeft, row.top);
+    PageControls::setDefault(button, row.defaultValue.toString());
+    return {box, button};
+}
+
 // Keeps the given size unless the caption needs more width.
 // As large as the platform's indicator and text need, but no smaller than designed, and
 // centred on the designed row.
@@ -215,15 +239,6 @@ QGroupBox *TiberiumPage::newFrame(int left, int top, int width, int height)
     return frame;
 }
 
-QLineEdit *TiberiumPage::newTextBox(QWidget *frame, const QString &name, const QString &placeholder, int left,
-                                    int top, int width)
-{
-    auto *box = new QLineEdit(placeholder, frame);
-    box->setObjectName(name);
-    box->setGeometry(Twips::rect(left, top, width, TextHeight));
-    return box;
-}
-
 void TiberiumPage::createUpperFrame()
 {
     QGroupBox *frame = newFrame(FrameLeft, UpperFrameTop, FrameWidth, UpperFrameHeight);
@@ -241,16 +256,11 @@ void TiberiumPage::createUpperFrame()
         connect(button, &PictureButton::clicked, this, [this, i] { useSwitchDefault(i); });
     }
     for (int i = 0; i < GeneralTextCount; ++i) {
-        const TextRow &row = GeneralTexts[i];
-        newRowLabel(frame, row.label, LabelLeft, row.top);
-        QLineEdit *box = newTextBox(frame, row.name.toString(), QStringLiteral("Text4"), GeneralTextLeft,
-                                    row.top, GeneralTextWidth);
+        const TextBoxPlace place{QStringLiteral("Text4"), GeneralTextLeft, GeneralTextWidth,
+                                 GeneralDefaultLeft};
+        const auto [box, button] = newTextRow(frame, GeneralTexts[i], place);
         m_generalTexts[i] = box;
         connect(box, &QLineEdit::textChanged, this, [this, i] { onGeneralTextChanged(i); });
-
-        PictureButton *button =
-            PageControls::newDefaultButton(frame, row.defaultName.toString(), GeneralDefaultLeft, row.top);
-        PageControls::setDefault(button, row.defaultValue.toString());
         connect(button, &PictureButton::clicked, this, [this, box, button] { useTextDefault(box, button); });
     }
 }
@@ -286,19 +296,11 @@ void TiberiumPage::createLowerFrame()
     }
 
     for (int i = 0; i < KindTextCount; ++i) {
-        const TextRow &row = KindTexts[i];
-        newRowLabel(frame, row.label, LabelLeft, row.top);
-        if (!row.hint.isEmpty())
-            newRowLabel(frame, row.hint, HintLeft, row.top);
-        QLineEdit *box = newTextBox(frame, row.name.toString(), QStringLiteral("Text1"), KindTextLeft,
-                                    row.top, KindTextWidth);
+        const TextBoxPlace place{QStringLiteral("Text1"), KindTextLeft, KindTextWidth, KindDefaultLeft};
+        const auto [box, button] = newTextRow(frame, KindTexts[i], place);
         m_kindTexts[i] = box;
-        connect(box, &QLineEdit::textChanged, this, [this, i] { onKindTextChanged(i); });
-
-        PictureButton *button =
-            PageControls::newDefaultButton(frame, row.defaultName.toString(), KindDefaultLeft, row.top);
-        PageControls::setDefault(button, row.defaultValue.toString());
         m_kindTextDefaults[i] = button;
+        connect(box, &QLineEdit::textChanged, this, [this, i] { onKindTextChanged(i); });
         connect(button, &PictureButton::clicked, this, [this, box, button] { useTextDefault(box, button); });
     }
 }

@@ -40,8 +40,6 @@ private:
     void createUpperFrame();
     void createLowerFrame();
     QGroupBox *newFrame(int left, int top, int width, int height);
-    QLineEdit *newTextBox(QWidget *frame, const QString &name, const QString &placeholder, int left, int top,
-                          int width);
 
     void onSwitchToggled(int i);
     void onGeneralTextChanged(int i);
