@@ -435,8 +435,8 @@ void FrmMain::FocusSearch()
 
 void FrmMain::DocumentFileChanged(const QString &path, bool opened)
 {
-    m_shownFile = path;
-    m_shownFileStamp = path.isEmpty() ? FileStamp() : FileStamp::of(path);
+    m_currentFile = path;
+    m_currentFileStamp = path.isEmpty() ? FileStamp() : FileStamp::of(path);
     if (opened)
         m_history->Clear();
     else
@@ -448,19 +448,20 @@ void FrmMain::UpdateTitle()
 {
     if (!m_documentOpen)
         return;
-    const QString name =
-        m_shownFile.isEmpty() ? QStringLiteral("Unbenannt") : QFileInfo(m_shownFile).fileName();
-    setWindowTitle(ProgramTitle + QStringLiteral(" - ") + name + QStringLiteral("[*]"));
+    setWindowTitle(ProgramTitle + QStringLiteral(" - ") + documentName() + QStringLiteral("[*]"));
+}
+
+QString FrmMain::documentName() const
+{
+    return m_currentFile.isEmpty() ? QStringLiteral("Unbenannt") : QFileInfo(m_currentFile).fileName();
 }
 
 bool FrmMain::MaySetDocumentAside()
 {
     if (!isWindowModified())
         return true;
-    const QString name =
-        m_shownFile.isEmpty() ? QStringLiteral("Unbenannt") : QFileInfo(m_shownFile).fileName();
     switch (MessageBox::ask(
-        this, QStringLiteral("Die Änderungen an %1 speichern?").arg(name),
+        this, QStringLiteral("Die Änderungen an %1 speichern?").arg(documentName()),
         {QStringLiteral("Speichern"), QStringLiteral("Verwerfen"), QStringLiteral("Abbrechen")})) {
     case 0:
         return !SaveDocument(false).isEmpty();
@@ -481,17 +482,15 @@ QString FrmMain::SaveDocument(bool askName)
     if (path.isEmpty() || !MayOverwrite(path))
         return {};
     const QString saved = SaveRules(path);
-    if (!saved.isEmpty()) {
-        m_currentFile = saved;
+    if (!saved.isEmpty())
         DocumentFileChanged(saved, false);
-    }
     return saved;
 }
 
 bool FrmMain::MayOverwrite(const QString &path)
 {
-    if (m_shownFile.isEmpty() || QFileInfo(path) != QFileInfo(m_shownFile) ||
-        !m_shownFileStamp.changedOnDisk(path))
+    if (m_currentFile.isEmpty() || QFileInfo(path) != QFileInfo(m_currentFile) ||
+        !m_currentFileStamp.changedOnDisk(path))
         return true;
     return MessageBox::ask(
                this,
@@ -626,7 +625,6 @@ void FrmMain::OpenCommand(const QString &FileName)
     const QString opened = OpenRules(FileName);
     if (opened.isEmpty())
         return;
-    m_currentFile = opened;
     DocumentFileChanged(opened, true);
 }
 
@@ -638,7 +636,6 @@ void FrmMain::Toolbar1_ButtonClick(int index)
             break;
         if (!OpenRules(m_programDir + QStringLiteral("/Newrules.ini")).isEmpty())
             DocumentFileChanged(QString(), true);
-        m_currentFile.clear();
         break;
     case Open:
         if (MaySetDocumentAside())

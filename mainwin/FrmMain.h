@@ -134,6 +134,8 @@ private:
     // A successful open or save: the file shown in the title, its stamp and the saved state.
     void DocumentFileChanged(const QString &path, bool opened);
     void UpdateTitle();
+    // The open file's name as the title and questions show it; "Unbenannt" for a new one.
+    QString documentName() const;
     // Ctrl+F: the cursor into the search field of the page shown.
     void FocusSearch();
     // Asks, when there are unsaved edits, whether to save them; false when the user cancels
@@ -172,9 +174,8 @@ private:
     QString m_globalChangesError;
     ChangeRecorder m_changes;
 
-    QString m_currentFile;
-    QString m_shownFile; // the file named in the title: the one opened or saved last
-    FileStamp m_shownFileStamp;
+    QString m_currentFile; // the file opened or saved last, named in the title; empty for a new one
+    FileStamp m_currentFileStamp;
     EditHistory *m_history = nullptr;
     QString m_defaultsInUse;
     bool m_documentOpen = false;

@@ -39,7 +39,6 @@ namespace {
 
 using TestWidgets::valueBoxOf;
 
-
 using TestFiles::contents;
 
 QList<RulesChangeType> entries(const _ClsChangesList *list)
@@ -163,6 +162,23 @@ private slots:
         editor.open(QString());
         QVERIFY(!MessageBox::lastShown());
         QCOMPARE(editor.window->CurrentFile(), editor.workFile);
+    }
+
+    // Without the template "Neu" fails with a message; the open file stays what is shown and saved.
+    void failedNewKeepsTheOpenFile()
+    {
+        Editor editor;
+        editor.open(editor.workFile);
+        QVERIFY(QFile::remove(editor.dir.filePath(QStringLiteral("Newrules.ini"))));
+        MessageBox::setNextAnswer();
+        QVERIFY(editor.click(FrmMain::New));
+        QVERIFY(MessageBox::lastShown());
+        QCOMPARE(editor.window->CurrentFile(), editor.workFile);
+        QVERIFY(editor.window->windowTitle().contains(QStringLiteral("work.ini")));
+
+        const int dialogs = FileDialog::shownCount();
+        QVERIFY(editor.click(FrmMain::Save));
+        QCOMPARE(FileDialog::shownCount(), dialogs);
     }
 
     void saveAfterNewAsksForAName()
