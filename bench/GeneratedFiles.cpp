@@ -38,7 +38,8 @@ QString GeneratedFiles::largeModPath(Variant variant)
 
 QString GeneratedFiles::shapedPath(const char *name, FullSizeRules::Shape shape, Variant variant)
 {
-    const QString path = m_dir.filePath(QStringLiteral("%1-%2.ini").arg(QLatin1String(name), suffix(variant)));
+    const QString path =
+        m_dir.filePath(QStringLiteral("%1-%2.ini").arg(QLatin1String(name), suffix(variant)));
     return QFile::exists(path) ? path : written(path, FullSizeRules::generate(variant, shape));
 }
 

@@ -27,13 +27,12 @@ struct RulesCase {
 };
 
 FrmMain *window = nullptr;
+RulesDocument *defaultRules = nullptr;
 
 void useDefaults(const QString &path)
 {
-    DefLines = ReadRulesFile(path);
-    if (!DefLines)
+    if (defaultRules->Read(path) != RulesFileError::None)
         qFatal("cannot read %s", qPrintable(path));
-    BuildSektionIndex(*DefLines, DefIndex);
 }
 
 bool open(const QString &path)
@@ -45,13 +44,13 @@ qsizetype unitCount()
 {
     qsizetype units = 0;
     for (const QString list : {"BUILDINGTYPES", "VEHICLETYPES", "INFANTRYTYPES", "AIRCRAFTTYPES"})
-        units += GetSektionKeys(GetSektion(WorkLines, WorkIndex, list)).value_or(LineArray()).size();
+        units += GetSektionKeys(window->Document().Section(list)).value_or(LineArray()).size();
     return units;
 }
 
 void describe(benchmark::State &state)
 {
-    state.counters["lines"] = double(WorkLines ? WorkLines->size() : 0);
+    state.counters["lines"] = double(window->Document().Lines().value_or(LineArray()).size());
     state.counters["units"] = double(unitCount());
 }
 
@@ -74,10 +73,11 @@ void Weapons(benchmark::State &state, const RulesCase &rules)
     ChangeRecorder changes([] { return window->GlobalChanges(); });
     for (auto _ : state) {
         changes.Clear();
-        WeaponsComparison(changes).Compare();
+        WeaponsComparison(changes, window->Document(), *defaultRules).Compare();
     }
     describe(state);
-    state.counters["weapons"] = double(WeaponCatalog::Build(WorkLines, WorkIndex).Weapons().size());
+    state.counters["weapons"] =
+        double(WeaponCatalog::Build(window->Document().Lines(), window->Document().Index()).Weapons().size());
 }
 
 void Save(benchmark::State &state, const RulesCase &rules)
@@ -209,8 +209,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Quorvath"));
     benchmark::Initialize(&argc, argv);
 
+    RulesDocument defaults;
+    defaultRules = &defaults;
     const auto mainWindow = std::make_unique<FrmMain>(QStringLiteral(QUORVATH_SAMPLES_DIR),
-                                                      QStringLiteral(QUORVATH_COMPONENTS_DIR));
+                                                      QStringLiteral(QUORVATH_COMPONENTS_DIR), defaults);
     window = mainWindow.get();
     window->show();
     QApplication::processEvents();

@@ -42,9 +42,10 @@ public:
     {
         require(m_dir.isValid(), "temporary folder exists");
         MessageBox::setConsoleOutput(true);
-        require(DefaultsFile::Load(QStringLiteral(QUORVATH_DEFAULT_RULES)).isEmpty(), "defaults load");
+        require(DefaultsFile::Load(QStringLiteral(QUORVATH_DEFAULT_RULES), m_defaults).isEmpty(),
+                "defaults load");
         m_editor = std::make_unique<FrmMain>(QFileInfo(QStringLiteral(QUORVATH_DEFAULT_RULES)).path(),
-                                             QStringLiteral(QUORVATH_COMPONENTS_DIR));
+                                             QStringLiteral(QUORVATH_COMPONENTS_DIR), m_defaults);
         m_editor->setShowsProgress(false);
         require(m_editor->GlobalChanges() != nullptr, "the change list component is created");
     }
@@ -117,6 +118,7 @@ private:
     }
 
     QTemporaryDir m_dir;
+    RulesDocument m_defaults;
     std::unique_ptr<FrmMain> m_editor;
     std::optional<QByteArray> m_lastSaved;
     qint16 m_lastCount = 0;

@@ -4,6 +4,7 @@
 #include "ChangeRecorder.h"
 #include "CtlUnitGrid.h"
 #include "CtlValueGrid.h"
+#include "RulesDocument.h"
 #include "UnitValueType.h"
 
 #include <array>
@@ -90,8 +91,8 @@ void EditorFiller::resetPages()
 void EditorFiller::fillGeneralPage()
 {
     m_progress(15, QStringLiteral("Allgemein-Teil wird ausgewertet..."));
-    const OptionalLines work = GetSektion(WorkLines, WorkIndex, u"GENERAL");
-    const OptionalLines defaults = GetSektion(DefLines, DefIndex, u"GENERAL");
+    const OptionalLines work = m_pages.Work->Section(u"GENERAL");
+    const OptionalLines defaults = m_pages.Defaults->Section(u"GENERAL");
     for (std::size_t i = 0; i < m_pages.VGrid.size(); ++i) {
         CtlValueGrid *grid = m_pages.VGrid[i];
         for (const QString &key : m_pages.LstUse[i]) {
@@ -114,7 +115,7 @@ void EditorFiller::listUnits(CtlUnitGrid *EditorPages::*gridMember, const QStrin
     m_progress(progress, progressText);
     grid->SetLists(m_pages.NODUnits, m_pages.GDIUnits);
 
-    const OptionalLines list = GetSektion(WorkLines, WorkIndex, listSection);
+    const OptionalLines list = m_pages.Work->Section(listSection);
     const OptionalLines entries = GetSektionKeys(list);
     if (!entries)
         return;
@@ -131,8 +132,8 @@ void EditorFiller::listUnits(CtlUnitGrid *EditorPages::*gridMember, const QStrin
 
 bool EditorFiller::readUnit(UnitValueType &record, const QString &abschnitt)
 {
-    const OptionalLines work = GetSektion(WorkLines, WorkIndex, record.SektionName);
-    const OptionalLines defaults = GetSektion(DefLines, DefIndex, record.SektionName);
+    const OptionalLines work = m_pages.Work->Section(record.SektionName);
+    const OptionalLines defaults = m_pages.Defaults->Section(record.SektionName);
     const OptionalLines keys = GetSektionKeys(work);
     if (!keys)
         return false;

@@ -5,8 +5,8 @@
 
 struct UnitValueType;
 
-// Puts the working document (WorkLines/WorkIndex) into the pages and records every
-// difference from the defaults (DefLines/DefIndex) in the change list.
+// Puts the open document into the pages and records every difference from the defaults
+// in the change list.
 class EditorFiller {
 public:
     EditorFiller(EditorPages &pages, ProgressReporter progress);

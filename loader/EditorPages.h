@@ -6,6 +6,7 @@
 #include <functional>
 
 class ChangeRecorder;
+class RulesDocument;
 class CtlUnitGrid;
 class CtlValueGrid;
 
@@ -26,5 +27,7 @@ struct EditorPages {
     QStringList LandTypeTags;                     // tags of OptLandType(0..11)
     QStringList MovementTags;                     // tags of LandLabel(0..5)
     ChangeRecorder *Changes = nullptr;            // GlobalChanges
+    RulesDocument *Work = nullptr;                // the open document
+    const RulesDocument *Defaults = nullptr;      // the default rules
     std::function<void()> EnableDocumentCommands; // tab strip, save and overview commands
 };

@@ -7,6 +7,7 @@
 #include "EditsWriter.h"
 #include "MessageBox.h"
 #include "PellomarIds.h"
+#include "RulesDocument.h"
 #include "RulesFileMessages.h"
 #include "Twips.h"
 
@@ -91,52 +92,50 @@ void FrmLoad::DoWork()
 void FrmLoad::Load()
 {
     ReportProgress(1, QStringLiteral("Lese .ini-Datei ein..."));
-    RulesDocumentRead read = MdlRulesINI::ReadRulesDocument(FileName);
-    OperationFile = read.Lines;
-    if (!OperationFile) {
+    RulesDocument read;
+    if (const RulesFileError error = read.Read(FileName); error != RulesFileError::None) {
+        OperationFile.reset();
         MessageBox::show(this, MessageBox::Warning,
-                         RulesFileMessages::readFailed(FileName, RulesFileMessages::reason(read.Error)));
+                         RulesFileMessages::readFailed(FileName, RulesFileMessages::reason(error)));
         return;
     }
     ReportProgress(10, QStringLiteral("Speicher wird zugeordnet..."));
-    if (!TakeOver(std::move(read.Text)))
+    if (!TakeOver(read))
         return;
     EditorFiller(m_pages, reporter()).Fill();
     ReportProgress(95, QStringLiteral("Standardwerte werden verglichen..."));
-    DefaultsComparison(*m_pages.Changes).Compare(m_pages.LandTypeTags, m_pages.MovementTags);
+    DefaultsComparison(*m_pages.Changes, *m_pages.Work, *m_pages.Defaults)
+        .Compare(m_pages.LandTypeTags, m_pages.MovementTags);
     ReportProgress(100, QString());
 }
 
 // A file without the sections that the pages need is refused before anything of the
 // open document is replaced.
-bool FrmLoad::TakeOver(RulesText text)
+bool FrmLoad::TakeOver(RulesDocument &read)
 {
-    using namespace MdlRulesINI;
-    SektionIndex index;
-    BuildSektionIndex(*OperationFile, index);
-    const QString refusal = EditorFiller::RefusalReason(OperationFile, index);
+    const QString refusal = EditorFiller::RefusalReason(read.Lines(), read.Index());
     if (!refusal.isEmpty()) {
         OperationFile.reset();
         MessageBox::show(this, MessageBox::Warning, RulesFileMessages::readFailed(FileName, refusal));
         return false;
     }
-    WorkLines = OperationFile;
-    WorkIndex = std::move(index);
-    WorkText = std::move(text);
+    m_pages.Work->Adopt(read);
+    OperationFile = m_pages.Work->Lines();
     return true;
 }
 
 void FrmLoad::Save()
 {
-    using namespace MdlRulesINI;
-    const QString text = EditsWriter(reporter()).Write();
+    RulesDocument &work = *m_pages.Work;
+    const QString text = EditsWriter(work, reporter()).Write();
     ReportProgress(85, QStringLiteral("Schreibe .ini-Datei..."));
     // A file that could not be opened again is no save.
-    const RulesFileError error = WorkLines && WorkLines->size() > MaxRulesLines
+    const RulesFileError error = work.Lines() && work.Lines()->size() > MaxRulesLines
                                      ? RulesFileError::TooManyLines
-                                     : WriteRulesText(FileName, text);
+                                     : MdlRulesINI::WriteRulesText(FileName, text);
     if (error == RulesFileError::None) {
-        OperationFile = WorkLines;
+        OperationFile = work.Lines();
+        work.MarkSaved(FileName);
     } else {
         MessageBox::show(this, MessageBox::Warning,
                          RulesFileMessages::writeFailed(FileName, RulesFileMessages::reason(error)));

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 class QLabel;
+class RulesDocument;
 
 // The modal progress dialog that opens or saves a rules file. The caller sets DoOpen and
 // FileName, shows it with exec() and learns from OperationFile whether it worked.
@@ -42,7 +43,7 @@ private:
     void Activate();
     void Load();
     void Save();
-    bool TakeOver(RulesText text);
+    bool TakeOver(RulesDocument &read);
     void ReportProgress(quint8 percent, const QString &text);
     ProgressReporter reporter();
 

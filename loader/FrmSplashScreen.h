@@ -12,7 +12,7 @@ class FrmSplashScreen : public QWidget {
     Q_OBJECT
 
 public:
-    // readDefaults fills DefLines/DefIndex, shows its own messages and answers whether the
+    // readDefaults reads the default rules, shows its own messages and answers whether the
     // program can go on.
     explicit FrmSplashScreen(std::function<bool()> readDefaults, QWidget *parent = nullptr);
 

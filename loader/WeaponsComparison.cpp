@@ -1,16 +1,20 @@
 #include "WeaponsComparison.h"
 
 #include "ChangeRecorder.h"
-#include "MdlRulesINI.h"
+#include "RulesDocument.h"
 #include "WeaponCatalog.h"
 #include "WeaponKeys.h"
 #include "WeaponsPage.h"
 
-WeaponsComparison::WeaponsComparison(ChangeRecorder &changes) : m_changes(changes) {}
+WeaponsComparison::WeaponsComparison(ChangeRecorder &changes, const RulesDocument &work,
+                                     const RulesDocument &defaults)
+    : m_changes(changes), m_work(work), m_defaults(defaults)
+{
+}
 
 void WeaponsComparison::Compare() const
 {
-    Compare(WeaponCatalog::Build(MdlRulesINI::WorkLines, MdlRulesINI::WorkIndex));
+    Compare(WeaponCatalog::Build(m_work.Lines(), m_work.Index()));
 }
 
 void WeaponsComparison::Compare(const WeaponCatalog &catalog) const
@@ -25,10 +29,10 @@ void WeaponsComparison::Compare(const WeaponCatalog &catalog) const
 template <class Keys> void WeaponsComparison::compareSection(const QString &id, const Keys &keys) const
 {
     using namespace MdlRulesINI;
-    const OptionalLines work = GetSektion(WorkLines, WorkIndex, id);
+    const OptionalLines work = m_work.Section(id);
     if (!work)
         return;
-    const OptionalLines defaults = GetSektion(DefLines, DefIndex, id);
+    const OptionalLines defaults = m_defaults.Section(id);
     const QString category = WeaponsPage::Category.toString();
     for (QStringView key : keys) {
         const QString workValue = GetKeyValue(work, key).Value;

@@ -3,21 +3,24 @@
 #include <QString>
 
 class ChangeRecorder;
+class RulesDocument;
 class WeaponCatalog;
 
-// Records the differences of the weapons' and their warheads' values between WorkLines and
-// DefLines under "Waffen", as the weapons page records its edits: weapon by weapon, each
+// Records the differences of the weapons' and their warheads' values of a document
+// from its defaults under "Waffen", as the weapons page records its edits: weapon by weapon, each
 // warhead once right after the first weapon that names it.
 class WeaponsComparison {
 public:
-    explicit WeaponsComparison(ChangeRecorder &changes);
+    WeaponsComparison(ChangeRecorder &changes, const RulesDocument &work, const RulesDocument &defaults);
 
     void Compare(const WeaponCatalog &catalog) const;
-    // Builds the catalog of the working file, then compares.
+    // Builds the catalog of the document, then compares.
     void Compare() const;
 
 private:
     template <class Keys> void compareSection(const QString &id, const Keys &keys) const;
 
     ChangeRecorder &m_changes;
+    const RulesDocument &m_work;
+    const RulesDocument &m_defaults;
 };

@@ -39,11 +39,11 @@ BatchRunner::BatchRunner(QString programDir, QString componentsDir)
     MessageBox::setConsoleOutput(true);
 }
 
-bool BatchRunner::Prepare(const QString &defaults) const
+bool BatchRunner::Prepare(const QString &defaults)
 {
     if (!Startup(m_programDir, m_componentsDir).CheckComponents())
         return false;
-    const DefaultsLookup::Outcome outcome = DefaultsLookup(m_programDir).Load(defaults);
+    const DefaultsLookup::Outcome outcome = DefaultsLookup(m_programDir).Load(defaults, m_defaults);
     if (!outcome.notice.isEmpty())
         MessageBox::show(nullptr, MessageBox::Warning, outcome.notice);
     if (!outcome.loaded)
@@ -51,11 +51,11 @@ bool BatchRunner::Prepare(const QString &defaults) const
     return outcome.loaded;
 }
 
-std::unique_ptr<FrmMain> BatchRunner::OpenEditor(const QString &file, const QString &defaults) const
+std::unique_ptr<FrmMain> BatchRunner::OpenEditor(const QString &file, const QString &defaults)
 {
     if (!Prepare(defaults))
         return nullptr;
-    auto editor = std::make_unique<FrmMain>(m_programDir, m_componentsDir);
+    auto editor = std::make_unique<FrmMain>(m_programDir, m_componentsDir, m_defaults);
     editor->setShowsProgress(false);
     editor->setChecksOnOpen(false);
     if (editor->OpenRules(file).isEmpty())
@@ -63,7 +63,7 @@ std::unique_ptr<FrmMain> BatchRunner::OpenEditor(const QString &file, const QStr
     return editor;
 }
 
-int BatchRunner::PrintChanges(const QString &file, const QString &defaults) const
+int BatchRunner::PrintChanges(const QString &file, const QString &defaults)
 {
     const std::unique_ptr<FrmMain> editor = OpenEditor(file, defaults);
     if (!editor)
@@ -75,18 +75,19 @@ int BatchRunner::PrintChanges(const QString &file, const QString &defaults) cons
     return 0;
 }
 
-int BatchRunner::PrintFindings(const QString &file, const QString &defaults) const
+int BatchRunner::PrintFindings(const QString &file, const QString &defaults)
 {
     const std::unique_ptr<FrmMain> editor = OpenEditor(file, defaults);
     if (!editor)
         return 1;
-    const QList<RulesFinding> findings = RulesCheck::Run(MdlRulesINI::WorkLines, MdlRulesINI::WorkIndex);
+    const QList<RulesFinding> findings =
+        RulesCheck::Run(editor->Document().Lines(), editor->Document().Index());
     for (const RulesFinding &finding : findings)
         printLine(finding.tabSeparated());
     return findings.isEmpty() ? 0 : FoundSomething;
 }
 
-int BatchRunner::Resave(const QString &file, const QString &out, const QString &defaults) const
+int BatchRunner::Resave(const QString &file, const QString &out, const QString &defaults)
 {
     const std::unique_ptr<FrmMain> editor = OpenEditor(file, defaults);
     if (!editor)

@@ -1,28 +1,24 @@
 #include "DefaultsFile.h"
 
-#include "MdlRulesINI.h"
+#include "RulesDocument.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-QString DefaultsFile::Load(const QString &path)
+QString DefaultsFile::Load(const QString &path, RulesDocument &defaults)
 {
-    using namespace MdlRulesINI;
     const QFileInfo file(path);
     if (!file.exists())
         return QStringLiteral("Die Datei gibt es nicht.");
     if (file.isDir())
         return QStringLiteral("Das ist ein Ordner.");
-    OptionalLines lines = ReadRulesFile(path);
-    if (!lines)
+    RulesDocument read;
+    if (read.Read(path) != RulesFileError::None)
         return QStringLiteral("Die Datei lässt sich nicht lesen oder hält mehr als %1 Zeilen.")
             .arg(MaxRulesLines);
-    if (lines->isEmpty())
+    if (read.Lines()->isEmpty())
         return QStringLiteral("Die Datei enthält keine Zeile mit Werten.");
-    SektionIndex index;
-    BuildSektionIndex(*lines, index);
-    DefLines = std::move(lines);
-    DefIndex = std::move(index);
+    defaults.Adopt(read);
     return {};
 }
 

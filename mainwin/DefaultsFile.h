@@ -2,13 +2,15 @@
 
 #include <QString>
 
-// Reads a file of default rules into DefLines/DefIndex, with the check start-up makes:
+class RulesDocument;
+
+// Reads a file of default rules into a document, with the check start-up makes:
 // the file must be readable and keep at least one line.
 class DefaultsFile {
 public:
-    // Empty when the file now holds the defaults; otherwise why it was refused, and
-    // DefLines/DefIndex keep what they held.
-    static QString Load(const QString &path);
+    // Empty when defaults now holds the file; otherwise why it was refused, and defaults
+    // keeps what it held.
+    static QString Load(const QString &path, RulesDocument &defaults);
 
     // The message of start-up when no defaults can be read, naming the file and the reason.
     static QString MissingMessage(const QString &path, const QString &reason);

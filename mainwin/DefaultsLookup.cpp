@@ -25,11 +25,11 @@ QString DefaultsLookup::ProgramDefaults() const
     return m_programDir + QStringLiteral("/Defrules.ini");
 }
 
-DefaultsLookup::Outcome DefaultsLookup::Load(const QString &argument) const
+DefaultsLookup::Outcome DefaultsLookup::Load(const QString &argument, RulesDocument &defaults) const
 {
     Outcome outcome;
     if (!argument.isEmpty()) {
-        const QString reason = DefaultsFile::Load(argument);
+        const QString reason = DefaultsFile::Load(argument, defaults);
         outcome.loaded = reason.isEmpty();
         outcome.path = argument;
         if (!outcome.loaded)
@@ -37,7 +37,7 @@ DefaultsLookup::Outcome DefaultsLookup::Load(const QString &argument) const
         return outcome;
     }
     if (const QString remembered = Remembered(); !remembered.isEmpty()) {
-        const QString reason = DefaultsFile::Load(remembered);
+        const QString reason = DefaultsFile::Load(remembered, defaults);
         if (reason.isEmpty()) {
             outcome.loaded = true;
             outcome.path = remembered;
@@ -48,7 +48,7 @@ DefaultsLookup::Outcome DefaultsLookup::Load(const QString &argument) const
                            "verwenden:\n%1\n%2\n\nEs gelten die Standard-Werte aus %3.")
                 .arg(DefaultsFile::ShownPath(remembered), reason, DefaultsFile::ShownPath(ProgramDefaults()));
     }
-    const QString reason = DefaultsFile::Load(ProgramDefaults());
+    const QString reason = DefaultsFile::Load(ProgramDefaults(), defaults);
     outcome.loaded = reason.isEmpty();
     outcome.path = ProgramDefaults();
     if (!outcome.loaded)

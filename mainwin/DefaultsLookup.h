@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class RulesDocument;
+
 // Where the default rules come from, in this order: the file given with "--defaults", the
 // file last chosen with "Standardwerte..." (the one setting the program stores), and
 // "Defrules.ini" beside the program, the sample that comes with it.
@@ -9,16 +11,16 @@ class DefaultsLookup {
 public:
     struct Outcome {
         bool loaded = false;
-        QString path;   // the file now in DefLines/DefIndex
+        QString path;   // the file now in the defaults document
         QString notice; // a remembered file that could not be used, and what is used instead
         QString error;  // why no defaults could be read; the program cannot run then
     };
 
     explicit DefaultsLookup(QString programDir);
 
-    // Reads the first usable file into DefLines/DefIndex. A file given as argument must be
-    // usable; a remembered one that is gone or refused falls back to the program's own.
-    Outcome Load(const QString &argument) const;
+    // Reads the first usable file into defaults. A file given as argument must be usable; a
+    // remembered one that is gone or refused falls back to the program's own.
+    Outcome Load(const QString &argument, RulesDocument &defaults) const;
 
     // "Defrules.ini" in the program's folder.
     QString ProgramDefaults() const;

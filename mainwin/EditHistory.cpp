@@ -1,65 +1,20 @@
 #include "EditHistory.h"
 
-#include "MdlRulesINI.h"
-#include "WorkEditCommand.h"
+#include "RulesDocument.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QTimer>
 #include <utility>
 
-EditHistory::EditHistory(std::function<void()> refresh, QObject *parent)
-    : QObject(parent), m_refresh(std::move(refresh))
+EditHistory::EditHistory(RulesDocument &document, QObject *parent) : QObject(parent), m_document(document)
 {
-    MdlRulesINI::WorkEditListener = [this](const WorkLineEdit &edit) { Record(edit); };
+    connect(&m_document, &RulesDocument::StepOpened, this, &EditHistory::stepOpened);
     connect(qApp, &QApplication::focusChanged, this, &EditHistory::closeStep);
 }
 
-EditHistory::~EditHistory()
+void EditHistory::stepOpened()
 {
-    MdlRulesINI::WorkEditListener = nullptr;
-}
-
-void EditHistory::Clear()
-{
-    closeStep();
-    m_stack.clear();
-}
-
-void EditHistory::MarkSaved()
-{
-    closeStep();
-    m_stack.setClean();
-}
-
-void EditHistory::Undo()
-{
-    closeStep();
-    m_stack.undo();
-}
-
-void EditHistory::Redo()
-{
-    closeStep();
-    m_stack.redo();
-}
-
-void EditHistory::Record(const WorkLineEdit &edit)
-{
-    emit WorkFileChanged();
-    if (m_applying)
-        return;
-    if (m_open) {
-        m_open->append(edit);
-        return;
-    }
-    auto *step = new WorkEditCommand(edit, [this] {
-        m_applying = true;
-        m_refresh();
-        m_applying = false;
-    });
-    m_stack.push(step);
-    m_open = step;
     m_typingField = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     // The changes that one action makes arrive before control returns to the event loop.
     if (!std::exchange(m_turnPending, true))
@@ -76,6 +31,6 @@ void EditHistory::endTurn()
 
 void EditHistory::closeStep()
 {
-    m_open = nullptr;
     m_typingField = nullptr;
+    m_document.CloseStep();
 }

@@ -15,12 +15,12 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-FrmAllValues::FrmAllValues(QWidget *parent)
+FrmAllValues::FrmAllValues(const RulesDocument &work, const RulesDocument &defaults, QWidget *parent)
     : QDialog(parent), Heading(new QLabel(this)), Filter(new QLineEdit(this)), Table(new QTableView(this)),
       CmdNewValue(new QPushButton(QStringLiteral("Neuer Wert"), this)),
       CmdClose(new QPushButton(QStringLiteral("&Schliessen"), this)),
       ActUseDefault(new QAction(QStringLiteral("Standardwert übernehmen"), this)),
-      m_model(new SectionValuesModel(this)), m_filtered(new QSortFilterProxyModel(this))
+      m_model(new SectionValuesModel(work, defaults, this)), m_filtered(new QSortFilterProxyModel(this))
 {
     setWindowTitle(QStringLiteral("Alle Werte"));
     Heading->setObjectName(QStringLiteral("Heading"));

@@ -18,7 +18,7 @@ class FrmAllValues : public QDialog {
     Q_OBJECT
 
 public:
-    explicit FrmAllValues(QWidget *parent = nullptr);
+    FrmAllValues(const RulesDocument &work, const RulesDocument &defaults, QWidget *parent = nullptr);
     ~FrmAllValues() override;
 
     // Shows section, named for the user by heading; setter stores an edited or added value.

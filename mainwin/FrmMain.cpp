@@ -14,7 +14,6 @@
 #include "FrmNewUnit.h"
 #include "GeneralPage.h"
 #include "LandPage.h"
-#include "MdlRulesINI.h"
 #include "MessageBox.h"
 #include "PicturePaths.h"
 #include "RulesCheck.h"
@@ -103,9 +102,9 @@ template <typename Page> Page *placedPage(Page *page, const char *name, int widt
 
 } // namespace
 
-FrmMain::FrmMain(QString programDir, const QString &componentsDir, QWidget *parent)
+FrmMain::FrmMain(QString programDir, const QString &componentsDir, RulesDocument &defaults, QWidget *parent)
     : QWidget(parent), m_programDir(std::move(programDir)), m_componentsDir(componentsDir),
-      m_registry(componentsDir), m_changes([this] { return GlobalChanges(); })
+      m_registry(componentsDir), m_changes([this] { return GlobalChanges(); }), m_defaults(defaults)
 {
     setWindowTitle(ProgramTitle);
     setWindowIcon(QIcon(QString::fromLatin1(PicturePaths::AppIcon)));
@@ -113,7 +112,7 @@ FrmMain::FrmMain(QString programDir, const QString &componentsDir, QWidget *pare
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    m_history = new EditHistory([this] { ShowWorkingFileAnew(); }, this);
+    m_history = new EditHistory(m_work, this);
     createToolbar();
     createPages();
     connectRecording();
@@ -146,7 +145,11 @@ FrmMain::FrmMain(QString programDir, const QString &componentsDir, QWidget *pare
     connect(&EndTimer, &QTimer::timeout, this, &FrmMain::EndTimer_Timer);
 }
 
-FrmMain::~FrmMain() = default;
+FrmMain::~FrmMain()
+{
+    // The pages write into the document: they go before it does.
+    qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+}
 
 void FrmMain::createToolbar()
 {
@@ -180,10 +183,12 @@ void FrmMain::createToolbar()
     Toolbar1Button(Undo)->setShortcuts(QKeySequence::Undo);
     Toolbar1Button(Redo)->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    QUndoStack &stack = m_history->Stack();
-    connect(&stack, &QUndoStack::canUndoChanged, Toolbar1Button(Undo), &QAction::setEnabled);
-    connect(&stack, &QUndoStack::canRedoChanged, Toolbar1Button(Redo), &QAction::setEnabled);
-    connect(&stack, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
+    connect(&m_work, &RulesDocument::HistoryChanged, this, [this] {
+        Toolbar1Button(Undo)->setEnabled(m_work.CanUndo());
+        Toolbar1Button(Redo)->setEnabled(m_work.CanRedo());
+        setWindowModified(m_work.IsModified());
+    });
+    connect(&m_work, &RulesDocument::FileChanged, this, &FrmMain::UpdateTitle);
 }
 
 void FrmMain::createPages()
@@ -208,13 +213,16 @@ void FrmMain::createPages()
     connect(TabMain, &QTabBar::currentChanged, this, &FrmMain::TabMain_Click);
 
     AlgGrid = placedPage(new GeneralPage(this), "AlgGrid", 8775, 5055);
-    TiberiumGrid = placedPage(new TiberiumPage(m_changes, this), "TiberiumGrid", 8655, 5055);
+    TiberiumGrid =
+        placedPage(new TiberiumPage(m_work, m_defaults, m_changes, this), "TiberiumGrid", 8655, 5055);
     BuildingGrid = placedPage(new CtlUnitGrid(this), "BuildingGrid", 8895, 4815);
     UnitGrid = placedPage(new CtlUnitGrid(this), "UnitGrid", 8415, 4455);
     InfantryGrid = placedPage(new CtlUnitGrid(this), "InfantryGrid", 7335, 3735);
     AircraftGrid = placedPage(new CtlUnitGrid(this), "AircraftGrid", 7935, 4095);
-    WaffenGrid = placedPage(new WeaponsPage(m_changes, this), "WaffenGrid", 8895, 5055);
-    LandGrid = placedPage(new LandPage(m_changes, this), "LandGrid", 8895, 5055);
+    WaffenGrid = placedPage(new WeaponsPage(m_work, m_defaults, m_changes, this), "WaffenGrid", 8895, 5055);
+    LandGrid = placedPage(new LandPage(m_work, m_defaults, m_changes, this), "LandGrid", 8895, 5055);
+    for (CtlUnitGrid *grid : {BuildingGrid, UnitGrid, InfantryGrid, AircraftGrid})
+        grid->SetDefaults(&m_defaults);
 }
 
 void FrmMain::connectRecording()
@@ -254,14 +262,14 @@ void FrmMain::connectUnitCopies()
 void FrmMain::connectDocument()
 {
     // Every user edit reaches the working file at once; saving writes the file as read plus them.
-    connect(AlgGrid, &GeneralPage::ValueEdited, this, [](const QString &Item, const QString &Value) {
-        MdlRulesINI::SetWorkValue(u"General", Item, Value);
-    });
+    connect(AlgGrid, &GeneralPage::ValueEdited, this,
+            [this](const QString &Item, const QString &Value) { m_work.SetValue(u"General", Item, Value); });
     for (const CtlUnitGrid *grid : {BuildingGrid, UnitGrid, InfantryGrid, AircraftGrid})
         connect(grid, &CtlUnitGrid::ValueStored, this,
-                [](const QString &Sektion, const QString &Item, const QString &Value) {
-                    MdlRulesINI::SetWorkValue(Sektion, Item, Value);
+                [this](const QString &Sektion, const QString &Item, const QString &Value) {
+                    m_work.SetValue(Sektion, Item, Value);
                 });
+    connect(&m_work, &RulesDocument::Changed, this, &FrmMain::DocumentChanged);
 }
 
 void FrmMain::connectAllValues()
@@ -280,14 +288,13 @@ void FrmMain::connectAllValues()
                           WaffenGrid->SetSectionValue(section, key, value);
                       });
     });
-    connect(m_history, &EditHistory::WorkFileChanged, this, &FrmMain::ReloadAllValues);
 }
 
 void FrmMain::ShowAllValues(const QString &section, const QString &heading,
                             const std::function<void(const QString &, const QString &)> &setter)
 {
     if (!m_allValues) {
-        m_allValues = new FrmAllValues(this);
+        m_allValues = new FrmAllValues(m_work, m_defaults, this);
         m_allValues->setObjectName(QStringLiteral("FrmAllValues"));
         // Saving, undo and redo work from the table as from the editor.
         m_allValues->addActions({Toolbar1Button(Save), Toolbar1Button(Undo), Toolbar1Button(Redo)});
@@ -320,6 +327,8 @@ EditorPages FrmMain::editorPages()
     pages.LandTypeTags = LandGrid->LandTypeTags();
     pages.MovementTags = LandGrid->MovementTags();
     pages.Changes = &m_changes;
+    pages.Work = &m_work;
+    pages.Defaults = &m_defaults;
     pages.EnableDocumentCommands = [this] { EnableDocumentCommands(); };
     return pages;
 }
@@ -433,15 +442,13 @@ void FrmMain::FocusSearch()
     }
 }
 
-void FrmMain::DocumentFileChanged(const QString &path, bool opened)
+void FrmMain::DocumentChanged(const QString &section)
 {
-    m_currentFile = path;
-    m_currentFileStamp = path.isEmpty() ? FileStamp() : FileStamp::of(path);
-    if (opened)
-        m_history->Clear();
+    // An open or save shows the pages itself; an edit's own page already shows it.
+    if (m_trackChanges && section.isEmpty())
+        ShowWorkingFileAnew();
     else
-        m_history->MarkSaved();
-    UpdateTitle();
+        ReloadAllValues();
 }
 
 void FrmMain::UpdateTitle()
@@ -453,7 +460,8 @@ void FrmMain::UpdateTitle()
 
 QString FrmMain::documentName() const
 {
-    return m_currentFile.isEmpty() ? QStringLiteral("Unbenannt") : QFileInfo(m_currentFile).fileName();
+    return m_work.FileName().isEmpty() ? QStringLiteral("Unbenannt")
+                                       : QFileInfo(m_work.FileName()).fileName();
 }
 
 bool FrmMain::MaySetDocumentAside()
@@ -478,19 +486,16 @@ QString FrmMain::SaveDocument(bool askName)
     if (m_allValues)
         m_allValues->CommitOpenEdit();
     const QString path =
-        askName || m_currentFile.isEmpty() ? askFileName(QFileDialog::AcceptSave) : m_currentFile;
+        askName || m_work.FileName().isEmpty() ? askFileName(QFileDialog::AcceptSave) : m_work.FileName();
     if (path.isEmpty() || !MayOverwrite(path))
         return {};
-    const QString saved = SaveRules(path);
-    if (!saved.isEmpty())
-        DocumentFileChanged(saved, false);
-    return saved;
+    return SaveRules(path);
 }
 
 bool FrmMain::MayOverwrite(const QString &path)
 {
-    if (m_currentFile.isEmpty() || QFileInfo(path) != QFileInfo(m_currentFile) ||
-        !m_currentFileStamp.changedOnDisk(path))
+    if (m_work.FileName().isEmpty() || QFileInfo(path) != QFileInfo(m_work.FileName()) ||
+        !m_work.Stamp().changedOnDisk(path))
         return true;
     return MessageBox::ask(
                this,
@@ -504,6 +509,7 @@ void FrmMain::ShowOpenedDocument()
     if (m_allValues)
         m_allValues->hide();
     m_documentOpen = true;
+    UpdateTitle();
     TabMain_Click();
     AlgGrid->SelectFirstCategory();
 }
@@ -514,14 +520,14 @@ void FrmMain::CheckOpenedDocument()
         return;
     if (m_frmCheck)
         m_frmCheck->hide();
-    if (const QList<RulesFinding> findings = RulesCheck::Run(MdlRulesINI::WorkLines, MdlRulesINI::WorkIndex);
+    if (const QList<RulesFinding> findings = RulesCheck::Run(m_work.Lines(), m_work.Index());
         !findings.isEmpty())
         showFindings(findings);
 }
 
 void FrmMain::ShowCheck()
 {
-    showFindings(RulesCheck::Run(MdlRulesINI::WorkLines, MdlRulesINI::WorkIndex));
+    showFindings(RulesCheck::Run(m_work.Lines(), m_work.Index()));
 }
 
 void FrmMain::showFindings(const QList<RulesFinding> &findings)
@@ -572,19 +578,18 @@ std::array<FrmMain::UnitGridPlace, 4> FrmMain::unitGrids() const
 void FrmMain::AddUnitCopy(CtlUnitGrid *grid, const QString &listSection, const QString &Sektion,
                           const QString &UnitName)
 {
-    FrmNewUnit ask(MdlRulesINI::WorkIndex, Sektion, UnitName, this);
+    FrmNewUnit ask(m_work.Index(), Sektion, UnitName, this);
     ask.setObjectName(QStringLiteral("FrmNewUnit"));
     if (ask.exec() != QDialog::Accepted)
         return;
-    if (!MdlRulesINI::AddWorkUnitCopy(listSection, Sektion, ask.NewId(), ask.NewName())) {
+    if (!m_work.AddUnitCopy(listSection, Sektion, ask.NewId(), ask.NewName())) {
         MessageBox::show(this, MessageBox::Warning,
                          QStringLiteral("Die Einheit kann nicht hinzugefügt werden: die Datei hätte mehr als "
                                         "%1 Zeilen mit Werten.")
                              .arg(MaxRulesLines));
         return;
     }
-    // Filling anew lists the copy in its grid and records it as new, as an opened file would be.
-    ShowWorkingFileAnew();
+    // The document's change filled the pages anew: the copy is listed in its grid and recorded as new.
     grid->ShowUnitNamed(ask.NewId());
 }
 
@@ -593,7 +598,7 @@ void FrmMain::ChooseDefaults(const QString &FileName)
     const QString path = FileName.isEmpty() ? FileDialog::exec(*m_defaultsDialog) : FileName;
     if (path.isEmpty())
         return;
-    if (const QString reason = DefaultsFile::Load(path); !reason.isEmpty()) {
+    if (const QString reason = DefaultsFile::Load(path, m_defaults); !reason.isEmpty()) {
         MessageBox::show(
             this, MessageBox::Warning,
             QStringLiteral("Diese Datei kann nicht als Standardwerte dienen:\n%1\n%2\n\nEs gelten "
@@ -622,10 +627,7 @@ QString FrmMain::defaultsDescription() const
 
 void FrmMain::OpenCommand(const QString &FileName)
 {
-    const QString opened = OpenRules(FileName);
-    if (opened.isEmpty())
-        return;
-    DocumentFileChanged(opened, true);
+    OpenRules(FileName);
 }
 
 void FrmMain::Toolbar1_ButtonClick(int index)
@@ -635,7 +637,7 @@ void FrmMain::Toolbar1_ButtonClick(int index)
         if (!MaySetDocumentAside())
             break;
         if (!OpenRules(m_programDir + QStringLiteral("/Newrules.ini")).isEmpty())
-            DocumentFileChanged(QString(), true);
+            m_work.SetFileName(QString());
         break;
     case Open:
         if (MaySetDocumentAside())
@@ -661,10 +663,10 @@ void FrmMain::Toolbar1_ButtonClick(int index)
         ChooseDefaults();
         break;
     case Undo:
-        m_history->Undo();
+        m_work.Undo();
         break;
     case Redo:
-        m_history->Redo();
+        m_work.Redo();
         break;
     case Check:
         ShowCheck();

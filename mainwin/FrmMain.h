@@ -3,7 +3,7 @@
 #include "ChangeRecorder.h"
 #include "ComponentRegistry.h"
 #include "EditorPages.h"
-#include "FileStamp.h"
+#include "RulesDocument.h"
 
 #include <QFileDialog>
 #include <QTimer>
@@ -48,14 +48,19 @@ public:
         Redo
     };
 
-    // programDir holds "Newrules.ini"; componentsDir the change list and status bar components.
-    FrmMain(QString programDir, const QString &componentsDir, QWidget *parent = nullptr);
+    // programDir holds "Newrules.ini"; componentsDir the change list and status bar components;
+    // defaults are the default rules in use, which "Standardwerte..." replaces.
+    FrmMain(QString programDir, const QString &componentsDir, RulesDocument &defaults,
+            QWidget *parent = nullptr);
     ~FrmMain() override;
 
     // The change list, created on first use; nullptr when the component cannot be created.
     _ClsChangesList *GlobalChanges();
 
-    QString CurrentFile() const { return m_currentFile; }
+    QString CurrentFile() const { return m_work.FileName(); }
+    // The open document.
+    RulesDocument &Document() { return m_work; }
+    const RulesDocument &DefaultRules() const { return m_defaults; }
     bool Ending() const { return m_ending; }
 
     // Loads FileName (empty: asks for it); the path that was loaded, or empty.
@@ -71,7 +76,7 @@ public:
     // compared with it anew; a refused one keeps the defaults in use, with the reason.
     void ChooseDefaults(const QString &FileName = QString());
 
-    // The file whose rules DefLines/DefIndex hold, as start-up or ChooseDefaults read it.
+    // The file whose rules Defaults() holds, as start-up or ChooseDefaults read it.
     QString DefaultsInUse() const { return m_defaultsInUse; }
     void SetDefaultsInUse(const QString &path);
 
@@ -131,8 +136,8 @@ private:
     void EnableDocumentCommands();
     // Fills the pages and the overview anew from the working file, keeping what is shown.
     void ShowWorkingFileAnew();
-    // A successful open or save: the file shown in the title, its stamp and the saved state.
-    void DocumentFileChanged(const QString &path, bool opened);
+    // The document changed: the pages follow a change of everything, the table every change.
+    void DocumentChanged(const QString &section);
     void UpdateTitle();
     // The open file's name as the title and questions show it; "Unbenannt" for a new one.
     QString documentName() const;
@@ -174,8 +179,8 @@ private:
     QString m_globalChangesError;
     ChangeRecorder m_changes;
 
-    QString m_currentFile; // the file opened or saved last, named in the title; empty for a new one
-    FileStamp m_currentFileStamp;
+    RulesDocument m_work;
+    RulesDocument &m_defaults;
     EditHistory *m_history = nullptr;
     QString m_defaultsInUse;
     bool m_documentOpen = false;

@@ -1,7 +1,7 @@
 #include "SectionValuesModel.h"
 
 #include "DifferenceMark.h"
-#include "MdlRulesINI.h"
+#include "RulesDocument.h"
 #include "RulesLine.h"
 #include "UpperCase.h"
 
@@ -21,7 +21,11 @@ KeyValueType lineValue(const QString &line, const QString &key)
 
 } // namespace
 
-SectionValuesModel::SectionValuesModel(QObject *parent) : QAbstractTableModel(parent) {}
+SectionValuesModel::SectionValuesModel(const RulesDocument &work, const RulesDocument &defaults,
+                                       QObject *parent)
+    : QAbstractTableModel(parent), m_work(work), m_defaults(defaults)
+{
+}
 
 void SectionValuesModel::ShowSection(const QString &section, ValueSetter setter)
 {
@@ -34,10 +38,10 @@ void SectionValuesModel::ShowSection(const QString &section, ValueSetter setter)
 
 QList<SectionValuesModel::Row> SectionValuesModel::readRows()
 {
-    const OptionalLines body = GetSektion(WorkLines, WorkIndex, m_section);
-    const OptionalLines defaults = GetSektion(DefLines, DefIndex, m_section);
-    m_present = WorkIndex.indexOf(m_section) >= 0;
-    m_defaultsKnown = DefIndex.indexOf(m_section) >= 0;
+    const OptionalLines body = m_work.Section(m_section);
+    const OptionalLines defaults = m_defaults.Section(m_section);
+    m_present = m_work.HasSection(m_section);
+    m_defaultsKnown = m_defaults.HasSection(m_section);
     QList<Row> rows;
     if (!body)
         return rows;

@@ -9,6 +9,8 @@
 // value of the key in the default rules, whose note after the value describes the key. A value
 // is edited by handing it to the setter, which stores it as the page that owns the section does;
 // Reload follows the working file after any change, wherever it was made.
+class RulesDocument;
+
 class SectionValuesModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -16,7 +18,7 @@ public:
     enum Column { KeyColumn, ValueColumn, DefaultColumn, ColumnCount };
     using ValueSetter = std::function<void(const QString &key, const QString &value)>;
 
-    explicit SectionValuesModel(QObject *parent = nullptr);
+    SectionValuesModel(const RulesDocument &work, const RulesDocument &defaults, QObject *parent = nullptr);
 
     void ShowSection(const QString &section, ValueSetter setter);
     void Reload();
@@ -41,6 +43,8 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
 
 private:
+    const RulesDocument &m_work;
+    const RulesDocument &m_defaults;
     struct Row {
         QString key;
         QString value;

@@ -62,7 +62,7 @@ void Startup::Begin(const QString &fileToOpen, const QString &defaults)
 
 bool Startup::ReadDefaults()
 {
-    const DefaultsLookup::Outcome outcome = DefaultsLookup(m_programDir).Load(m_defaultsArgument);
+    const DefaultsLookup::Outcome outcome = DefaultsLookup(m_programDir).Load(m_defaultsArgument, m_defaults);
     if (!outcome.notice.isEmpty())
         MessageBox::show(m_splash.get(), MessageBox::Warning, outcome.notice);
     if (!outcome.loaded) {
@@ -75,7 +75,7 @@ bool Startup::ReadDefaults()
 
 void Startup::ShowMainWindow()
 {
-    m_mainWindow = std::make_unique<FrmMain>(m_programDir, m_componentsDir);
+    m_mainWindow = std::make_unique<FrmMain>(m_programDir, m_componentsDir, m_defaults);
     m_mainWindow->SetDefaultsInUse(m_defaultsInUse);
     connect(m_mainWindow.get(), &FrmMain::ProgramEnd, this, [this] { emit Finished(0); });
     m_mainWindow->show();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RulesDocument.h"
+
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -42,6 +44,7 @@ private:
     QString m_fileToOpen;
     QString m_defaultsArgument;
     QString m_defaultsInUse;
+    RulesDocument m_defaults;
     std::unique_ptr<FrmSplashScreen> m_splash;
     std::unique_ptr<FrmMain> m_mainWindow;
 };

@@ -21,7 +21,7 @@ QStringList argumentsOf(int argc, char *argv[])
 
 int runBatch(const CommandLine &commandLine)
 {
-    const BatchRunner batch(QApplication::applicationDirPath(), ComponentRegistry::defaultComponentsDir());
+    BatchRunner batch(QApplication::applicationDirPath(), ComponentRegistry::defaultComponentsDir());
     if (commandLine.mode() == CommandLine::Mode::Changes)
         return batch.PrintChanges(commandLine.fileToOpen(), commandLine.defaultsFile());
     if (commandLine.mode() == CommandLine::Mode::Check)

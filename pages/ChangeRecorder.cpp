@@ -1,6 +1,5 @@
 #include "ChangeRecorder.h"
 
-#include "MdlRulesINI.h"
 #include "_ClsChangesList.h"
 
 #include <utility>
@@ -27,13 +26,12 @@ void ChangeRecorder::RecordEdit(const QString &Abschnitt, const QString &Name, c
     AddChange(Abschnitt, Name, WerteName, Value.isEmpty() ? QString() : entryFor(Value, DefaultValue), true);
 }
 
-void ChangeRecorder::RecordPageChange(const QString &Sektion, const QString &Abschnitt, const QString &Name,
-                                      const QString &Key, const QString &NewValue, const QString &Caption)
+void ChangeRecorder::RecordPageChange(const QString &Abschnitt, const QString &Name, const QString &Key,
+                                      const QString &NewValue, const QString &DefaultValue,
+                                      const QString &Caption)
 {
-    using namespace MdlRulesINI;
     const QString valueName = Caption.isEmpty() ? Key : Caption;
-    const QString defaultValue = GetKeyValue(GetSektion(DefLines, DefIndex, Sektion), Key).Value;
-    AddChange(Abschnitt, Name, valueName, entryFor(NewValue, defaultValue), true);
+    AddChange(Abschnitt, Name, valueName, entryFor(NewValue, DefaultValue), true);
 }
 
 QString ChangeRecorder::joined(const QString &workValue, const QString &defaultValue)

@@ -27,10 +27,10 @@ public:
     void RecordEdit(const QString &Abschnitt, const QString &Name, const QString &WerteName,
                     const QString &Value, const QString &DefaultValue);
 
-    // Records a page edit against the default rules: an empty value when NewValue equals
-    // the default of Key in Sektion, else NewValue joined with that default.
-    void RecordPageChange(const QString &Sektion, const QString &Abschnitt, const QString &Name,
-                          const QString &Key, const QString &NewValue, const QString &Caption);
+    // Records a page edit against its default: an empty value when NewValue equals
+    // DefaultValue, else NewValue joined with it. Caption names the value (Key without one).
+    void RecordPageChange(const QString &Abschnitt, const QString &Name, const QString &Key,
+                          const QString &NewValue, const QString &DefaultValue, const QString &Caption);
 
     // "<work> (statt: <default>)", the form of every recorded difference.
     static QString joined(const QString &workValue, const QString &defaultValue);

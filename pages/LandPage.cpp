@@ -2,10 +2,10 @@
 
 #include "ChangeRecorder.h"
 #include "DesignFont.h"
-#include "MdlRulesINI.h"
 #include "PageControls.h"
 #include "PictureButton.h"
 #include "PicturePaths.h"
+#include "RulesDocument.h"
 #include "Twips.h"
 #include "WidgetTag.h"
 
@@ -122,7 +122,9 @@ QLabel *newRowLabel(QWidget *parent, const QString &text, int left, int top)
 
 } // namespace
 
-LandPage::LandPage(ChangeRecorder &changes, QWidget *parent) : QWidget(parent), m_changes(changes)
+LandPage::LandPage(RulesDocument &work, const RulesDocument &defaults, ChangeRecorder &changes,
+                   QWidget *parent)
+    : QWidget(parent), m_work(work), m_defaults(defaults), m_changes(changes)
 {
     setObjectName(QStringLiteral("LandGrid"));
     setFont(DesignFont::font(DesignFont::arialMetricFamilies()));
@@ -264,8 +266,8 @@ void LandPage::onLandTypeSelected(int k)
     LandPrev->setPixmap(QPixmap(PicturePaths::terrainPicture(section)));
     LandPrev->adjustSize();
 
-    const OptionalLines work = GetSektion(WorkLines, WorkIndex, section);
-    const OptionalLines defaults = GetSektion(DefLines, DefIndex, section);
+    const OptionalLines work = m_work.Section(section);
+    const OptionalLines defaults = m_defaults.Section(section);
     const QString defaultBuildable = GetKeyValue(defaults, BuildableKey).Value;
     PageControls::setDefault(DefBau, defaultBuildable, defaultBuildable);
     m_landFilled = false;
@@ -295,9 +297,9 @@ void LandPage::onBuildableToggled()
     const QString section = shownSection();
     const QString value = (Check3->isChecked() ? Yes : No).toString();
     if (m_landFilled)
-        MdlRulesINI::SetWorkValue(section, BuildableKey, value);
-    m_changes.RecordPageChange(section, Category.toString(), section, BuildableKey.toString(), value,
-                               BuildableName.toString());
+        m_work.SetValue(section, BuildableKey, value);
+    m_changes.RecordPageChange(Category.toString(), section, BuildableKey.toString(), value,
+                               m_defaults.Value(section, BuildableKey), BuildableName.toString());
 }
 
 void LandPage::useBuildableDefault()
@@ -324,8 +326,8 @@ void LandPage::onPercentChanged(int i)
     const QString section = shownSection();
     const QString key = WidgetTag::of(LandLabel[i]);
     const QString value = Perzent[i]->text() + QLatin1Char('%');
-    MdlRulesINI::SetWorkValue(section, key, value);
-    m_changes.RecordPageChange(section, Category.toString(), section, key, value,
+    m_work.SetValue(section, key, value);
+    m_changes.RecordPageChange(Category.toString(), section, key, value, m_defaults.Value(section, key),
                                key + SpeedSuffix.toString());
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 
 class ChangeRecorder;
+class RulesDocument;
 class PictureButton;
 class QCheckBox;
 class QGroupBox;
@@ -25,7 +26,8 @@ public:
     static constexpr int LandTypeCount = 12;
     static constexpr int MovementCount = 6;
 
-    explicit LandPage(ChangeRecorder &changes, QWidget *parent = nullptr);
+    LandPage(RulesDocument &work, const RulesDocument &defaults, ChangeRecorder &changes,
+             QWidget *parent = nullptr);
 
     // Shows "Normales Gras", whatever was shown before.
     void SelectFirstLandType();
@@ -59,6 +61,8 @@ private:
     void onPercentLeft(int i);
     void usePercentDefault(int i);
 
+    RulesDocument &m_work;
+    const RulesDocument &m_defaults;
     ChangeRecorder &m_changes;
     bool m_landFilled = false;
     QGroupBox *Frame3 = nullptr;

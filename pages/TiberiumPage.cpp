@@ -2,11 +2,11 @@
 
 #include "ChangeRecorder.h"
 #include "DesignFont.h"
-#include "MdlRulesINI.h"
 #include "PageControls.h"
 #include "PictureButton.h"
 #include "PicturePaths.h"
 #include "ReadableColour.h"
+#include "RulesDocument.h"
 #include "Twips.h"
 #include "WidgetTag.h"
 
@@ -156,12 +156,6 @@ const std::array<Kind, TiberiumPage::KindCount> Kinds{{
      {u"40", u"10000", u"10000"}},
 }};
 
-QString workValue(QStringView section, QStringView key)
-{
-    using namespace MdlRulesINI;
-    return ReadValue(WorkLines, WorkIndex, section, key).Value;
-}
-
 // A label beside a text box, its caption centred on the box's height.
 QLabel *newRowLabel(QWidget *frame, QStringView text, int left, int top)
 {
@@ -206,7 +200,9 @@ void placeButton(QAbstractButton *button, int left, int top, int width, int heig
 
 } // namespace
 
-TiberiumPage::TiberiumPage(ChangeRecorder &changes, QWidget *parent) : QWidget(parent), m_changes(changes)
+TiberiumPage::TiberiumPage(RulesDocument &work, const RulesDocument &defaults, ChangeRecorder &changes,
+                           QWidget *parent)
+    : QWidget(parent), m_work(work), m_defaults(defaults), m_changes(changes)
 {
     setObjectName(QStringLiteral("TiberiumGrid"));
     setFont(DesignFont::font(DesignFont::arialMetricFamilies()));
@@ -322,9 +318,9 @@ void TiberiumPage::fillPage(int kind)
 {
     const QScopedValueRollback filling(m_filling, true);
     for (int i = 0; i < SwitchCount; ++i)
-        m_switches[i]->setChecked(workValue(GeneralSection, Switches[i].key) == Yes);
+        m_switches[i]->setChecked(m_work.Value(GeneralSection, Switches[i].key) == Yes);
     for (int i = 0; i < GeneralTextCount; ++i)
-        m_generalTexts[i]->setText(workValue(GeneralSection, GeneralTexts[i].key));
+        m_generalTexts[i]->setText(m_work.Value(GeneralSection, GeneralTexts[i].key));
     // Run explicitly as well: when the kind was already selected, selecting it runs nothing.
     m_kinds[kind]->setChecked(true);
     onKindSelected(kind);
@@ -335,8 +331,8 @@ void TiberiumPage::onSwitchToggled(int i)
     const SwitchRow &row = Switches[i];
     const QString value = (m_switches[i]->isChecked() ? Yes : No).toString();
     writeUserValue(GeneralSection, row.key, value);
-    m_changes.RecordPageChange(GeneralSection.toString(), Category.toString(), GeneralName.toString(),
-                               row.key.toString(), value, row.valueName.toString());
+    m_changes.RecordPageChange(Category.toString(), GeneralName.toString(), row.key.toString(), value,
+                               m_defaults.Value(GeneralSection, row.key), row.valueName.toString());
 }
 
 void TiberiumPage::onGeneralTextChanged(int i)
@@ -344,8 +340,8 @@ void TiberiumPage::onGeneralTextChanged(int i)
     const TextRow &row = GeneralTexts[i];
     const QString text = m_generalTexts[i]->text();
     writeUserValue(GeneralSection, row.key, text);
-    m_changes.RecordPageChange(GeneralSection.toString(), Category.toString(), GeneralName.toString(),
-                               row.key.toString(), text, row.valueName.toString());
+    m_changes.RecordPageChange(Category.toString(), GeneralName.toString(), row.key.toString(), text,
+                               m_defaults.Value(GeneralSection, row.key), row.valueName.toString());
 }
 
 void TiberiumPage::onKindTextChanged(int i)
@@ -356,8 +352,8 @@ void TiberiumPage::onKindTextChanged(int i)
     writeUserValue(kind.section, row.key, text);
     if (!kind.copySection.isEmpty())
         writeUserValue(kind.copySection, row.key, text);
-    m_changes.RecordPageChange(kind.section.toString(), Category.toString(), kind.changeName.toString(),
-                               row.key.toString(), text, row.valueName.toString());
+    m_changes.RecordPageChange(Category.toString(), kind.changeName.toString(), row.key.toString(), text,
+                               m_defaults.Value(kind.section, row.key), row.valueName.toString());
 }
 
 void TiberiumPage::onKindSelected(int k)
@@ -366,7 +362,7 @@ void TiberiumPage::onKindSelected(int k)
     // Showing a kind only shows its values; the texts' change handling records them.
     const QScopedValueRollback filling(m_filling, true);
     for (int i = 0; i < KindTextCount; ++i)
-        m_kindTexts[i]->setText(workValue(kind.section, KindTexts[i].key));
+        m_kindTexts[i]->setText(m_work.Value(kind.section, KindTexts[i].key));
     for (int i = 0; i < KindTextCount; ++i)
         PageControls::setDefault(m_kindTextDefaults[i], kind.defaults[i].toString());
 }
@@ -375,7 +371,7 @@ void TiberiumPage::writeUserValue(QStringView section, QStringView key, const QS
 {
     // Filling the page puts the file's values into its controls: nothing to write.
     if (!m_filling)
-        MdlRulesINI::SetWorkValue(section, key, value);
+        m_work.SetValue(section, key, value);
 }
 
 void TiberiumPage::useSwitchDefault(int i)

@@ -8,6 +8,7 @@
 #include <array>
 
 class ChangeRecorder;
+class RulesDocument;
 class PictureButton;
 class QCheckBox;
 class QGroupBox;
@@ -21,7 +22,8 @@ class TiberiumPage : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TiberiumPage(ChangeRecorder &changes, QWidget *parent = nullptr);
+    TiberiumPage(RulesDocument &work, const RulesDocument &defaults, ChangeRecorder &changes,
+                 QWidget *parent = nullptr);
 
     // Shows the working values, always on green Tiberium.
     void FillTiberiumPage();
@@ -50,6 +52,8 @@ private:
     void useSwitchDefault(int i);
     void useTextDefault(QLineEdit *box, const PictureButton *button);
 
+    RulesDocument &m_work;
+    const RulesDocument &m_defaults;
     ChangeRecorder &m_changes;
     bool m_filling = false;
     std::array<QCheckBox *, SwitchCount> m_switches{};               // Check1, Check2

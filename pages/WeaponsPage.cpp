@@ -4,9 +4,9 @@
 #include "ChangeRecorder.h"
 #include "DesignFont.h"
 #include "DifferenceMark.h"
-#include "MdlRulesINI.h"
 #include "PageControls.h"
 #include "PictureButton.h"
+#include "RulesDocument.h"
 #include "SearchField.h"
 #include "Twips.h"
 #include "WeaponKeys.h"
@@ -22,8 +22,6 @@
 #include <QScrollArea>
 
 namespace {
-
-using namespace MdlRulesINI;
 
 // Layout in twips; the sheet's controls are placed relative to it.
 constexpr int ListWidth = 2295;
@@ -44,21 +42,6 @@ constexpr int ArmourBoxOffset = 270;
 constexpr int ArmourBoxWidth = 810;
 constexpr int ArmourLabelHeight = 240;
 
-QString workValue(const QString &section, QStringView key)
-{
-    return ReadValue(WorkLines, WorkIndex, section, key).Value;
-}
-
-QString defaultValue(const QString &section, QStringView key)
-{
-    return ReadValue(DefLines, DefIndex, section, key).Value;
-}
-
-bool hasSection(const QString &section)
-{
-    return GetSektion(WorkLines, WorkIndex, section).has_value();
-}
-
 QFont boldFont()
 {
     QFont bold = DesignFont::font({QStringLiteral("MS Sans Serif")});
@@ -71,7 +54,9 @@ const std::array<QString, 4> UnitKindLinks{QStringLiteral("0"), QStringLiteral("
 
 } // namespace
 
-WeaponsPage::WeaponsPage(ChangeRecorder &changes, QWidget *parent) : QWidget(parent), m_changes(changes)
+WeaponsPage::WeaponsPage(RulesDocument &work, const RulesDocument &defaults, ChangeRecorder &changes,
+                         QWidget *parent)
+    : QWidget(parent), m_work(work), m_defaults(defaults), m_changes(changes)
 {
     setObjectName(QStringLiteral("WaffenGrid"));
     setFont(DesignFont::font(DesignFont::arialMetricFamilies()));
@@ -214,7 +199,7 @@ void WeaponsPage::resizeEvent(QResizeEvent *event)
 
 void WeaponsPage::FillWeaponsPage()
 {
-    m_catalog = WeaponCatalog::Build(WorkLines, WorkIndex);
+    m_catalog = WeaponCatalog::Build(m_work.Lines(), m_work.Index());
     const QString selected = m_weaponId;
     {
         const QSignalBlocker blocker(m_list);
@@ -253,7 +238,7 @@ void WeaponsPage::showWeapon(const WeaponEntry &weapon)
     const QScopedValueRollback filling(m_filling, true);
     m_weaponId = weapon.Id;
     m_weaponName->setText(weapon.Id);
-    const bool present = hasSection(weapon.Id);
+    const bool present = m_work.Section(weapon.Id).has_value();
     m_weaponMissing->setVisible(!present);
     m_weaponAllValues->setVisible(present);
     m_weaponFields->setVisible(present);
@@ -269,7 +254,7 @@ void WeaponsPage::showWarhead(const QString &warhead, const QString &weaponId)
     m_warheadId = warhead;
     m_warheadName->setText(warhead);
     const bool named = !warhead.isEmpty();
-    const bool present = named && hasSection(warhead);
+    const bool present = named && m_work.Section(warhead).has_value();
     m_warheadName->setVisible(named);
     m_warheadMissing->setVisible(named && !present);
     m_warheadAllValues->setVisible(present);
@@ -285,7 +270,7 @@ void WeaponsPage::showUsers(const WeaponEntry &weapon)
 {
     QStringList links;
     for (const WeaponUser &user : weapon.Users) {
-        const QString name = workValue(user.SektionName, u"Name");
+        const QString name = m_work.Value(user.SektionName, u"Name");
         const QString shown =
             name.isEmpty() ? user.SektionName : name + QStringLiteral(" (") + user.SektionName + u')';
         links.append(
@@ -300,10 +285,10 @@ void WeaponsPage::fillFields(QList<Field> &fields, const QString &section)
     for (Field &field : fields) {
         if (field.choices) {
             field.choices->clear();
-            field.choices->addItems(WeaponCatalog::NamedValues(WorkLines, field.key));
+            field.choices->addItems(WeaponCatalog::NamedValues(m_work.Lines(), field.key));
         }
-        const QString work = workValue(section, field.key);
-        const QString def = defaultValue(section, field.key);
+        const QString work = m_work.Value(section, field.key);
+        const QString def = m_defaults.Value(section, field.key);
         if (field.versesPart < 0)
             showField(field, work, def);
         else
@@ -330,14 +315,14 @@ void WeaponsPage::onFieldEdited(const Field &field, const QString &section)
     if (m_filling)
         return;
     const QString text = field.box->text();
-    const QString value = field.versesPart < 0
-                              ? text
-                              : ArmourVerses::withPart(workValue(section, field.key), field.versesPart, text);
+    const QString value = field.versesPart < 0 ? text
+                                               : ArmourVerses::withPart(m_work.Value(section, field.key),
+                                                                        field.versesPart, text);
     storeValue(section, field.key, value);
     DifferenceMark::set(field.choices ? static_cast<QWidget *>(field.choices) : field.box,
                         text != WidgetTag::of(field.defaultButton));
     if (field.key == WeaponKeys::WarheadKey && field.versesPart < 0 && section == m_weaponId) {
-        m_catalog = WeaponCatalog::Build(WorkLines, WorkIndex);
+        m_catalog = WeaponCatalog::Build(m_work.Lines(), m_work.Index());
         const qsizetype weapon = m_catalog.IndexOf(m_weaponId);
         showWarhead(weapon < 0 ? text : m_catalog.Weapons().at(weapon).Warhead, m_weaponId);
     }
@@ -345,8 +330,9 @@ void WeaponsPage::onFieldEdited(const Field &field, const QString &section)
 
 void WeaponsPage::storeValue(const QString &section, const QString &key, const QString &value)
 {
-    SetWorkValue(section, key, value);
-    m_changes.RecordPageChange(section, Category.toString(), section, key, value, QString());
+    m_work.SetValue(section, key, value);
+    m_changes.RecordPageChange(Category.toString(), section, key, value, m_defaults.Value(section, key),
+                               QString());
 }
 
 void WeaponsPage::SetSectionValue(const QString &section, const QString &key, const QString &value)

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class ChangeRecorder;
+class RulesDocument;
 class PictureButton;
 class QComboBox;
 class QLabel;
@@ -24,7 +25,8 @@ public:
     // The change list's category of every weapon and warhead value, edited or found on opening.
     static constexpr QStringView Category = u"Waffen";
 
-    explicit WeaponsPage(ChangeRecorder &changes, QWidget *parent = nullptr);
+    WeaponsPage(RulesDocument &work, const RulesDocument &defaults, ChangeRecorder &changes,
+                QWidget *parent = nullptr);
 
     // Lists the working file's weapons anew, keeping the selected one where it is still named.
     void FillWeaponsPage();
@@ -74,6 +76,8 @@ private:
     void useDefault(const Field &field);
     void onLinkActivated(const QString &link);
 
+    RulesDocument &m_work;
+    const RulesDocument &m_defaults;
     ChangeRecorder &m_changes;
     WeaponCatalog m_catalog;
     bool m_filling = false;

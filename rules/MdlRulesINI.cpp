@@ -139,21 +139,19 @@ RulesFileError writeError(const QSaveFile &file, const QString &path)
     }
 }
 
-// Puts back a whole working file that an edit of many lines replaced.
-void restoreWorkFile(const LineArray &lines, const RulesText &text)
-{
-    MdlRulesINI::WorkLines = lines;
-    MdlRulesINI::WorkText = text;
-    MdlRulesINI::BuildSektionIndex(lines, MdlRulesINI::WorkIndex);
-}
-
 } // namespace
 
 namespace MdlRulesINI {
 
 OptionalLines ReadRulesFile(const QString &path)
 {
-    return ReadRulesDocument(path).Lines;
+    RulesDocumentRead read = ReadRulesDocument(path);
+    // The lines are views of the text read, which ends here: each gets a copy of its own.
+    if (read.Lines) {
+        for (QString &line : *read.Lines)
+            line = QString(line.constData(), line.size());
+    }
+    return read.Lines;
 }
 
 RulesDocumentRead ReadRulesDocument(const QString &path)
@@ -307,10 +305,10 @@ bool addSectionWithValue(LineArray &lines, SektionIndex &index, RulesText &text,
     return true;
 }
 
-// SetValue; when edit is given, it is told which line was replaced or added and how. Only
-// a listener needs that: the texts around an added line are whole copies.
-bool setValueWithEdit(OptionalLines &lines, SektionIndex &index, RulesText &text, QStringView section,
-                      QStringView key, const QString &value, WorkLineEdit *edit)
+} // namespace
+
+bool SetValue(OptionalLines &lines, SektionIndex &index, RulesText &text, QStringView section,
+              QStringView key, const QString &value, WorkLineEdit *edit)
 {
     if (!lines)
         return false;
@@ -346,60 +344,6 @@ bool setValueWithEdit(OptionalLines &lines, SektionIndex &index, RulesText &text
     return true;
 }
 
-} // namespace
-
-bool SetValue(OptionalLines &lines, SektionIndex &index, RulesText &text, QStringView section,
-              QStringView key, const QString &value)
-{
-    return setValueWithEdit(lines, index, text, section, key, value, nullptr);
-}
-
-bool SetWorkValue(QStringView section, QStringView key, const QString &value)
-{
-    if (!WorkEditListener)
-        return SetValue(WorkLines, WorkIndex, WorkText, section, key, value);
-    WorkLineEdit edit;
-    const bool set = setValueWithEdit(WorkLines, WorkIndex, WorkText, section, key, value, &edit);
-    if (set && (edit.Added || edit.LinesAfter || edit.Before != edit.After))
-        WorkEditListener(edit);
-    return set;
-}
-
-void UndoWorkEdit(const WorkLineEdit &edit)
-{
-    if (edit.LinesBefore) {
-        restoreWorkFile(*edit.LinesBefore, edit.TextBefore);
-        return;
-    }
-    if (!WorkLines || edit.Line < 0 || edit.Line >= WorkLines->size())
-        return;
-    if (!edit.Added) {
-        (*WorkLines)[edit.Line] = edit.Before;
-        return;
-    }
-    WorkText = edit.TextBefore;
-    WorkLines->removeAt(edit.Line);
-    BuildSektionIndex(*WorkLines, WorkIndex);
-}
-
-void RedoWorkEdit(const WorkLineEdit &edit)
-{
-    if (edit.LinesAfter) {
-        restoreWorkFile(*edit.LinesAfter, edit.TextAfter);
-        return;
-    }
-    if (!WorkLines || edit.Line < 0 || edit.Line > WorkLines->size())
-        return;
-    if (!edit.Added) {
-        if (edit.Line < WorkLines->size())
-            (*WorkLines)[edit.Line] = edit.After;
-        return;
-    }
-    WorkText = edit.TextAfter;
-    WorkLines->insert(edit.Line, edit.After);
-    BuildSektionIndex(*WorkLines, WorkIndex);
-}
-
 bool AddUnitCopy(OptionalLines &lines, SektionIndex &index, RulesText &text, QStringView listSection,
                  QStringView source, const QString &newId, const QString &name)
 {
@@ -422,21 +366,6 @@ bool AddUnitCopy(OptionalLines &lines, SektionIndex &index, RulesText &text, QSt
         ++sourceHeader;
     insertKeptLines(*lines, text, sectionEndOf(*lines, sourceHeader) - 1, copy);
     BuildSektionIndex(*lines, index);
-    return true;
-}
-
-bool AddWorkUnitCopy(QStringView listSection, QStringView source, const QString &newId, const QString &name)
-{
-    if (!WorkEditListener)
-        return AddUnitCopy(WorkLines, WorkIndex, WorkText, listSection, source, newId, name);
-    WorkLineEdit edit;
-    edit.LinesBefore = WorkLines;
-    edit.TextBefore = WorkText;
-    if (!AddUnitCopy(WorkLines, WorkIndex, WorkText, listSection, source, newId, name))
-        return false;
-    edit.LinesAfter = WorkLines;
-    edit.TextAfter = WorkText;
-    WorkEditListener(edit);
     return true;
 }
 

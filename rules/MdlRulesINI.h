@@ -8,7 +8,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
 
 // A rules file in memory: one text per kept line, in file order.
@@ -27,14 +26,6 @@ struct RulesDocumentRead {
 };
 
 namespace MdlRulesINI {
-
-// The default rules (set once at start-up) and the working file (set by every open).
-inline OptionalLines DefLines;
-inline SektionIndex DefIndex;
-inline OptionalLines WorkLines;
-inline SektionIndex WorkIndex;
-// The working file's whole text, for saving it as it was read plus the edits.
-inline RulesText WorkText;
 
 // Reads a rules file (Windows-1252; a line ends at CR LF, CR or LF). Blank lines, lines
 // of one or two characters and lines that begin with ";" or a space are not kept.
@@ -81,19 +72,11 @@ void WriteValue(OptionalLines &lines, const SektionIndex &index, QStringView sec
 // WriteValue, and where the section lacks the key, "key=value" added right after the
 // section's last kept line; where the file lacks the section, "[section]" and "key=value"
 // added after the file's last kept line, so that no edit is lost. Index and text follow.
-// False, with nothing changed, for no document or an empty one.
+// False, with nothing changed, for no document or an empty one. edit, when given, is told
+// which line was replaced or added and how (the texts around an added line are whole copies).
 bool SetValue(OptionalLines &lines, SektionIndex &index, RulesText &text, QStringView section,
-              QStringView key, const QString &value);
+              QStringView key, const QString &value, WorkLineEdit *edit = nullptr);
 
-// SetValue on the working file. A change is reported to WorkEditListener, when one is set.
-bool SetWorkValue(QStringView section, QStringView key, const QString &value);
-
-// Told of every change that SetWorkValue makes (a value set to what it is changes nothing).
-inline std::function<void(const WorkLineEdit &)> WorkEditListener;
-
-// Takes a change of the working file back, or makes it again; in the reverse order of their making.
-void UndoWorkEdit(const WorkLineEdit &edit);
-void RedoWorkEdit(const WorkLineEdit &edit);
 // A new unit made from a copy of section source: "<n>=newId" added after the last key line of
 // listSection (n: one more than its highest numbered key, or 1), and right after source's last
 // line "[newId]" with every kept line of source, its Name set to name (added when source has
@@ -102,8 +85,5 @@ void RedoWorkEdit(const WorkLineEdit &edit);
 // names a section already or the document would hold more than MaxRulesLines lines.
 bool AddUnitCopy(OptionalLines &lines, SektionIndex &index, RulesText &text, QStringView listSection,
                  QStringView source, const QString &newId, const QString &name);
-
-// AddUnitCopy on the working file; WorkEditListener is told of it as one change.
-bool AddWorkUnitCopy(QStringView listSection, QStringView source, const QString &newId, const QString &name);
 
 } // namespace MdlRulesINI

@@ -32,11 +32,13 @@ const char *lineEndFrom(const char *start, const char *end)
     return cr ? cr : limit;
 }
 
+// Windows-1252 is one character per byte: a line's bytes and its characters lie at the same place.
+
 } // namespace
 
 bool RulesText::read(const QByteArray &bytes, QStringList &kept, qsizetype maxKept)
 {
-    m_bytes = bytes;
+    m_text = Windows1252::decode(bytes);
     m_lines.clear();
     m_rawOfKept.clear();
     const char *data = bytes.constData();
@@ -55,7 +57,7 @@ bool RulesText::read(const QByteArray &bytes, QStringList &kept, qsizetype maxKe
                 return false;
             line.kept = qint32(kept.size());
             m_rawOfKept.append(qint32(m_lines.size()));
-            kept.append(Windows1252::decode(start, length));
+            kept.append(QString::fromRawData(m_text.constData() + (start - data), length));
         } else {
             line.start = start - data;
             line.length = length;
@@ -90,7 +92,7 @@ QString RulesText::compose(const QStringList &kept, qsizetype from, qsizetype to
         if (line.kept >= 0)
             text.append(kept.at(line.kept));
         else
-            text.append(Windows1252::decode(m_bytes.constData() + line.start, line.length));
+            text.append(QStringView(m_text).sliced(line.start, line.length));
         text.append(endText(line.end));
     }
     return text;

@@ -10,6 +10,10 @@
 // a rules document does not keep included. The kept lines themselves live in the document's
 // line array; composing takes them from there, so that every edit of the array is saved and
 // every other byte comes back as it was read.
+//
+// The file is decoded once; a kept line as read is a view of that text (QString::fromRawData),
+// so reading allocates nothing per line. Such a line is valid while a copy of the RulesText that
+// read it lives: keep the two together. Editing a line detaches it into a string of its own.
 class RulesText {
 public:
     enum class LineEnd : quint8 { None, Lf, Cr, CrLf };
@@ -42,7 +46,7 @@ private:
 
     LineEnd firstLineEnd() const;
 
-    QByteArray m_bytes;
+    QString m_text; // the whole file, decoded
     QList<Line> m_lines;
     QList<qint32> m_rawOfKept;
 };

@@ -2,8 +2,8 @@
 
 #include "DesignFont.h"
 #include "InsetFrame.h"
-#include "MdlRulesINI.h"
 #include "PicturePaths.h"
+#include "RulesDocument.h"
 #include "SearchField.h"
 #include "SheetColours.h"
 #include "Twips.h"
@@ -409,10 +409,9 @@ void CtlUnitGrid::storeValue(UnitValueType &unit, const QString &ItemName, const
     emit ValueStored(unit.SektionName, ItemName, NewValue);
     const qsizetype j = itemIndex(unit, ItemName);
     // A key that the unit's lists lack compares with the default rules, as opening the file would.
-    const QString defaultValue = j < 0 ? MdlRulesINI::ReadValue(MdlRulesINI::DefLines, MdlRulesINI::DefIndex,
-                                                                unit.SektionName, ItemName)
-                                             .Value
-                                       : unit.DefValue.Item(j);
+    const QString defaultValue =
+        j < 0 ? (m_defaults ? m_defaults->Value(unit.SektionName, ItemName) : QString())
+              : unit.DefValue.Item(j);
     // The name is kept beside the lists, as opening keeps it.
     const bool isName = UpperCase::equal(ItemName, u"Name");
     if (isName)

@@ -20,6 +20,8 @@ class UnitPropertyPage;
 
 // The units of one kind: a faction filter over a column of pictures on the left, the
 // property page of the selected unit on the right. The grid owns its unit records.
+class RulesDocument;
+
 class CtlUnitGrid : public QWidget {
     Q_OBJECT
 
@@ -29,6 +31,8 @@ public:
     // False, and nothing changes, when the 401 entries are in use or Building is null.
     bool AddBuildingTOList(std::shared_ptr<const BuildingType> Building);
     void SetLists(const QStringList &NODUnitList, const QStringList &GDIUnitList);
+    // The default rules, for a key that a unit's lists lack.
+    void SetDefaults(const RulesDocument *defaults) { m_defaults = defaults; }
     // 1 vehicles, 2 buildings, 3 infantry, 4 aircraft; writing shows that kind's field groups.
     int TypeSelection() const { return m_typeSelection; }
     void setTypeSelection(int kind);
@@ -76,6 +80,7 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    const RulesDocument *m_defaults = nullptr;
     void createControls();
     void filterUnits();
     bool passesFilter(const UnitValueType &unit) const;

@@ -129,7 +129,8 @@ QStringList TstDefaultsComparison::entries() const
 void TstDefaultsComparison::compare()
 {
     ChangeRecorder recorder([this] { return &m_list; });
-    DefaultsComparison(recorder).Compare(LandTypes, Movements);
+    DefaultsComparison(recorder, RulesFixture::working(), RulesFixture::defaults())
+        .Compare(LandTypes, Movements);
 }
 
 void TstDefaultsComparison::entriesInOrder()
@@ -186,9 +187,8 @@ void TstDefaultsComparison::switchesRecordWorkingValue()
     QFETCH(QString, def);
     QFETCH(QStringList, expected);
     RulesFixture::setWorking(DefaultRules);
-    MdlRulesINI::WriteValue(MdlRulesINI::WorkLines, MdlRulesINI::WorkIndex, u"General", u"TiberiumGrows",
-                            work);
-    MdlRulesINI::WriteValue(MdlRulesINI::DefLines, MdlRulesINI::DefIndex, u"General", u"TiberiumGrows", def);
+    RulesFixture::working().SetValue(u"General", u"TiberiumGrows", work);
+    RulesFixture::defaults().SetValue(u"General", u"TiberiumGrows", def);
 
     compare();
 

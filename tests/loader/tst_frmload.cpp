@@ -37,6 +37,7 @@ LineArray sampleLines(const char *name)
 
 // The pages as the main window hands them to the dialog.
 struct Editor : EditorGrids {
+    RulesDocument work;
     ClsChangesList changeList;
     ChangeRecorder changes{[this] { return &changeList; }};
     int enabled = 0;
@@ -57,6 +58,8 @@ struct Editor : EditorGrids {
                               "Tiberium", "Weeds", "Beach", "Ice",   "Railroad", "Tunnel"};
         pages.MovementTags = {"Foot", "Wheel", "Track", "Float", "Hover", "Amphibious"};
         pages.Changes = &changes;
+        pages.Work = &work;
+        pages.Defaults = &RulesFixture::defaults();
         pages.EnableDocumentCommands = [this] { ++enabled; };
         dialog = std::make_unique<FrmLoad>(pages, QStringLiteral(QUORVATH_COMPONENTS_DIR));
     }
@@ -89,14 +92,9 @@ class TestFrmLoad : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { RulesFixture::setDocument(DefLines, DefIndex, sampleLines("Defrules.ini")); }
+    void initTestCase() { RulesFixture::useSampleDefaults(); }
 
-    void init()
-    {
-        MessageBox::resetLastShown();
-        WorkLines.reset();
-        WorkIndex.clear();
-    }
+    void init() { MessageBox::resetLastShown(); }
 
     void placesTheStatusBarComponent()
     {
@@ -132,7 +130,7 @@ private slots:
         QCOMPARE(editor.background(), QColor(0, 64, 0));
         QCOMPARE(editor.caption(), QStringLiteral("Zindelkor wird aufgebaut..."));
         QCOMPARE(editor.dialog->OperationFile, ReadRulesFile(work));
-        QCOMPARE(WorkLines, editor.dialog->OperationFile);
+        QCOMPARE(editor.work.Lines(), editor.dialog->OperationFile);
         QCOMPARE(editor.enabled, 1);
         QVERIFY(editor.changeList.Count() > 0);
         // The step without a text keeps the last text on the status bar.
@@ -141,7 +139,7 @@ private slots:
             barShowsLastText |= label->text() == QLatin1String("Standardwerte werden verglichen...");
         QVERIFY(barShowsLastText);
 
-        const LineArray loaded = *WorkLines;
+        const LineArray loaded = *editor.work.Lines();
         const QString target = dir.filePath(QStringLiteral("saved.ini"));
         const QList<Step> saving = editor.run(false, target);
         QVERIFY(saving.size() > 4);
@@ -160,7 +158,7 @@ private slots:
         QCOMPARE(editor.caption(), QStringLiteral("Hack wird gespeichert..."));
         QVERIFY(editor.dialog->OperationFile);
         QCOMPARE(ReadRulesFile(target), editor.dialog->OperationFile);
-        QCOMPARE(*WorkLines, loaded);
+        QCOMPARE(*editor.work.Lines(), loaded);
     }
 
     void refusedFileKeepsTheOpenDocument_data()
@@ -182,8 +180,8 @@ private slots:
         const QString work = dir.filePath(QStringLiteral("work.ini"));
         QVERIFY(QFile::copy(sample("Newrules.ini"), work));
         editor.run(true, work);
-        const OptionalLines document = WorkLines;
-        const qsizetype sections = WorkIndex.size();
+        const OptionalLines document = editor.work.Lines();
+        const qsizetype sections = editor.work.Index().size();
         const qint16 changes = editor.changeList.Count();
         const QString ratio = editor.grids[0]->GetValue(QStringLiteral("VeteranRatio"));
         const qint16 buildings = editor.unitGrids[0]->CountUnits();
@@ -205,11 +203,12 @@ private slots:
         QCOMPARE(reported, percentages);
         QVERIFY(MessageBox::lastShown());
         QCOMPARE(MessageBox::lastShown()->icon, MessageBox::Warning);
-        QCOMPARE(MessageBox::lastShown()->text, u"Datei konnte nicht gelesen werden...\n%1: %2"_qs.arg(refused, reason));
+        QCOMPARE(MessageBox::lastShown()->text,
+                 u"Datei konnte nicht gelesen werden...\n%1: %2"_qs.arg(refused, reason));
         QVERIFY(!editor.dialog->OperationFile);
         QVERIFY(editor.dialog->isHidden());
-        QCOMPARE(WorkLines, document);
-        QCOMPARE(WorkIndex.size(), sections);
+        QCOMPARE(editor.work.Lines(), document);
+        QCOMPARE(editor.work.Index().size(), sections);
         QCOMPARE(editor.changeList.Count(), changes);
         QCOMPARE(editor.grids[0]->GetValue(QStringLiteral("VeteranRatio")), ratio);
         QCOMPARE(editor.unitGrids[0]->CountUnits(), buildings);
@@ -222,7 +221,7 @@ private slots:
         const QString work = dir.filePath(QStringLiteral("work.ini"));
         QVERIFY(QFile::copy(sample("Newrules.ini"), work));
         editor.run(true, work);
-        const OptionalLines document = WorkLines;
+        const OptionalLines document = editor.work.Lines();
 
         const QString folder = dir.filePath(QStringLiteral("folder.ini"));
         QVERIFY(QDir().mkdir(folder));
@@ -230,13 +229,14 @@ private slots:
         const QList<Step> saving = editor.run(false, folder);
         QVERIFY(MessageBox::lastShown());
         QCOMPARE(MessageBox::lastShown()->icon, MessageBox::Warning);
-        QCOMPARE(MessageBox::lastShown()->text,
-                 u"Datei konnte nicht geschrieben werden...\n%1: Die Datei lässt sich nicht schreiben."_qs.arg(
-                     folder));
+        QCOMPARE(
+            MessageBox::lastShown()->text,
+            u"Datei konnte nicht geschrieben werden...\n%1: Die Datei lässt sich nicht schreiben."_qs.arg(
+                folder));
         QVERIFY(!editor.dialog->OperationFile);
         QCOMPARE(saving.last(), Step(100, QString()));
         QVERIFY(QFileInfo(folder).isDir());
-        QCOMPARE(WorkLines, document);
+        QCOMPARE(editor.work.Lines(), document);
     }
 
     void everyDifferenceIsListed()
@@ -274,11 +274,11 @@ private slots:
                                                                           {"InfantryTypes", "Infanterie"},
                                                                           {"AircraftTypes", "Flugzeuge"}}};
         for (const auto &[listSection, category] : kinds) {
-            const OptionalLines list = GetSektion(WorkLines, WorkIndex, QString::fromLatin1(listSection));
+            const OptionalLines list = editor.work.Section(QString::fromLatin1(listSection));
             for (const QString &entry : GetSektionKeys(list).value_or(LineArray())) {
                 const QString id = GetKeyValue(list, entry).Value;
-                const OptionalLines unit = GetSektion(WorkLines, WorkIndex, id);
-                const OptionalLines defaults = GetSektion(DefLines, DefIndex, id);
+                const OptionalLines unit = GetSektion(editor.work.Lines(), editor.work.Index(), id);
+                const OptionalLines defaults = RulesFixture::defaults().Section(id);
                 const QString name = GetKeyValue(unit, u"Name").Value;
                 for (const QString &key : GetSektionKeys(unit).value_or(LineArray())) {
                     if (key == QLatin1String("Name"))
@@ -296,7 +296,7 @@ private slots:
         QVERIFY(expected > 501);
         QCOMPARE(missing, QStringList());
         // Every value reached the pages all the same.
-        const QString ratio = ReadValue(WorkLines, WorkIndex, u"General", u"VeteranRatio").Value;
+        const QString ratio = editor.work.Value(u"General", u"VeteranRatio");
         QVERIFY(ratio.startsWith(u'1'));
         QCOMPARE(editor.grids[0]->GetValue(QStringLiteral("VeteranRatio")), ratio);
     }

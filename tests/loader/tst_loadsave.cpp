@@ -24,8 +24,6 @@ using namespace MdlRulesINI;
 
 namespace {
 
-using RulesFixture::setDocument;
-
 struct Progress {
     quint8 percent;
     QString text;
@@ -53,6 +51,8 @@ struct Editor : EditorGrids {
         pages.GDIUnits = {QStringLiteral("GACNST"), QStringLiteral("MCV"), QStringLiteral("E1")};
         pages.NODUnits = {QStringLiteral("GACNST"), QStringLiteral("MCV")};
         pages.Changes = &changes;
+        pages.Work = &RulesFixture::working();
+        pages.Defaults = &RulesFixture::defaults();
         pages.EnableDocumentCommands = [this] { ++enabled; };
     }
 
@@ -69,15 +69,10 @@ struct Editor : EditorGrids {
         EditorFiller(pages, reporter()).Fill();
     }
 
-    QString save() { return EditsWriter(reporter()).Write(); }
+    QString save() { return EditsWriter(RulesFixture::working(), reporter()).Write(); }
 
     QList<RulesChangeType> entries() const { return ChangeEntries::all(changeList); }
 };
-
-LineArray readFixture(const char *name)
-{
-    return RulesFixture::readRules(TestFiles::data(name));
-}
 
 QString fixtureText(const char *name)
 {
@@ -95,7 +90,10 @@ class TestLoadSave : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { setDocument(DefLines, DefIndex, readFixture("loadsave-defaults.ini")); }
+    void init()
+    {
+        RulesFixture::readInto(RulesFixture::defaults(), TestFiles::data("loadsave-defaults.ini"));
+    }
 
     // Filling every page and composing without an edit gives the file back: comments, blank
     // and indented lines, notes, duplicate sections and line ends included.
@@ -122,7 +120,7 @@ private slots:
     void fillRecordsEveryDifference()
     {
         Editor editor;
-        editor.load(readFixture("loadsave-work.ini"));
+        editor.load(RulesFixture::readRules(TestFiles::data("loadsave-work.ini")));
 
         const QStringList expected{
             u"Allgemein|Veteranen|VeteranRatio|4.0 (statt: 3.0)"_qs,

@@ -91,7 +91,7 @@ void TstWeaponsComparison::cleanup()
 
 void TstWeaponsComparison::recordsWeaponByWeaponEachWarheadOnce()
 {
-    WeaponsComparison(*m_recorder).Compare();
+    WeaponsComparison(*m_recorder, RulesFixture::working(), RulesFixture::defaults()).Compare();
     // Keys in the page's order, whatever the file's; AP is named by no listed weapon.
     QCOMPARE(ChangeEntries::described(ChangeEntries::all(*m_list)),
              (QStringList{"Waffen|vulcan|Damage|25 (statt: 20)", "Waffen|vulcan|ROF|12 (statt: 10)",
@@ -102,7 +102,7 @@ void TstWeaponsComparison::recordsWeaponByWeaponEachWarheadOnce()
 
 void TstWeaponsComparison::comesBeforeTheTiberiumEntries()
 {
-    DefaultsComparison(*m_recorder).Compare({}, {});
+    DefaultsComparison(*m_recorder, RulesFixture::working(), RulesFixture::defaults()).Compare({}, {});
     const QList<RulesChangeType> entries = ChangeEntries::all(*m_list);
     QCOMPARE(entries.size(), 7);
     QCOMPARE(entries.first().Abschnitt, QStringLiteral("Waffen"));
@@ -113,7 +113,7 @@ void TstWeaponsComparison::sameValuesRecordNothing()
 {
     RulesFixture::setWorking(DefaultRules +
                              QStringLiteral("\n[VehicleTypes]\n1=MTNK\n[MTNK]\nPrimary=Cannon"));
-    WeaponsComparison(*m_recorder).Compare();
+    WeaponsComparison(*m_recorder, RulesFixture::working(), RulesFixture::defaults()).Compare();
     QCOMPARE(m_list->Count(), 0);
 }
 

@@ -221,16 +221,15 @@ private slots:
         QCOMPARE(mod.saveAs(), replaced(ModRules, "Cost=3000 ; teuer", "Cost=2600 ; teuer"));
     }
 
-    // Opened without the file dialog, the document has no file of its own: Ctrl+S asks for a name.
+    // Ctrl+S saves into the opened file.
     void ctrlSWhileTypingSavesTheTypedValue()
     {
         OpenedMod mod(ModRules);
         FrmAllValues *table = openTable(mod, unitTableButton(mod));
         QLineEdit *editor = typeIntoCell(*table, QStringLiteral("Cost"), QStringLiteral("2700"),
                                          SectionValuesModel::ValueColumn);
-        const QTemporaryDir dir;
-        const QString out = dir.filePath(QStringLiteral("saved.ini"));
-        FileDialog::setNextFileName(out);
+        const QString out = mod.window().CurrentFile();
+        QVERIFY(!out.isEmpty());
         QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(TestFiles::contents(out), replaced(ModRules, "Cost=3000 ; teuer", "Cost=2700 ; teuer"));
         QVERIFY(!mod.window().isWindowModified());

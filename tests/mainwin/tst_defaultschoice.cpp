@@ -10,6 +10,7 @@
 #include "GeneralPage.h"
 #include "MdlRulesINI.h"
 #include "MessageBox.h"
+#include "RulesFixture.h"
 #include "TestFiles.h"
 #include "TestWidgets.h"
 #include "_ClsChangesList.h"
@@ -83,7 +84,7 @@ struct Editor : EditorWindow {
 
     void useDefaults(const QString &path) const
     {
-        QCOMPARE(DefaultsFile::Load(path), QString());
+        QCOMPARE(DefaultsFile::Load(path, RulesFixture::defaults()), QString());
         window->SetDefaultsInUse(path);
     }
 
@@ -177,7 +178,7 @@ private slots:
 
         editor.chooseDefaults(chosen);
         QVERIFY(!MessageBox::lastShown());
-        QCOMPARE(DefLines, ReadRulesFile(chosen));
+        QCOMPARE(editor.window->DefaultRules().Lines(), ReadRulesFile(chosen));
         QCOMPARE(editor.window->DefaultsInUse(), chosen);
         const QStringList after = changesOf(*editor.window);
         QVERIFY(after != before);
@@ -248,7 +249,7 @@ private slots:
             QVERIFY(writeFile(path, text));
         Editor editor;
         editor.open(editor.workFile);
-        const OptionalLines defaults = DefLines;
+        const OptionalLines defaults = editor.window->DefaultRules().Lines();
         const QStringList changes = changesOf(*editor.window);
         const QString tooltip = editor.defaultsTooltip();
 
@@ -259,7 +260,7 @@ private slots:
         const QString message = MessageBox::lastShown()->text;
         QVERIFY2(message.contains(reason), qPrintable(message));
         QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
-        QCOMPARE(DefLines, defaults);
+        QCOMPARE(editor.window->DefaultRules().Lines(), defaults);
         QCOMPARE(changesOf(*editor.window), changes);
         QCOMPARE(editor.defaultsTooltip(), tooltip);
         QCOMPARE(DefaultsLookup::Remembered(), QString());
@@ -268,10 +269,10 @@ private slots:
     void cancelledDialogChangesNothing()
     {
         Editor editor;
-        const OptionalLines defaults = DefLines;
+        const OptionalLines defaults = editor.window->DefaultRules().Lines();
         editor.chooseDefaults(QString());
         QVERIFY(!MessageBox::lastShown());
-        QCOMPARE(DefLines, defaults);
+        QCOMPARE(editor.window->DefaultRules().Lines(), defaults);
         QCOMPARE(DefaultsLookup::Remembered(), QString());
     }
 

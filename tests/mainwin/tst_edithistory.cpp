@@ -98,7 +98,7 @@ struct Editor : EditorWindow {
     {
         const QString copy = dir.filePath(QStringLiteral("copy.ini"));
         QFile::remove(copy);
-        return WriteRulesText(copy, WorkText.compose(*WorkLines)) == RulesFileError::None ? contents(copy)
+        return WriteRulesText(copy, window->Document().Compose()) == RulesFileError::None ? contents(copy)
                                                                                           : QByteArray();
     }
 };
@@ -146,7 +146,7 @@ private slots:
         editor.box()->setFocus();
         editor.keys(undoKey);
         QCOMPARE(editor.box()->text(), before);
-        QCOMPARE(RulesFixture::workValue("General", "MinProductionSpeed"), before);
+        QCOMPARE(editor.window->Document().Value(u"General", u"MinProductionSpeed"), before);
         QCOMPARE(editor.saved(), editor.original);
         QCOMPARE(editor.entry(), entryBefore);
         QVERIFY(!editor.window->isWindowModified());

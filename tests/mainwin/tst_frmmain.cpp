@@ -141,7 +141,7 @@ private slots:
     {
         Editor editor;
         editor.open(editor.workFile);
-        const OptionalLines before = WorkLines;
+        const OptionalLines before = editor.window->Document().Lines();
         const qint16 changes = editor.window->GlobalChanges()->Count();
 
         MessageBox::setNextAnswer();
@@ -153,7 +153,7 @@ private slots:
             MessageBox::lastShown()->text,
             u"Datei konnte nicht gelesen werden...\n%1: Datei oder Ordner nicht gefunden."_qs.arg(missing));
         QCOMPARE(editor.window->CurrentFile(), editor.workFile);
-        QCOMPARE(WorkLines, before);
+        QCOMPARE(editor.window->Document().Lines(), before);
         QCOMPARE(editor.window->GlobalChanges()->Count(), changes);
         QVERIFY(editor.generalPage()->isVisible());
 
@@ -472,7 +472,7 @@ private slots:
                 recorded.append(change);
         }
         QCOMPARE(recorded.size(), 2);
-        const QString defaultValue = ReadValue(DefLines, DefIndex, u"General", u"MinProductionSpeed").Value;
+        const QString defaultValue = RulesFixture::defaults().Value(u"General", u"MinProductionSpeed");
         QVERIFY(defaultValue != QLatin1String("0.7"));
         QStringList categories;
         for (const RulesChangeType &change : recorded) {
@@ -483,7 +483,7 @@ private slots:
         QVERIFY(categories.contains(QStringLiteral("Geschwindigkeit & Reichweite")));
         QVERIFY(categories.contains(QStringLiteral("Kaufen, Verkaufen & Reparieren")));
         QCOMPARE(page->VGrid(1)->GetValue(QStringLiteral("MinProductionSpeed")), QStringLiteral("0.7"));
-        QCOMPARE(RulesFixture::workValue("General", "MinProductionSpeed"), QStringLiteral("0.7"));
+        QCOMPARE(editor.window->Document().Value(u"General", u"MinProductionSpeed"), QStringLiteral("0.7"));
     }
 
     void editBackAtItsDefaultLeavesTheOverview()
@@ -509,7 +509,7 @@ private slots:
                 break;
         }
         QVERIFY(box);
-        const QString defaultValue = ReadValue(DefLines, DefIndex, u"General", key).Value;
+        const QString defaultValue = RulesFixture::defaults().Value(u"General", key);
         const auto entryValue = [&] {
             QString value;
             ChangeEntries::count(*list, QStringLiteral("Allgemein"), category, key, &value);
@@ -566,7 +566,7 @@ private slots:
         _ClsChangesList *list = editor.window->GlobalChanges();
 
         const QString defaultCost =
-            GetKeyValue(GetSektion(DefLines, DefIndex, unitGrid->GetUnit(0)->SektionName), u"Cost").Value;
+            RulesFixture::defaults().Value(unitGrid->GetUnit(0)->SektionName, u"Cost");
         QVERIFY(!defaultCost.isEmpty());
         const auto recorded = [&] {
             QList<RulesChangeType> found;

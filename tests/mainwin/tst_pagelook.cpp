@@ -299,11 +299,10 @@ private slots:
     // A file with "yes" against a default "no" is recorded with its own value.
     void tiberiumSwitchRecordsTheFilesValue()
     {
-        WriteValue(DefLines, DefIndex, u"General", u"TiberiumSpreads", QStringLiteral("no"));
+        RulesFixture::defaults().SetValue(u"General", u"TiberiumSpreads", QStringLiteral("no"));
         OpenEditor editor;
-        WriteValue(DefLines, DefIndex, u"General", u"TiberiumSpreads", QStringLiteral("yes"));
-        QCOMPARE(ReadValue(WorkLines, WorkIndex, u"General", u"TiberiumSpreads").Value,
-                 QStringLiteral("yes"));
+        RulesFixture::defaults().SetValue(u"General", u"TiberiumSpreads", QStringLiteral("yes"));
+        QCOMPARE(editor.window->Document().Value(u"General", u"TiberiumSpreads"), QStringLiteral("yes"));
 
         QStringList recorded;
         for (const RulesChangeType &change : ChangeEntries::all(*editor.window->GlobalChanges())) {

@@ -64,8 +64,6 @@ private slots:
         QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("quorvath"),
                   QStringLiteral("quorvath"))
             .clear();
-        DefLines.reset();
-        DefIndex.clear();
         // The current directory never holds the defaults.
         QVERIFY(QDir::setCurrent(m_elsewhere.path()));
     }
@@ -94,12 +92,13 @@ private slots:
         QVERIFY(startup.MainWindow()->isVisible());
         QVERIFY(!splashVisible());
         QVERIFY(!MessageBox::lastShown());
-        QVERIFY(DefLines);
-        QCOMPARE(DefLines, ReadRulesFile(program.filePath(QStringLiteral("Defrules.ini"))));
+        const RulesDocument &defaultRules = startup.MainWindow()->DefaultRules();
+        QVERIFY(defaultRules.Lines());
+        QCOMPARE(defaultRules.Lines(), ReadRulesFile(program.filePath(QStringLiteral("Defrules.ini"))));
         if (sections < 0)
-            QVERIFY(DefIndex.indexOf(u"General") >= 0);
+            QVERIFY(defaultRules.HasSection(u"General"));
         else
-            QCOMPARE(DefIndex.size(), sections);
+            QCOMPARE(defaultRules.Index().size(), sections);
         QCOMPARE(finished.count(), 0);
 
         // Ending the main window ends the program with status 0.
@@ -187,7 +186,7 @@ private slots:
         MessageBox::setNextAnswer();
         startup.Begin(QString(), argument ? files["argument"] : QString());
         QTRY_VERIFY(startup.MainWindow());
-        QCOMPARE(ReadValue(DefLines, DefIndex, u"General", u"Quelle").Value, used);
+        QCOMPARE(startup.MainWindow()->DefaultRules().Value(u"General", u"Quelle"), used);
         QCOMPARE(startup.MainWindow()->DefaultsInUse(), files[used]);
         QCOMPARE(bool(MessageBox::lastShown()), notice);
         if (notice) {
@@ -232,7 +231,7 @@ private slots:
         QTRY_VERIFY(startup.MainWindow());
         QTRY_COMPARE(startup.MainWindow()->CurrentFile(), work);
         QVERIFY(!MessageBox::lastShown());
-        QCOMPARE(WorkLines, ReadRulesFile(work));
+        QCOMPARE(startup.MainWindow()->Document().Lines(), ReadRulesFile(work));
     }
 
     void missingComponentIsNamed_data()

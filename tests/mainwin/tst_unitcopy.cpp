@@ -94,7 +94,7 @@ private slots:
         Editor editor;
         CtlUnitGrid *infantry = editor.showInfantry();
         const QByteArray before = contents(editor.workFile);
-        const QString text = WorkText.compose(*WorkLines);
+        const QString text = editor.window->Document().Compose();
         bool stayedOpen = false;
         QVERIFY(editor.addUnit(infantry, [&](FrmNewUnit &dialog) {
             QCOMPARE(dialog.TxtName->text(), QStringLiteral("Leichter Infanterist"));
@@ -105,7 +105,7 @@ private slots:
         }));
         QVERIFY(stayedOpen);
         QCOMPARE(infantry->CountUnits(), qint16(14));
-        QCOMPARE(WorkText.compose(*WorkLines), text);
+        QCOMPARE(editor.window->Document().Compose(), text);
         QCOMPARE(contents(editor.workFile), before);
     }
 

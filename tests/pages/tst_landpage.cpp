@@ -118,7 +118,7 @@ void TstLandPage::init()
     RulesFixture::setWorking(WorkingRules);
     m_list = std::make_unique<ClsChangesList>();
     m_recorder = std::make_unique<ChangeRecorder>([this] { return m_list.get(); });
-    m_page = std::make_unique<LandPage>(*m_recorder);
+    m_page = std::make_unique<LandPage>(RulesFixture::working(), RulesFixture::defaults(), *m_recorder);
 }
 
 void TstLandPage::cleanup()

@@ -94,7 +94,7 @@ void TstTiberiumPage::init()
     RulesFixture::setWorking(WorkingRules);
     m_list = std::make_unique<ClsChangesList>();
     m_recorder = std::make_unique<ChangeRecorder>([this] { return m_list.get(); });
-    m_page = std::make_unique<TiberiumPage>(*m_recorder);
+    m_page = std::make_unique<TiberiumPage>(RulesFixture::working(), RulesFixture::defaults(), *m_recorder);
 }
 
 void TstTiberiumPage::cleanup()
@@ -167,24 +167,23 @@ void TstTiberiumPage::refillingRecordsOnlyWhatChanged()
 
 void TstTiberiumPage::fillingWritesNothing()
 {
-    MdlRulesINI::WriteValue(MdlRulesINI::WorkLines, MdlRulesINI::WorkIndex, u"General", u"TiberiumGrows",
-                            QStringLiteral("Yes"));
-    const OptionalLines before = MdlRulesINI::WorkLines;
+    RulesFixture::working().SetValue(u"General", u"TiberiumGrows", QStringLiteral("Yes"));
+    const OptionalLines before = RulesFixture::working().Lines();
     m_page->FillTiberiumPage();
 
     // Only an exact "yes" checks the box; the file keeps its own spelling all the same.
     QVERIFY(!child<QCheckBox>("Check1")->isChecked());
-    QCOMPARE(MdlRulesINI::WorkLines, before);
+    QCOMPARE(RulesFixture::working().Lines(), before);
 }
 
 void TstTiberiumPage::selectingBlueOnlyShowsIt()
 {
     m_page->FillTiberiumPage();
-    const OptionalLines before = MdlRulesINI::WorkLines;
+    const OptionalLines before = RulesFixture::working().Lines();
     child<QRadioButton>("Option2")->setChecked(true);
 
     QCOMPARE(child<QLineEdit>("Text1")->text(), QStringLiteral("45"));
-    QCOMPARE(MdlRulesINI::WorkLines, before);
+    QCOMPARE(RulesFixture::working().Lines(), before);
     QString value;
     QCOMPARE(entryCount(QStringLiteral("Blaues Tib."), QStringLiteral("Ausbreitrate"), &value), 1);
     QCOMPARE(value, QStringLiteral("8000 (statt: 10000)"));

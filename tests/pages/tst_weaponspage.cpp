@@ -61,7 +61,7 @@ const QString WorkingRules = QStringLiteral("[BuildingTypes]\n"
 QString savedText()
 {
     using namespace MdlRulesINI;
-    return WorkText.compose(*WorkLines);
+    return RulesFixture::working().Compose();
 }
 
 } // namespace
@@ -99,7 +99,7 @@ void TstWeaponsPage::init()
     RulesFixture::setWorking(WorkingRules);
     m_list = std::make_unique<ClsChangesList>();
     m_recorder = std::make_unique<ChangeRecorder>([this] { return m_list.get(); });
-    m_page = std::make_unique<WeaponsPage>(*m_recorder);
+    m_page = std::make_unique<WeaponsPage>(RulesFixture::working(), RulesFixture::defaults(), *m_recorder);
     m_page->resize(640, 480);
     m_page->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));

@@ -1,7 +1,9 @@
 #include "MdlRulesINI.h"
+#include "RulesDocument.h"
 #include "Windows1252.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -76,28 +78,29 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, section);
         QFETCH(QString, key);
-        Document document = read(text);
-        WorkLines = document.lines;
-        WorkIndex = document.index;
-        WorkText = document.text;
-        QList<WorkLineEdit> edits;
-        WorkEditListener = [&edits](const WorkLineEdit &edit) { edits.append(edit); };
-        QVERIFY(SetWorkValue(section, key, u"7"_qs));
-        QVERIFY(SetWorkValue(section, key, u"7"_qs)); // already so: no change to take back
-        QVERIFY(SetWorkValue(section, key, u"8"_qs));
-        WorkEditListener = nullptr;
-        QCOMPARE(edits.size(), 2);
-        const QString edited = WorkText.compose(*WorkLines);
+        RulesDocument document;
+        QCOMPARE(document.ReadBytes(text.toLatin1()), RulesFileError::None);
+        QSignalSpy steps(&document, &RulesDocument::StepOpened);
+        QVERIFY(document.SetValue(section, key, u"7"_qs));
+        document.CloseStep();
+        QVERIFY(document.SetValue(section, key, u"7"_qs)); // already so: no change to take back
+        QVERIFY(document.SetValue(section, key, u"8"_qs));
+        QCOMPARE(steps.size(), 2);
+        QVERIFY(document.IsModified());
+        const QString edited = document.Compose();
         QVERIFY(edited.contains(key + QStringLiteral("=8")));
 
-        UndoWorkEdit(edits.at(1));
-        UndoWorkEdit(edits.at(0));
-        QCOMPARE(WorkText.compose(*WorkLines), text);
-        QCOMPARE(ReadValue(WorkLines, WorkIndex, section, key).Value.isEmpty(), !text.contains(key + u'='));
-        RedoWorkEdit(edits.at(0));
-        RedoWorkEdit(edits.at(1));
-        QCOMPARE(WorkText.compose(*WorkLines), edited);
-        QCOMPARE(ReadValue(WorkLines, WorkIndex, section, key).Value, u"8"_qs);
+        document.Undo();
+        document.Undo();
+        QVERIFY(!document.CanUndo());
+        QVERIFY(!document.IsModified());
+        QCOMPARE(document.Compose(), text);
+        QCOMPARE(document.Value(section, key).isEmpty(), !text.contains(key + u'='));
+        document.Redo();
+        document.Redo();
+        QVERIFY(!document.CanRedo());
+        QCOMPARE(document.Compose(), edited);
+        QCOMPARE(document.Value(section, key), u"8"_qs);
     }
 
     // An edit changes the value's characters of one line, or adds one line, and nothing else.

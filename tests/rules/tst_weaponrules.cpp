@@ -80,14 +80,16 @@ void TstWeaponRules::init()
 void TstWeaponRules::listsEachNamedWeaponOnceInUnitOrder()
 {
     using namespace MdlRulesINI;
-    const WeaponCatalog catalog = WeaponCatalog::Build(WorkLines, WorkIndex);
+    const WeaponCatalog catalog =
+        WeaponCatalog::Build(RulesFixture::working().Lines(), RulesFixture::working().Index());
     QCOMPARE(ids(catalog), (QStringList{"Vulcan", "LASER", "CyCannon", "Hellfire"}));
 }
 
 void TstWeaponRules::remembersTheUnitsThatNameAWeapon()
 {
     using namespace MdlRulesINI;
-    const WeaponCatalog catalog = WeaponCatalog::Build(WorkLines, WorkIndex);
+    const WeaponCatalog catalog =
+        WeaponCatalog::Build(RulesFixture::working().Lines(), RulesFixture::working().Index());
     const QList<WeaponUser> &users = catalog.Weapons().at(0).Users;
     QCOMPARE(users.size(), 3);
     QCOMPARE(users.at(0).Kind, 0);
@@ -102,7 +104,8 @@ void TstWeaponRules::remembersTheUnitsThatNameAWeapon()
 void TstWeaponRules::namesEachWarheadFirstAtItsFirstWeapon()
 {
     using namespace MdlRulesINI;
-    const WeaponCatalog catalog = WeaponCatalog::Build(WorkLines, WorkIndex);
+    const WeaponCatalog catalog =
+        WeaponCatalog::Build(RulesFixture::working().Lines(), RulesFixture::working().Index());
     const QList<WeaponEntry> &weapons = catalog.Weapons();
     QCOMPARE(weapons.at(0).Warhead, QStringLiteral("SA"));
     QVERIFY(weapons.at(0).NamesWarheadFirst);
@@ -118,14 +121,16 @@ void TstWeaponRules::namesEachWarheadFirstAtItsFirstWeapon()
 void TstWeaponRules::findsWeaponsIgnoringCase()
 {
     using namespace MdlRulesINI;
-    const WeaponCatalog catalog = WeaponCatalog::Build(WorkLines, WorkIndex);
+    const WeaponCatalog catalog =
+        WeaponCatalog::Build(RulesFixture::working().Lines(), RulesFixture::working().Index());
     QCOMPARE(catalog.IndexOf(u"HELLFIRE"), 3);
     QCOMPARE(catalog.IndexOf(u"Other"), -1);
 }
 
 void TstWeaponRules::namedValuesAreDistinctIgnoringCase()
 {
-    QCOMPARE(WeaponCatalog::NamedValues(MdlRulesINI::WorkLines, u"Warhead"), (QStringList{"SA", "AP", "HE"}));
+    QCOMPARE(WeaponCatalog::NamedValues(RulesFixture::working().Lines(), u"Warhead"),
+             (QStringList{"SA", "AP", "HE"}));
 }
 
 void TstWeaponRules::versesPart_data()

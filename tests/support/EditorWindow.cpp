@@ -2,6 +2,7 @@
 
 #include "FileDialog.h"
 #include "FrmMain.h"
+#include "RulesFixture.h"
 #include "TestFiles.h"
 #include "TestWidgets.h"
 
@@ -14,7 +15,8 @@ EditorWindow::EditorWindow()
 {
     QVERIFY(QFile::copy(TestFiles::sample("Newrules.ini"), dir.filePath(QStringLiteral("Newrules.ini"))));
     QVERIFY(QFile::copy(TestFiles::sample("Newrules.ini"), workFile));
-    window = std::make_unique<FrmMain>(dir.path(), QStringLiteral(QUORVATH_COMPONENTS_DIR));
+    window = std::make_unique<FrmMain>(dir.path(), QStringLiteral(QUORVATH_COMPONENTS_DIR),
+                                       RulesFixture::defaults());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }

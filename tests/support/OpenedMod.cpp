@@ -2,6 +2,7 @@
 
 #include "FrmMain.h"
 #include "MessageBox.h"
+#include "RulesFixture.h"
 #include "TestFiles.h"
 #include "TestWidgets.h"
 
@@ -18,7 +19,7 @@ OpenedMod::OpenedMod(const QByteArray &rules) : m_input(m_dir.filePath(QStringLi
     QCOMPARE(file.write(rules), rules.size());
     file.close();
     m_window = std::make_unique<FrmMain>(QFileInfo(TestFiles::sample("Newrules.ini")).path(),
-                                         QStringLiteral(QUORVATH_COMPONENTS_DIR));
+                                         QStringLiteral(QUORVATH_COMPONENTS_DIR), RulesFixture::defaults());
     m_window->setShowsProgress(false);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));

@@ -6,36 +6,49 @@
 
 namespace RulesFixture {
 
-void setDocument(OptionalLines &lines, SektionIndex &index, const LineArray &text)
+RulesDocument &defaults()
 {
-    lines = text;
-    MdlRulesINI::BuildSektionIndex(*lines, index);
+    static RulesDocument document;
+    return document;
+}
+
+RulesDocument &working()
+{
+    static RulesDocument document;
+    return document;
+}
+
+void setText(RulesDocument &document, const QString &text)
+{
+    QByteArray bytes;
+    if (!Windows1252::encode(text, bytes) || document.ReadBytes(bytes) != RulesFileError::None)
+        qFatal("rules document not readable");
 }
 
 void setDefaults(const QString &text)
 {
-    setDocument(MdlRulesINI::DefLines, MdlRulesINI::DefIndex, text.split(QLatin1Char('\n')));
+    setText(defaults(), text);
 }
 
 void setWorking(const QString &text)
 {
-    using namespace MdlRulesINI;
-    LineArray lines;
-    QByteArray bytes;
-    if (!Windows1252::encode(text, bytes) || !WorkText.read(bytes, lines, MaxRulesLines))
-        qFatal("working document not readable");
-    setDocument(WorkLines, WorkIndex, lines);
+    setText(working(), text);
 }
 
 QString workValue(const char *section, const char *key)
 {
-    using namespace MdlRulesINI;
-    return ReadValue(WorkLines, WorkIndex, QString::fromUtf8(section), QString::fromUtf8(key)).Value;
+    return working().Value(QString::fromUtf8(section), QString::fromUtf8(key));
 }
 
 void useSampleDefaults()
 {
-    setDocument(MdlRulesINI::DefLines, MdlRulesINI::DefIndex, readRules(TestFiles::sample("Defrules.ini")));
+    readInto(defaults(), TestFiles::sample("Defrules.ini"));
+}
+
+void readInto(RulesDocument &document, const QString &path)
+{
+    if (document.Read(path) != RulesFileError::None)
+        qFatal("missing rules file %s", qPrintable(path));
 }
 
 LineArray readRules(const QString &path)

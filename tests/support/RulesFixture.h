@@ -1,24 +1,31 @@
 #pragma once
 
-#include "MdlRulesINI.h"
+#include "RulesDocument.h"
 
 #include <QString>
 
-// Puts rules documents in place of the default and working files, as loading would.
+// Rules documents for tests: the default rules and a working document, filled as loading would.
 namespace RulesFixture {
 
-void setDocument(OptionalLines &lines, SektionIndex &index, const LineArray &text);
+// The documents of the test program, made on first use.
+RulesDocument &defaults();
+RulesDocument &working();
 
-// Inline documents, one line per "\n"; the working one is read as a file is, its whole
-// text kept for saving.
+// Reads text (one line per "\n") into document as a file is read, its whole text kept for saving.
+void setText(RulesDocument &document, const QString &text);
+// setText on defaults() and working().
 void setDefaults(const QString &text);
 void setWorking(const QString &text);
 
 // The value of a key in the working document, empty when missing.
 QString workValue(const char *section, const char *key);
 
-// The sample default rules as start-up puts them in place; the test stops when they are missing.
+// The sample default rules in defaults(), as start-up puts them in place; the test stops when
+// they are missing.
 void useSampleDefaults();
+
+// Reads a rules file that a test needs into document; the test stops when it is missing.
+void readInto(RulesDocument &document, const QString &path);
 
 // The kept lines of a rules file that a test needs; the test stops when it is missing.
 LineArray readRules(const QString &path);

@@ -121,7 +121,7 @@ bool ScreenshotTaker::run()
         return fail(QStringLiteral("cannot create %1").arg(m_outDir));
     if (!loadDefaults())
         return false;
-    FrmMain window(m_programDir, m_componentsDir);
+    FrmMain window(m_programDir, m_componentsDir, m_defaults);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return fail(QStringLiteral("the main window was never shown"));
@@ -140,12 +140,9 @@ bool ScreenshotTaker::run()
 // The same reading and indexing of the defaults as start-up does.
 bool ScreenshotTaker::loadDefaults()
 {
-    using namespace MdlRulesINI;
     const QString path = m_programDir + QStringLiteral("/Defrules.ini");
-    DefLines = ReadRulesFile(path);
-    if (!DefLines || DefLines->isEmpty())
+    if (m_defaults.Read(path) != RulesFileError::None || m_defaults.Lines()->isEmpty())
         return fail(QStringLiteral("cannot read %1").arg(path));
-    BuildSektionIndex(*DefLines, DefIndex);
     return true;
 }
 
@@ -320,10 +317,8 @@ bool ScreenshotTaker::shootManyDifferences(FrmMain &window)
     const QString modPath = dir.filePath(QStringLiteral("mod.ini"));
     if (!WriteRulesFile(basePath, base) || !WriteRulesFile(modPath, moddedRules(base)))
         return fail(QStringLiteral("cannot write the generated files into %1").arg(dir.path()));
-    DefLines = ReadRulesFile(basePath);
-    if (!DefLines)
+    if (m_defaults.Read(basePath) != RulesFileError::None)
         return fail(QStringLiteral("cannot read %1").arg(basePath));
-    BuildSektionIndex(*DefLines, DefIndex);
     if (!open(window, modPath))
         return false;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RulesDocument.h"
+
 #include <QString>
 
 class FrmMain;
@@ -40,5 +42,6 @@ private:
     QString m_outDir;
     QString m_programDir;
     QString m_componentsDir;
+    RulesDocument m_defaults;
     QString m_error;
 };
