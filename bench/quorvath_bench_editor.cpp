@@ -115,10 +115,11 @@ _ClsChangesList *openWithOverviewEntries()
     return list;
 }
 
+// The overview, known by its tree: the check window has a filter field too.
 QWidget *overviewWindow()
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->findChild<QLineEdit *>(QStringLiteral("Filter")))
+        if (widget->isVisible() && widget->findChild<QWidget *>(QStringLiteral("Tree")))
             return widget;
     }
     return nullptr;

@@ -1,5 +1,6 @@
 #include "GeneratedFiles.h"
 #include "MdlRulesINI.h"
+#include "RulesDocument.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>
@@ -26,12 +27,15 @@ Document load(const QString &path)
     return document;
 }
 
+// What opening a file does: RulesDocument::Read (the kept lines, the text for saving, the index).
 void ReadAndIndex(benchmark::State &state)
 {
     const QString path =
         GeneratedFiles::instance().path(int(state.range(0)), RulesFileGenerator::Variant::Work);
     for (auto _ : state) {
-        Document document = load(path);
+        RulesDocument document;
+        if (document.Read(path) != RulesFileError::None)
+            qFatal("cannot read %s", qPrintable(path));
         benchmark::DoNotOptimize(document);
     }
 }
@@ -98,9 +102,9 @@ void LookupPass(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(ReadAndIndex)->Arg(4000)->Arg(8000)->Arg(16000)->Arg(32000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadAndIndex)->Arg(4000)->Arg(9000)->Arg(24000)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadBytesAndCutLines)->Arg(4000)->Arg(8000)->Arg(16000)->Arg(32000)->Unit(benchmark::kMillisecond);
-BENCHMARK(InihParse)->Arg(4000)->Arg(8000)->Arg(16000)->Arg(32000)->Unit(benchmark::kMillisecond);
+BENCHMARK(InihParse)->Arg(4000)->Arg(9000)->Arg(24000)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(LookupPass)->Arg(4000)->Arg(8000)->Arg(16000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

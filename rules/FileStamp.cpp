@@ -1,22 +1,38 @@
 #include "FileStamp.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+
+namespace {
+
+// A fast hash: it tells a changed file from an unchanged one, it guards nothing against intent.
+QByteArray contentsHash(QByteArrayView bytes)
+{
+    const size_t hash = qHash(bytes, 0x51ed2701u);
+    return QByteArray(reinterpret_cast<const char *>(&hash), sizeof hash);
+}
+
+} // namespace
 
 FileStamp FileStamp::of(const QString &path)
 {
     QFile file(path);
-    FileStamp stamp;
     if (!file.open(QIODevice::ReadOnly))
-        return stamp;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file))
-        return stamp;
-    const QFileInfo info(file);
-    stamp.m_size = info.size();
+        return {};
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {};
+    return ofContents(path, bytes);
+}
+
+FileStamp FileStamp::ofContents(const QString &path, QByteArrayView bytes)
+{
+    const QFileInfo info(path);
+    FileStamp stamp;
+    stamp.m_size = bytes.size();
     stamp.m_modified = info.lastModified();
-    stamp.m_hash = hash.result();
+    stamp.m_hash = contentsHash(bytes);
     return stamp;
 }
 

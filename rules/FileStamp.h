@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 
@@ -11,6 +12,8 @@ public:
     FileStamp() = default;
     // The stamp of the file at path now; an empty stamp when it cannot be read.
     static FileStamp of(const QString &path);
+    // The stamp of the file at path whose contents were just read as bytes.
+    static FileStamp ofContents(const QString &path, QByteArrayView bytes);
 
     bool isEmpty() const { return m_hash.isEmpty(); }
     // The file at path now differs from this stamp. A file that is gone has not been changed:
@@ -20,5 +23,5 @@ public:
 private:
     qint64 m_size = -1;
     QDateTime m_modified;
-    QByteArray m_hash;
+    QByteArray m_hash; // empty: no stamp
 };

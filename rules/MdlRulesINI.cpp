@@ -154,19 +154,22 @@ OptionalLines ReadRulesFile(const QString &path)
     return read.Lines;
 }
 
+RulesFileError ReadFileBytes(const QString &path, QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return readError(file);
+    bytes = file.readAll();
+    return file.error() == QFileDevice::NoError ? RulesFileError::None : RulesFileError::Unreadable;
+}
+
 RulesDocumentRead ReadRulesDocument(const QString &path)
 {
     RulesDocumentRead answer;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        answer.Error = readError(file);
+    QByteArray bytes;
+    answer.Error = ReadFileBytes(path, bytes);
+    if (answer.Error != RulesFileError::None)
         return answer;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        answer.Error = RulesFileError::Unreadable;
-        return answer;
-    }
     LineArray lines;
     if (!answer.Text.read(bytes, lines, MaxRulesLines)) {
         answer.Text = {};

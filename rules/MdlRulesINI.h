@@ -32,6 +32,9 @@ namespace MdlRulesINI {
 // Nothing when the file cannot be read or would keep more than MaxRulesLines lines.
 OptionalLines ReadRulesFile(const QString &path);
 
+// The bytes of the file at path, or the reason why they cannot be read.
+RulesFileError ReadFileBytes(const QString &path, QByteArray &bytes);
+
 // ReadRulesFile, keeping the whole text as well, and the reason of a failure.
 RulesDocumentRead ReadRulesDocument(const QString &path);
 

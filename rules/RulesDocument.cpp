@@ -10,12 +10,13 @@ RulesDocument::~RulesDocument() = default;
 
 RulesFileError RulesDocument::Read(const QString &path)
 {
-    RulesDocumentRead read = MdlRulesINI::ReadRulesDocument(path);
-    if (!read.Lines)
-        return read.Error;
+    QByteArray bytes;
+    if (const RulesFileError error = MdlRulesINI::ReadFileBytes(path, bytes); error != RulesFileError::None)
+        return error;
+    if (const RulesFileError error = ReadBytes(bytes); error != RulesFileError::None)
+        return error;
     m_fileName = QFileInfo(path).absoluteFilePath();
-    m_stamp = FileStamp::of(path);
-    startAnew(std::move(*read.Lines), std::move(read.Text));
+    m_stamp = FileStamp::ofContents(path, bytes);
     emit FileChanged();
     return RulesFileError::None;
 }
@@ -26,6 +27,8 @@ RulesFileError RulesDocument::ReadBytes(const QByteArray &bytes)
     RulesText text;
     if (!text.read(bytes, lines, MaxRulesLines))
         return RulesFileError::TooManyLines;
+    m_fileName.clear();
+    m_stamp = FileStamp();
     startAnew(std::move(lines), std::move(text));
     return RulesFileError::None;
 }
