@@ -103,7 +103,7 @@ void FrmLoad::Load()
         return;
     EditorFiller(m_pages, reporter()).Fill();
     ReportProgress(95, QStringLiteral("Standardwerte werden verglichen..."));
-    DefaultsComparison(*m_pages.Changes).Compare(m_pages.LandTypeTags, m_pages.MovementTags);
+    DefaultsComparison(*m_pages.Changes).Compare();
     ReportProgress(100, QString());
 }
 

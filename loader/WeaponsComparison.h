@@ -17,7 +17,5 @@ public:
     void Compare() const;
 
 private:
-    template <class Keys> void compareSection(const QString &id, const Keys &keys) const;
-
     ChangeRecorder &m_changes;
 };

@@ -1,5 +1,6 @@
 #include "ChangeRecorder.h"
 
+#include "ChangeValue.h"
 #include "MdlRulesINI.h"
 #include "_ClsChangesList.h"
 
@@ -21,10 +22,17 @@ void ChangeRecorder::Clear()
         list->Clear();
 }
 
+void ChangeRecorder::AddDifferences(const QList<RulesChangeType> &differences)
+{
+    for (const RulesChangeType &difference : differences)
+        AddChange(difference.Abschnitt, difference.Name, difference.Wert, difference.Value, false);
+}
+
 void ChangeRecorder::RecordEdit(const QString &Abschnitt, const QString &Name, const QString &WerteName,
                                 const QString &Value, const QString &DefaultValue)
 {
-    AddChange(Abschnitt, Name, WerteName, Value.isEmpty() ? QString() : entryFor(Value, DefaultValue), true);
+    AddChange(Abschnitt, Name, WerteName,
+              Value.isEmpty() ? QString() : ChangeValue::entryFor(Value, DefaultValue), true);
 }
 
 void ChangeRecorder::RecordPageChange(const QString &Sektion, const QString &Abschnitt, const QString &Name,
@@ -33,15 +41,5 @@ void ChangeRecorder::RecordPageChange(const QString &Sektion, const QString &Abs
     using namespace MdlRulesINI;
     const QString valueName = Caption.isEmpty() ? Key : Caption;
     const QString defaultValue = GetKeyValue(GetSektion(DefLines, DefIndex, Sektion), Key).Value;
-    AddChange(Abschnitt, Name, valueName, entryFor(NewValue, defaultValue), true);
-}
-
-QString ChangeRecorder::joined(const QString &workValue, const QString &defaultValue)
-{
-    return workValue + QStringLiteral(" (statt: ") + defaultValue + QLatin1Char(')');
-}
-
-QString ChangeRecorder::entryFor(const QString &value, const QString &defaultValue)
-{
-    return value == defaultValue ? QString() : joined(value, defaultValue);
+    AddChange(Abschnitt, Name, valueName, ChangeValue::entryFor(NewValue, defaultValue), true);
 }

@@ -1,6 +1,7 @@
 #include "WeaponsPage.h"
 
 #include "ArmourVerses.h"
+#include "ChangeCategory.h"
 #include "ChangeRecorder.h"
 #include "DesignFont.h"
 #include "DifferenceMark.h"
@@ -346,7 +347,7 @@ void WeaponsPage::onFieldEdited(const Field &field, const QString &section)
 void WeaponsPage::storeValue(const QString &section, const QString &key, const QString &value)
 {
     SetWorkValue(section, key, value);
-    m_changes.RecordPageChange(section, Category.toString(), section, key, value, QString());
+    m_changes.RecordPageChange(section, ChangeCategory::Weapons.toString(), section, key, value, QString());
 }
 
 void WeaponsPage::SetSectionValue(const QString &section, const QString &key, const QString &value)

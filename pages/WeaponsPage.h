@@ -21,9 +21,6 @@ class WeaponsPage : public QWidget {
     Q_OBJECT
 
 public:
-    // The change list's category of every weapon and warhead value, edited or found on opening.
-    static constexpr QStringView Category = u"Waffen";
-
     explicit WeaponsPage(ChangeRecorder &changes, QWidget *parent = nullptr);
 
     // Lists the working file's weapons anew, keeping the selected one where it is still named.

@@ -46,16 +46,8 @@ struct Editor : EditorGrids {
     {
         EditorPages pages;
         attachTo(pages);
-        pages.LstUse = {QStringList{"VeteranRatio", "VeteranCombat"}, QStringList{"BuildSpeed"},
-                        QStringList{"MinProductionSpeed"}, QStringList{"FogOfWar"},
-                        QStringList{"CrewEscape"}};
-        pages.CategoryCaptions = {"Veteranen", "Kaufen, Verkaufen & Reparieren",
-                                  "Geschwindigkeit & Reichweite", "Spezial-Waffen & Ereignisse", "Sonstiges"};
         pages.GDIUnits = {"GACNST", "MCV", "E1"};
         pages.NODUnits = {"GACNST", "MCV", "E1"};
-        pages.LandTypeTags = {"Clear",    "Rough", "Road",  "Water", "Rock",     "Wall",
-                              "Tiberium", "Weeds", "Beach", "Ice",   "Railroad", "Tunnel"};
-        pages.MovementTags = {"Foot", "Wheel", "Track", "Float", "Hover", "Amphibious"};
         pages.Changes = &changes;
         pages.EnableDocumentCommands = [this] { ++enabled; };
         dialog = std::make_unique<FrmLoad>(pages, QStringLiteral(QUORVATH_COMPONENTS_DIR));
@@ -205,7 +197,8 @@ private slots:
         QCOMPARE(reported, percentages);
         QVERIFY(MessageBox::lastShown());
         QCOMPARE(MessageBox::lastShown()->icon, MessageBox::Warning);
-        QCOMPARE(MessageBox::lastShown()->text, u"Datei konnte nicht gelesen werden...\n%1: %2"_qs.arg(refused, reason));
+        QCOMPARE(MessageBox::lastShown()->text,
+                 u"Datei konnte nicht gelesen werden...\n%1: %2"_qs.arg(refused, reason));
         QVERIFY(!editor.dialog->OperationFile);
         QVERIFY(editor.dialog->isHidden());
         QCOMPARE(WorkLines, document);
@@ -230,9 +223,10 @@ private slots:
         const QList<Step> saving = editor.run(false, folder);
         QVERIFY(MessageBox::lastShown());
         QCOMPARE(MessageBox::lastShown()->icon, MessageBox::Warning);
-        QCOMPARE(MessageBox::lastShown()->text,
-                 u"Datei konnte nicht geschrieben werden...\n%1: Die Datei lässt sich nicht schreiben."_qs.arg(
-                     folder));
+        QCOMPARE(
+            MessageBox::lastShown()->text,
+            u"Datei konnte nicht geschrieben werden...\n%1: Die Datei lässt sich nicht schreiben."_qs.arg(
+                folder));
         QVERIFY(!editor.dialog->OperationFile);
         QCOMPARE(saving.last(), Step(100, QString()));
         QVERIFY(QFileInfo(folder).isDir());
