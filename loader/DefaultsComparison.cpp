@@ -1,9 +1,8 @@
 #include "DefaultsComparison.h"
 
 #include "ChangeRecorder.h"
-#include "LandPage.h"
+#include "DocumentComparison.h"
 #include "RulesDocument.h"
-#include "TiberiumPage.h"
 #include "WeaponsComparison.h"
 
 DefaultsComparison::DefaultsComparison(ChangeRecorder &changes, const RulesDocument &work,
@@ -12,18 +11,11 @@ DefaultsComparison::DefaultsComparison(ChangeRecorder &changes, const RulesDocum
 {
 }
 
-void DefaultsComparison::Compare(const QStringList &landTypeTags, const QStringList &movementTags) const
+void DefaultsComparison::Compare() const
 {
     // The weapons follow the aircraft that the filling recorded last.
     WeaponsComparison(m_changes, m_work, m_defaults).Compare();
-    for (const QList<PageValue> &values :
-         {TiberiumPage::Values(), LandPage::Values(landTypeTags, movementTags)}) {
-        for (const PageValue &value : values) {
-            const QString work = m_work.Value(value.section, value.key);
-            const QString def = m_defaults.Value(value.section, value.key);
-            if (work != def)
-                m_changes.AddChange(value.category, value.name, value.valueName,
-                                    ChangeRecorder::joined(work, def), false);
-        }
-    }
+    m_changes.AddDifferences(
+        DocumentComparison({m_work.Lines(), m_work.Index()}, {m_defaults.Lines(), m_defaults.Index()})
+            .PageValueDifferences());
 }

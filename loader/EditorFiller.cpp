@@ -4,7 +4,10 @@
 #include "ChangeRecorder.h"
 #include "CtlUnitGrid.h"
 #include "CtlValueGrid.h"
+#include "DocumentComparison.h"
+#include "KeyedSection.h"
 #include "RulesDocument.h"
+#include "UnitKind.h"
 #include "UnitValueType.h"
 
 #include <array>
@@ -15,26 +18,26 @@ namespace {
 
 using namespace MdlRulesINI;
 
-struct UnitKind {
+// The grid that shows each kind, and the progress of listing it.
+struct UnitKindFill {
+    UnitKind kind;
     CtlUnitGrid *EditorPages::*grid;
-    const char *listSection;
-    const char *abschnitt;
-    int typeSelection;
     quint8 progress;
     const char *progressText;
 };
 
-const std::array<UnitKind, 4> UnitKinds{{
-    {&EditorPages::BuildingGrid, "BUILDINGTYPES", "Gebäude", 2, 25, "Gebäude werden aufgelistet..."},
-    {&EditorPages::UnitGrid, "VEHICLETYPES", "Einheiten", 1, 60, "Einheiten werden aufgelistet..."},
-    {&EditorPages::InfantryGrid, "INFANTRYTYPES", "Infanterie", 3, 80, "Infanteristen werden aufgelistet..."},
-    {&EditorPages::AircraftGrid, "AIRCRAFTTYPES", "Flugzeuge", 4, 90, "Flugzeuge werden aufgelistet..."},
+const std::array<UnitKindFill, 4> UnitKindFills{{
+    {UnitKind::Buildings, &EditorPages::BuildingGrid, 25, "Gebäude werden aufgelistet..."},
+    {UnitKind::Vehicles, &EditorPages::UnitGrid, 60, "Einheiten werden aufgelistet..."},
+    {UnitKind::Infantry, &EditorPages::InfantryGrid, 80, "Infanteristen werden aufgelistet..."},
+    {UnitKind::Aircraft, &EditorPages::AircraftGrid, 90, "Flugzeuge werden aufgelistet..."},
 }};
 
 // The sections a working document must have, each with a key line, as the user knows them
 // from the file. Saving writes the general section up to its last key line only.
-const std::array<const char *, 5> RequiredSections{
-    {"General", "BuildingTypes", "VehicleTypes", "InfantryTypes", "AircraftTypes"}};
+const std::array<QStringView, 5> RequiredSections{
+    {u"General", UnitKinds::All[0].ListSection, UnitKinds::All[1].ListSection, UnitKinds::All[2].ListSection,
+     UnitKinds::All[3].ListSection}};
 
 bool hasKeyLine(const OptionalLines &body)
 {
@@ -51,8 +54,8 @@ EditorFiller::EditorFiller(EditorPages &pages, ProgressReporter progress)
 
 QString EditorFiller::RefusalReason(const OptionalLines &lines, const SektionIndex &index)
 {
-    for (const char *name : RequiredSections) {
-        const QString section = QString::fromLatin1(name);
+    for (QStringView name : RequiredSections) {
+        const QString section = name.toString();
         if (index.indexOf(section) < 0)
             return QStringLiteral("Abschnitt [%1] fehlt.").arg(section);
         if (!hasKeyLine(GetSektion(lines, index, section)))
@@ -66,24 +69,27 @@ void EditorFiller::Fill()
     resetPages();
     m_pages.Changes->Clear();
     fillGeneralPage();
-    for (const UnitKind &kind : UnitKinds) {
-        CtlUnitGrid *grid = m_pages.*kind.grid;
-        grid->setTypeSelection(kind.typeSelection);
+    for (const UnitKindFill &fill : UnitKindFills) {
+        CtlUnitGrid *grid = m_pages.*fill.grid;
+        grid->setKind(fill.kind);
         grid->ResetMemory();
     }
-    for (const UnitKind &kind : UnitKinds) {
-        listUnits(kind.grid, QString::fromLatin1(kind.listSection), QString::fromUtf8(kind.abschnitt),
-                  kind.progress, QString::fromUtf8(kind.progressText));
-        (m_pages.*kind.grid)->RefreshUnits();
+    for (const UnitKindFill &fill : UnitKindFills) {
+        m_progress(fill.progress, QString::fromUtf8(fill.progressText));
+        listUnits(fill.grid, UnitKinds::of(fill.kind).ListSection);
+        (m_pages.*fill.grid)->RefreshUnits();
     }
+    m_pages.Changes->AddDifferences(DocumentComparison({m_pages.Work->Lines(), m_pages.Work->Index()},
+                                                       {m_pages.Defaults->Lines(), m_pages.Defaults->Index()})
+                                        .GeneralAndUnitDifferences());
 }
 
 void EditorFiller::resetPages()
 {
     for (CtlValueGrid *grid : m_pages.VGrid)
         grid->Clear();
-    for (const UnitKind &kind : UnitKinds)
-        (m_pages.*kind.grid)->ResetMemory();
+    for (const UnitKindFill &fill : UnitKindFills)
+        (m_pages.*fill.grid)->ResetMemory();
     if (m_pages.EnableDocumentCommands)
         m_pages.EnableDocumentCommands();
 }
@@ -91,38 +97,30 @@ void EditorFiller::resetPages()
 void EditorFiller::fillGeneralPage()
 {
     m_progress(15, QStringLiteral("Allgemein-Teil wird ausgewertet..."));
-    const OptionalLines work = m_pages.Work->Section(u"GENERAL");
+    const KeyedSection work(m_pages.Work->Section(u"GENERAL"));
     const OptionalLines defaults = m_pages.Defaults->Section(u"GENERAL");
     for (std::size_t i = 0; i < m_pages.VGrid.size(); ++i) {
         CtlValueGrid *grid = m_pages.VGrid[i];
-        for (const QString &key : m_pages.LstUse[i]) {
-            const KeyValueType workValue = GetKeyValue(work, key);
+        for (const QString &key : GeneralPageKeys::Keys()[i]) {
             const KeyValueType defValue = GetKeyValue(defaults, key);
-            grid->AddItem(key, workValue.Value, defValue.Comment, defValue.Value);
-            if (workValue.Value != defValue.Value)
-                m_pages.Changes->AddChange(QStringLiteral("Allgemein"),
-                                           m_pages.CategoryCaptions.value(qsizetype(i)), key,
-                                           ChangeRecorder::joined(workValue.Value, defValue.Value), false);
+            grid->AddItem(key, work.Value(key), defValue.Comment, defValue.Value);
         }
         grid->RefreshList();
     }
 }
 
-void EditorFiller::listUnits(CtlUnitGrid *EditorPages::*gridMember, const QString &listSection,
-                             const QString &abschnitt, quint8 progress, const QString &progressText)
+void EditorFiller::listUnits(CtlUnitGrid *EditorPages::*gridMember, QStringView listSection)
 {
     CtlUnitGrid *grid = m_pages.*gridMember;
-    m_progress(progress, progressText);
     grid->SetLists(m_pages.NODUnits, m_pages.GDIUnits);
 
-    const OptionalLines list = m_pages.Work->Section(listSection);
-    const OptionalLines entries = GetSektionKeys(list);
-    if (!entries)
+    const KeyedSection list(m_pages.Work->Section(listSection));
+    if (!list.Keys())
         return;
     auto record = std::make_shared<UnitValueType>();
-    for (const QString &entry : *entries) {
-        record->SektionName = GetKeyValue(list, entry).Value;
-        if (!readUnit(*record, abschnitt))
+    for (const QString &entry : *list.Keys()) {
+        record->SektionName = list.Value(entry);
+        if (!readUnit(*record))
             continue;
         if (gridMember == &EditorPages::BuildingGrid)
             shareBuilding(*record);
@@ -130,24 +128,20 @@ void EditorFiller::listUnits(CtlUnitGrid *EditorPages::*gridMember, const QStrin
     }
 }
 
-bool EditorFiller::readUnit(UnitValueType &record, const QString &abschnitt)
+bool EditorFiller::readUnit(UnitValueType &record)
 {
-    const OptionalLines work = m_pages.Work->Section(record.SektionName);
-    const OptionalLines defaults = m_pages.Defaults->Section(record.SektionName);
-    const OptionalLines keys = GetSektionKeys(work);
-    if (!keys)
+    const KeyedSection work(m_pages.Work->Section(record.SektionName));
+    const OptionalLines defaultBody = m_pages.Defaults->Section(record.SektionName);
+    if (!work.Keys())
         return false;
-    record.NewUnit = !defaults;
-    for (const QString &key : *keys) {
-        const QString workValue = GetKeyValue(work, key).Value;
-        const QString defValue = GetKeyValue(defaults, key).Value;
+    record.NewUnit = !defaultBody;
+    const KeyedSection defaults(defaultBody);
+    for (const QString &key : *work.Keys()) {
+        const QString workValue = work.Value(key);
         if (key.compare(QLatin1String("NAME"), Qt::CaseInsensitive) == 0)
             record.UnitName = workValue;
         else
-            record.AddUnitItem(key, workValue, defValue);
-        if (workValue != defValue)
-            m_pages.Changes->AddChange(abschnitt, record.UnitName, key,
-                                       ChangeRecorder::joined(workValue, defValue), false);
+            record.AddUnitItem(key, workValue, defaults.Value(key));
     }
     return true;
 }

@@ -5,8 +5,8 @@
 
 struct UnitValueType;
 
-// Puts the open document into the pages and records every difference from the defaults
-// in the change list.
+// Puts the open document into the pages and records in the change list the general page's and
+// the units' differences from the defaults, as the comparison with the defaults gives them.
 class EditorFiller {
 public:
     EditorFiller(EditorPages &pages, ProgressReporter progress);
@@ -22,10 +22,9 @@ public:
 private:
     void resetPages();
     void fillGeneralPage();
-    void listUnits(CtlUnitGrid *EditorPages::*gridMember, const QString &listSection,
-                   const QString &abschnitt, quint8 progress, const QString &progressText);
+    void listUnits(CtlUnitGrid *EditorPages::*gridMember, QStringView listSection);
     // Reads the unit's working section into record; false when it has none (the unit is skipped).
-    bool readUnit(UnitValueType &record, const QString &abschnitt);
+    bool readUnit(UnitValueType &record);
     // The same building record goes into the building lists of all four grids.
     void shareBuilding(const UnitValueType &record);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GeneralPageKeys.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -15,17 +17,13 @@ using ProgressReporter = std::function<void(quint8 percent, const QString &text)
 
 // What loading fills and saving reads: the main window's pages, lists and change list.
 struct EditorPages {
-    std::array<CtlValueGrid *, 5> VGrid{}; // general page, one grid per category
-    std::array<QStringList, 5> LstUse;     // the keys of each category, in display order
-    QStringList CategoryCaptions;          // the entries of Combo1, by category index
+    std::array<CtlValueGrid *, GeneralPageKeys::CategoryCount> VGrid{}; // general page, one grid per category
     CtlUnitGrid *BuildingGrid = nullptr;
     CtlUnitGrid *UnitGrid = nullptr;
     CtlUnitGrid *InfantryGrid = nullptr;
     CtlUnitGrid *AircraftGrid = nullptr;
     QStringList GDIUnits;                         // LstGDIUnits
     QStringList NODUnits;                         // LstNODUnits
-    QStringList LandTypeTags;                     // tags of OptLandType(0..11)
-    QStringList MovementTags;                     // tags of LandLabel(0..5)
     ChangeRecorder *Changes = nullptr;            // GlobalChanges
     RulesDocument *Work = nullptr;                // the open document
     const RulesDocument *Defaults = nullptr;      // the default rules

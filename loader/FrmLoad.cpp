@@ -104,8 +104,7 @@ void FrmLoad::Load()
         return;
     EditorFiller(m_pages, reporter()).Fill();
     ReportProgress(95, QStringLiteral("Standardwerte werden verglichen..."));
-    DefaultsComparison(*m_pages.Changes, *m_pages.Work, *m_pages.Defaults)
-        .Compare(m_pages.LandTypeTags, m_pages.MovementTags);
+    DefaultsComparison(*m_pages.Changes, *m_pages.Work, *m_pages.Defaults).Compare();
     ReportProgress(100, QString());
 }
 

@@ -1,10 +1,9 @@
 #include "WeaponsComparison.h"
 
 #include "ChangeRecorder.h"
+#include "DocumentComparison.h"
 #include "RulesDocument.h"
 #include "WeaponCatalog.h"
-#include "WeaponKeys.h"
-#include "WeaponsPage.h"
 
 WeaponsComparison::WeaponsComparison(ChangeRecorder &changes, const RulesDocument &work,
                                      const RulesDocument &defaults)
@@ -19,26 +18,7 @@ void WeaponsComparison::Compare() const
 
 void WeaponsComparison::Compare(const WeaponCatalog &catalog) const
 {
-    for (const WeaponEntry &weapon : catalog.Weapons()) {
-        compareSection(weapon.Id, WeaponKeys::Weapon);
-        if (weapon.NamesWarheadFirst)
-            compareSection(weapon.Warhead, WeaponKeys::Warhead);
-    }
-}
-
-template <class Keys> void WeaponsComparison::compareSection(const QString &id, const Keys &keys) const
-{
-    using namespace MdlRulesINI;
-    const OptionalLines work = m_work.Section(id);
-    if (!work)
-        return;
-    const OptionalLines defaults = m_defaults.Section(id);
-    const QString category = WeaponsPage::Category.toString();
-    for (QStringView key : keys) {
-        const QString workValue = GetKeyValue(work, key).Value;
-        const QString defValue = GetKeyValue(defaults, key).Value;
-        if (workValue != defValue)
-            m_changes.AddChange(category, id, key.toString(), ChangeRecorder::joined(workValue, defValue),
-                                false);
-    }
+    m_changes.AddDifferences(
+        DocumentComparison({m_work.Lines(), m_work.Index()}, {m_defaults.Lines(), m_defaults.Index()})
+            .WeaponDifferences(catalog));
 }

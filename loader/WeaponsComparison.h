@@ -18,8 +18,6 @@ public:
     void Compare() const;
 
 private:
-    template <class Keys> void compareSection(const QString &id, const Keys &keys) const;
-
     ChangeRecorder &m_changes;
     const RulesDocument &m_work;
     const RulesDocument &m_defaults;

@@ -2,52 +2,6 @@
 
 namespace DesignLists {
 
-const std::array<QStringList, 5> &LstUse()
-{
-    static const std::array<QStringList, 5> lists{{
-        {"VeteranRatio", "VeteranCombat", "VeteranSpeed", "VeteranSight", "VeteranArmor", "VeteranROF",
-         "VeteranCap", "InitialVeteran"},
-        {"RefundPercent", "ReloadRate", "RepairPercent", "RepairRate", "RepairStep", "URepairRate",
-         "IRepairRate", "IRepairStep", "BuildSpeed", "BuildupTime", "MinProductionSpeed",
-         "WallBuildSpeedCoefficient", "WorstLowPowerBuildRateCoefficient", "BestLowPowerBuildRateCoefficient",
-         "MaximumQueuedObjects"},
-        {"GameSpeedBias",
-         "FlightLevel",
-         "MissileSpeedVar",
-         "MissileROTVar",
-         "HealScanRadius",
-         "CameraRange",
-         "HoverHeight",
-         "HoverDampen",
-         "HoverBob",
-         "HoverBoost",
-         "HoverAcceleration",
-         "HoverBrake",
-         "TunnelSpeed",
-         "MultipleFactory",
-         "MinProductionSpeed",
-         "TrackedUphill",
-         "TrackedDownhill",
-         "WheeledUphill",
-         "WheeledDownhill",
-         "CliffBackImpassability",
-         "IceCrackingWeight",
-         "IceBreakingWeight",
-         "BridgeVoxelMax",
-         "SpotlightSpeed",
-         "SpotlightMovementRadius",
-         "SpotlightLocationRadius",
-         "SpotlightAcceleration"},
-        {"WeedCapacity", "SuspendDelay", "IonLightningFrequency", "IonLightningRandomness",
-         "IonLightningDamage", "IonStormDuration", "IonStormWarning", "IonStorms", "FogOfWar", "Visceroids",
-         "Meteorites", "DamageToFirestormDamageCoefficient"},
-        {"SeparateAircraft", "CurleyShuffle", "NodAIBuildsWalls", "AIBuildsWalls", "UseMinDefenseRule",
-         "CrewEscape", "FineDiffControl", "WindDirection", "BlendedFog", "TreeFlammability", "CraterLevel",
-         "MaxWaypointPathLength"},
-    }};
-    return lists;
-}
-
 const QStringList &LstGDIUnits()
 {
     static const QStringList ids{

@@ -7,6 +7,5 @@ void DocumentRecomparison::Run(EditorPages &pages)
 {
     const ProgressReporter quiet = [](quint8, const QString &) {};
     EditorFiller(pages, quiet).Fill();
-    DefaultsComparison(*pages.Changes, *pages.Work, *pages.Defaults)
-        .Compare(pages.LandTypeTags, pages.MovementTags);
+    DefaultsComparison(*pages.Changes, *pages.Work, *pages.Defaults).Compare();
 }

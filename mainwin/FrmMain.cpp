@@ -1,5 +1,6 @@
 #include "FrmMain.h"
 
+#include "ChangeCategory.h"
 #include "CtlUnitGrid.h"
 #include "CtlValueGrid.h"
 #include "DefaultsFile.h"
@@ -13,6 +14,7 @@
 #include "FrmLoad.h"
 #include "FrmNewUnit.h"
 #include "GeneralPage.h"
+#include "GeneralPageKeys.h"
 #include "LandPage.h"
 #include "MessageBox.h"
 #include "PicturePaths.h"
@@ -74,8 +76,14 @@ const std::array<ToolbarButton, 14> ToolbarButtons{{
 
 const QString ProgramTitle = QStringLiteral("Command & Conquer 3 - Zindelkor");
 
+// The tabs' captions, in the order of EditorTab.
 const QStringList TabCaptions{"Allgemein",  "Tiberium",  "Gebäude", "Einheiten",
                               "Infanterie", "Flugzeuge", "Waffen",  "Gelände"};
+
+void showTab(QTabBar *tabs, EditorTab tab)
+{
+    tabs->setCurrentIndex(static_cast<int>(tab));
+}
 
 int topOf(const QWidget *widget)
 {
@@ -229,20 +237,14 @@ void FrmMain::connectRecording()
 {
     connect(AlgGrid, &GeneralPage::ItemChange, this,
             [this](int Index, const QString &Item, const QString &Value, const QString &DefaultValue) {
-                RecordGridEdit(QStringLiteral("Allgemein"), GeneralPage::CategoryCaptions().at(Index), Item,
-                               Value, DefaultValue);
+                RecordGridEdit(ChangeCategory::General.toString(), GeneralPageKeys::Captions().at(Index),
+                               Item, Value, DefaultValue);
             });
-    const std::array<std::pair<CtlUnitGrid *, QString>, 4> unitGrids{{
-        {BuildingGrid, QStringLiteral("Gebäude")},
-        {UnitGrid, QStringLiteral("Einheiten")},
-        {InfantryGrid, QStringLiteral("Infanterie")},
-        {AircraftGrid, QStringLiteral("Flugzeuge")},
-    }};
-    // Captured by copy: clang 14 cannot capture a structured binding.
-    for (const auto &[grid, caption] : unitGrids)
-        connect(grid, &CtlUnitGrid::ValueChange, this,
-                [this, category = caption](const QString &Unit, const QString &Item, const QString &Value,
-                                           const QString &DefaultValue) {
+    for (const UnitKindInfo &kind : UnitKinds::All)
+        connect(unitGrid(kind.Kind), &CtlUnitGrid::ValueChange, this,
+                [this, category = kind.Category.toString()](const QString &Unit, const QString &Item,
+                                                            const QString &Value,
+                                                            const QString &DefaultValue) {
                     RecordGridEdit(category, Unit, Item, Value, DefaultValue);
                 });
     connect(UnitGrid, &CtlUnitGrid::ActBuildingProp, this, &FrmMain::UnitGrid_ActBuildingProp);
@@ -251,12 +253,14 @@ void FrmMain::connectRecording()
 
 void FrmMain::connectUnitCopies()
 {
-    for (const auto &[grid, caption, list] : unitGrids())
+    for (const UnitKindInfo &kind : UnitKinds::All) {
+        CtlUnitGrid *grid = unitGrid(kind.Kind);
         connect(grid, &CtlUnitGrid::NewUnitRequested, this,
-                [this, grid = grid, list = QString::fromLatin1(list)](const QString &Sektion,
-                                                                      const QString &UnitName) {
+                [this, grid, list = kind.ListSection.toString()](const QString &Sektion,
+                                                                 const QString &UnitName) {
                     AddUnitCopy(grid, list, Sektion, UnitName);
                 });
+    }
 }
 
 void FrmMain::connectDocument()
@@ -274,9 +278,9 @@ void FrmMain::connectDocument()
 
 void FrmMain::connectAllValues()
 {
-    for (const auto &[grid, caption, list] : unitGrids())
-        connect(grid, &CtlUnitGrid::AllValuesRequested, this,
-                [this, grid = grid](const QString &Sektion, const QString &UnitName) {
+    for (const UnitKindInfo &kind : UnitKinds::All)
+        connect(unitGrid(kind.Kind), &CtlUnitGrid::AllValuesRequested, this,
+                [this, grid = unitGrid(kind.Kind)](const QString &Sektion, const QString &UnitName) {
                     ShowAllValues(Sektion, QStringLiteral("[%1] %2").arg(Sektion, UnitName).trimmed(),
                                   [grid, Sektion](const QString &key, const QString &value) {
                                       grid->SetValueOf(Sektion, key, value);
@@ -316,16 +320,12 @@ EditorPages FrmMain::editorPages()
     EditorPages pages;
     for (int i = 0; i < GeneralPage::CategoryCount; ++i)
         pages.VGrid[i] = AlgGrid->VGrid(i);
-    pages.LstUse = DesignLists::LstUse();
-    pages.CategoryCaptions = GeneralPage::CategoryCaptions();
     pages.BuildingGrid = BuildingGrid;
     pages.UnitGrid = UnitGrid;
     pages.InfantryGrid = InfantryGrid;
     pages.AircraftGrid = AircraftGrid;
     pages.GDIUnits = DesignLists::LstGDIUnits();
     pages.NODUnits = DesignLists::LstNODUnits();
-    pages.LandTypeTags = LandGrid->LandTypeTags();
-    pages.MovementTags = LandGrid->MovementTags();
     pages.Changes = &m_changes;
     pages.Work = &m_work;
     pages.Defaults = &m_defaults;
@@ -546,33 +546,26 @@ void FrmMain::showFindings(const QList<RulesFinding> &findings)
 
 void FrmMain::ShowFinding(const RulesFinding &finding)
 {
-    const qsizetype tab = TabCaptions.indexOf(finding.Tab);
-    if (tab < 0)
-        return;
-    TabMain->setCurrentIndex(int(tab));
-    if (CtlUnitGrid *grid = unitGridOf(finding.Tab); grid && !finding.Unit.isEmpty())
+    showTab(TabMain, finding.Tab);
+    if (CtlUnitGrid *grid = unitGridOn(finding.Tab); grid && !finding.Unit.isEmpty())
         grid->ShowUnitNamed(finding.Unit);
     raise();
     activateWindow();
 }
 
-CtlUnitGrid *FrmMain::unitGridOf(const QString &caption) const
+CtlUnitGrid *FrmMain::unitGrid(UnitKind kind) const
 {
-    for (const auto &[grid, gridCaption, list] : unitGrids()) {
-        if (caption == QString::fromUtf8(gridCaption))
-            return grid;
-    }
-    return nullptr;
+    const std::array<CtlUnitGrid *, 4> grids{BuildingGrid, UnitGrid, InfantryGrid, AircraftGrid};
+    return grids[UnitKinds::number(kind)];
 }
 
-std::array<FrmMain::UnitGridPlace, 4> FrmMain::unitGrids() const
+CtlUnitGrid *FrmMain::unitGridOn(EditorTab tab) const
 {
-    return {{
-        {BuildingGrid, "Gebäude", "BuildingTypes"},
-        {UnitGrid, "Einheiten", "VehicleTypes"},
-        {InfantryGrid, "Infanterie", "InfantryTypes"},
-        {AircraftGrid, "Flugzeuge", "AircraftTypes"},
-    }};
+    for (const UnitKindInfo &kind : UnitKinds::All) {
+        if (kind.Tab == tab)
+            return unitGrid(kind.Kind);
+    }
+    return nullptr;
 }
 
 void FrmMain::AddUnitCopy(CtlUnitGrid *grid, const QString &listSection, const QString &Sektion,
@@ -681,30 +674,32 @@ void FrmMain::TabMain_Click()
     for (QWidget *page : std::initializer_list<QWidget *>{AlgGrid, TiberiumGrid, UnitGrid, BuildingGrid,
                                                           InfantryGrid, AircraftGrid, WaffenGrid, LandGrid})
         page->hide();
-    const QString caption = TabMain->tabText(TabMain->currentIndex());
-    if (caption == QLatin1String("Allgemein")) {
+    const auto tab = static_cast<EditorTab>(TabMain->currentIndex());
+    for (const UnitKindInfo &kind : UnitKinds::All) {
+        if (kind.Tab == tab) {
+            unitGrid(kind.Kind)->setKind(kind.Kind);
+            unitGrid(kind.Kind)->show();
+            return;
+        }
+    }
+    switch (tab) {
+    case EditorTab::General:
         AlgGrid->show();
-    } else if (caption == QLatin1String("Tiberium")) {
+        break;
+    case EditorTab::Tiberium:
         TiberiumGrid->show();
         TiberiumGrid->FillTiberiumPage();
-    } else if (caption == QStringLiteral("Gebäude")) {
-        BuildingGrid->setTypeSelection(2);
-        BuildingGrid->show();
-    } else if (caption == QLatin1String("Einheiten")) {
-        UnitGrid->setTypeSelection(1);
-        UnitGrid->show();
-    } else if (caption == QLatin1String("Infanterie")) {
-        InfantryGrid->setTypeSelection(3);
-        InfantryGrid->show();
-    } else if (caption == QLatin1String("Flugzeuge")) {
-        AircraftGrid->setTypeSelection(4);
-        AircraftGrid->show();
-    } else if (caption == QLatin1String("Waffen")) {
+        break;
+    case EditorTab::Weapons:
         WaffenGrid->show();
         WaffenGrid->FillWeaponsPage();
-    } else if (caption == QStringLiteral("Gelände")) {
+        break;
+    case EditorTab::Terrain:
         LandGrid->show();
         LandGrid->SelectFirstLandType();
+        break;
+    default:
+        break;
     }
 }
 
@@ -822,10 +817,9 @@ void FrmMain::UnitGrid_ActBuildingProp(const QString &Unit, const QString &Item,
 
 void FrmMain::ShowUnitOfKind(int kind, const QString &SektionName)
 {
-    const std::array<CtlUnitGrid *, 4> grids{BuildingGrid, UnitGrid, InfantryGrid, AircraftGrid};
-    if (kind < 0 || kind >= int(grids.size()))
+    if (kind < 0 || kind >= int(UnitKinds::All.size()))
         return;
-    // The unit tabs follow "Allgemein" and "Tiberium" in the kinds' order.
-    TabMain->setCurrentIndex(TabCaptions.indexOf(QStringLiteral("Gebäude")) + kind);
-    grids[kind]->ShowUnitNamed(SektionName);
+    const UnitKindInfo &info = UnitKinds::All[std::size_t(kind)];
+    showTab(TabMain, info.Tab);
+    unitGrid(info.Kind)->ShowUnitNamed(SektionName);
 }

@@ -4,6 +4,7 @@
 #include "ComponentRegistry.h"
 #include "EditorPages.h"
 #include "RulesDocument.h"
+#include "UnitKind.h"
 
 #include <QFileDialog>
 #include <QTimer>
@@ -121,13 +122,9 @@ private:
     // Shows the check window after an open, when the check finds something.
     void CheckOpenedDocument();
     void showFindings(const QList<RulesFinding> &findings);
-    struct UnitGridPlace {
-        CtlUnitGrid *grid;
-        const char *caption;
-        const char *listSection;
-    };
-    std::array<UnitGridPlace, 4> unitGrids() const;
-    CtlUnitGrid *unitGridOf(const QString &caption) const;
+    CtlUnitGrid *unitGrid(UnitKind kind) const;
+    // The grid edited on tab, or nullptr for a tab that is no unit page.
+    CtlUnitGrid *unitGridOn(EditorTab tab) const;
     void connectUnitCopies();
     // "Hinzufügen": asks for the id and name of a copy of unit Sektion and adds it to the file.
     void AddUnitCopy(CtlUnitGrid *grid, const QString &listSection, const QString &Sektion,

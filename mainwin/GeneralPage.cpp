@@ -27,7 +27,7 @@ GeneralPage::GeneralPage(QWidget *parent)
     m_combo->setEditable(false);
     // The box is as wide as its longest caption in the pages' font.
     m_combo->setFont(DesignFont::font(DesignFont::arialMetricFamilies(), m_combo->font()));
-    m_combo->addItems(CategoryCaptions());
+    m_combo->addItems(GeneralPageKeys::Captions());
     m_combo->setCurrentIndex(-1);
     m_combo->setGeometry(Twips::rect(0, 0, 3015, 315));
     connect(m_combo, &QComboBox::currentIndexChanged, this, &GeneralPage::Combo1_Click);
@@ -54,14 +54,6 @@ GeneralPage::GeneralPage(QWidget *parent)
     }
 }
 
-const QStringList &GeneralPage::CategoryCaptions()
-{
-    static const QStringList captions{"Veteranen", "Kaufen, Verkaufen & Reparieren",
-                                      "Geschwindigkeit & Reichweite", "Spezial-Waffen & Ereignisse",
-                                      "Sonstiges"};
-    return captions;
-}
-
 void GeneralPage::SelectFirstCategory()
 {
     m_combo->setCurrentIndex(0);
@@ -84,8 +76,8 @@ void GeneralPage::gatherHits()
             const QString description = m_grids[i]->Description(key);
             const QString hit =
                 description.isEmpty()
-                    ? QStringLiteral("%1 (%2)").arg(key, CategoryCaptions().at(i))
-                    : QStringLiteral("%1 – %2 (%3)").arg(key, description, CategoryCaptions().at(i));
+                    ? QStringLiteral("%1 (%2)").arg(key, GeneralPageKeys::Captions().at(i))
+                    : QStringLiteral("%1 – %2 (%3)").arg(key, description, GeneralPageKeys::Captions().at(i));
             hits.append(hit);
             m_hitRows.insert(hit, {i, key});
         }

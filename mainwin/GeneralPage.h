@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GeneralPageKeys.h"
+
 #include <QHash>
 #include <QStringList>
 #include <QWidget>
@@ -16,14 +18,11 @@ class GeneralPage : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int CategoryCount = 5;
+    static constexpr int CategoryCount = GeneralPageKeys::CategoryCount;
     // The top of every value grid on the page, in twips.
     static constexpr int GridTop = 360;
 
     explicit GeneralPage(QWidget *parent = nullptr);
-
-    // The entries of Combo1, by category index.
-    static const QStringList &CategoryCaptions();
 
     QComboBox *Combo1() const { return m_combo; }
     CtlValueGrid *VGrid(int index) const { return m_grids.at(index); }

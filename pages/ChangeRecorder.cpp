@@ -1,5 +1,6 @@
 #include "ChangeRecorder.h"
 
+#include "ChangeValue.h"
 #include "_ClsChangesList.h"
 
 #include <utility>
@@ -20,10 +21,17 @@ void ChangeRecorder::Clear()
         list->Clear();
 }
 
+void ChangeRecorder::AddDifferences(const QList<RulesChangeType> &differences)
+{
+    for (const RulesChangeType &difference : differences)
+        AddChange(difference.Abschnitt, difference.Name, difference.Wert, difference.Value, false);
+}
+
 void ChangeRecorder::RecordEdit(const QString &Abschnitt, const QString &Name, const QString &WerteName,
                                 const QString &Value, const QString &DefaultValue)
 {
-    AddChange(Abschnitt, Name, WerteName, Value.isEmpty() ? QString() : entryFor(Value, DefaultValue), true);
+    AddChange(Abschnitt, Name, WerteName,
+              Value.isEmpty() ? QString() : ChangeValue::entryFor(Value, DefaultValue), true);
 }
 
 void ChangeRecorder::RecordPageChange(const QString &Abschnitt, const QString &Name, const QString &Key,
@@ -31,15 +39,5 @@ void ChangeRecorder::RecordPageChange(const QString &Abschnitt, const QString &N
                                       const QString &Caption)
 {
     const QString valueName = Caption.isEmpty() ? Key : Caption;
-    AddChange(Abschnitt, Name, valueName, entryFor(NewValue, DefaultValue), true);
-}
-
-QString ChangeRecorder::joined(const QString &workValue, const QString &defaultValue)
-{
-    return workValue + QStringLiteral(" (statt: ") + defaultValue + QLatin1Char(')');
-}
-
-QString ChangeRecorder::entryFor(const QString &value, const QString &defaultValue)
-{
-    return value == defaultValue ? QString() : joined(value, defaultValue);
+    AddChange(Abschnitt, Name, valueName, ChangeValue::entryFor(NewValue, DefaultValue), true);
 }

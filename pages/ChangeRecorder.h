@@ -1,5 +1,8 @@
 #pragma once
 
+#include "RulesChangeType.h"
+
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -22,6 +25,9 @@ public:
 
     void Clear();
 
+    // Adds each of a comparison's differences as a new entry, in order.
+    void AddDifferences(const QList<RulesChangeType> &differences);
+
     // Records a grid edit, replacing the entry of the same value: an empty Value is the
     // default button's report and, like a value typed back to DefaultValue, empties it.
     void RecordEdit(const QString &Abschnitt, const QString &Name, const QString &WerteName,
@@ -31,11 +37,6 @@ public:
     // DefaultValue, else NewValue joined with it. Caption names the value (Key without one).
     void RecordPageChange(const QString &Abschnitt, const QString &Name, const QString &Key,
                           const QString &NewValue, const QString &DefaultValue, const QString &Caption);
-
-    // "<work> (statt: <default>)", the form of every recorded difference.
-    static QString joined(const QString &workValue, const QString &defaultValue);
-    // The entry of a value: empty when it equals its default, else joined.
-    static QString entryFor(const QString &value, const QString &defaultValue);
 
 private:
     ListProvider m_list;

@@ -1,11 +1,13 @@
 #include "LandPage.h"
 
+#include "ChangeCategory.h"
 #include "ChangeRecorder.h"
 #include "DesignFont.h"
 #include "PageControls.h"
 #include "PictureButton.h"
 #include "PicturePaths.h"
 #include "RulesDocument.h"
+#include "TerrainValues.h"
 #include "Twips.h"
 #include "WidgetTag.h"
 
@@ -22,10 +24,8 @@
 
 namespace {
 
-constexpr QStringView Category = u"Gelände";
-constexpr QStringView BuildableKey = u"Buildable";
-constexpr QStringView BuildableName = u"Bebaubar";
-constexpr QStringView SpeedSuffix = u"-Speed";
+using TerrainValues::BuildableKey;
+using TerrainValues::BuildableName;
 constexpr QStringView Yes = u"yes";
 constexpr QStringView No = u"no";
 constexpr QStringView Impassable = u"0%";
@@ -60,39 +60,32 @@ constexpr int PercentSignLeft = 6480;
 
 struct LandType {
     QStringView caption;
-    QStringView tag;
     int top;
 };
 
-// Index order; on screen they stand in the order of their tops.
+// In the order of TerrainValues::LandTypes; on screen they stand in the order of their tops.
 constexpr std::array<LandType, LandPage::LandTypeCount> LandTypes{{
-    {u"Normales Gras", u"Clear", 240},
-    {u"Steiniges Gelände", u"Rough", 600},
-    {u"Strasse", u"Road", 960},
-    {u"Wasser", u"Water", 1320},
-    {u"Felsen", u"Rock", 2040},
-    {u"Mauern (erbaute)", u"Wall", 2400},
-    {u"Tiberium", u"Tiberium", 2760},
-    {u"Tiberium-Abfall", u"Weeds", 3120},
-    {u"Sandiger Strand", u"Beach", 3480},
-    {u"Eis", u"Ice", 1680},
-    {u"Schienen", u"Railroad", 3840},
-    {u"Tunnel", u"Tunnel", 4200},
+    {u"Normales Gras", 240},
+    {u"Steiniges Gelände", 600},
+    {u"Strasse", 960},
+    {u"Wasser", 1320},
+    {u"Felsen", 2040},
+    {u"Mauern (erbaute)", 2400},
+    {u"Tiberium", 2760},
+    {u"Tiberium-Abfall", 3120},
+    {u"Sandiger Strand", 3480},
+    {u"Eis", 1680},
+    {u"Schienen", 3840},
+    {u"Tunnel", 4200},
 }};
 
-struct Movement {
-    QStringView caption;
-    QStringView tag;
-};
+// In the order of TerrainValues::Movements.
+constexpr std::array<QStringView, LandPage::MovementCount> MovementCaptions{
+    u"zu Fuss:", u"Reifen-Fahrzeuge:", u"Ketten-Fahrzeuge:",
+    u"Schiffe:", u"Hover-Fahrzeuge:",  u"Amphibienfahrzeuge:"};
 
-constexpr std::array<Movement, LandPage::MovementCount> Movements{{
-    {u"zu Fuss:", u"Foot"},
-    {u"Reifen-Fahrzeuge:", u"Wheel"},
-    {u"Ketten-Fahrzeuge:", u"Track"},
-    {u"Schiffe:", u"Float"},
-    {u"Hover-Fahrzeuge:", u"Hover"},
-    {u"Amphibienfahrzeuge:", u"Amphibious"},
-}};
+static_assert(TerrainValues::LandTypes.size() == LandTypes.size());
+static_assert(TerrainValues::Movements.size() == MovementCaptions.size());
 
 // Percentages are held with a trailing "%", which the page does not show.
 QString withoutLastCharacter(QString text)
@@ -147,7 +140,7 @@ void LandPage::createLandTypes()
         auto *option = new QRadioButton(LandTypes[k].caption.toString(), Frame3);
         option->setObjectName(indexedName(QStringLiteral("OptLandType"), k));
         option->setGeometry(Twips::rect(LandTypeLeft, LandTypes[k].top, LandTypeWidth, LandTypeHeight));
-        WidgetTag::set(option, LandTypes[k].tag.toString());
+        WidgetTag::set(option, TerrainValues::LandTypes[k].toString());
         OptLandType[k] = option;
     }
     // Selected before the handlers are connected: no type is shown until the first choice.
@@ -183,9 +176,9 @@ void LandPage::createMovementRows()
     newLabel(this, QStringLiteral("Fortbewegungs-Speed:"), PercentLeft, HeadingTop);
     for (int i = 0; i < MovementCount; ++i) {
         const int top = RowTop + RowStep * i;
-        LandLabel[i] = newRowLabel(this, Movements[i].caption.toString(), MovementLabelLeft, top);
+        LandLabel[i] = newRowLabel(this, MovementCaptions[i].toString(), MovementLabelLeft, top);
         LandLabel[i]->setObjectName(indexedName(QStringLiteral("LandLabel"), i));
-        WidgetTag::set(LandLabel[i], Movements[i].tag.toString());
+        WidgetTag::set(LandLabel[i], TerrainValues::Movements[i].toString());
 
         Passable[i] = new QCheckBox(this);
         Passable[i]->setObjectName(indexedName(QStringLiteral("Passable"), i));
@@ -206,36 +199,6 @@ void LandPage::createMovementRows()
 
         newRowLabel(this, QStringLiteral("%"), PercentSignLeft, top);
     }
-}
-
-QStringList LandPage::LandTypeTags() const
-{
-    QStringList tags;
-    for (const QRadioButton *option : OptLandType)
-        tags.append(WidgetTag::of(option));
-    return tags;
-}
-
-QStringList LandPage::MovementTags() const
-{
-    QStringList tags;
-    for (const QLabel *label : LandLabel)
-        tags.append(WidgetTag::of(label));
-    return tags;
-}
-
-QList<PageValue> LandPage::Values(const QStringList &landTypeTags, const QStringList &movementTags)
-{
-    QList<PageValue> values;
-    for (const QString &landType : landTypeTags) {
-        const auto add = [&](const QString &key, const QString &valueName) {
-            values.append({Category.toString(), landType, key, landType, valueName});
-        };
-        add(BuildableKey.toString(), BuildableName.toString());
-        for (const QString &movement : movementTags)
-            add(movement, movement + SpeedSuffix.toString());
-    }
-    return values;
 }
 
 void LandPage::SelectFirstLandType()
@@ -298,7 +261,7 @@ void LandPage::onBuildableToggled()
     const QString value = (Check3->isChecked() ? Yes : No).toString();
     if (m_landFilled)
         m_work.SetValue(section, BuildableKey, value);
-    m_changes.RecordPageChange(Category.toString(), section, BuildableKey.toString(), value,
+    m_changes.RecordPageChange(ChangeCategory::Terrain.toString(), section, BuildableKey.toString(), value,
                                m_defaults.Value(section, BuildableKey), BuildableName.toString());
 }
 
@@ -327,8 +290,8 @@ void LandPage::onPercentChanged(int i)
     const QString key = WidgetTag::of(LandLabel[i]);
     const QString value = Perzent[i]->text() + QLatin1Char('%');
     m_work.SetValue(section, key, value);
-    m_changes.RecordPageChange(Category.toString(), section, key, value, m_defaults.Value(section, key),
-                               key + SpeedSuffix.toString());
+    m_changes.RecordPageChange(ChangeCategory::Terrain.toString(), section, key, value,
+                               m_defaults.Value(section, key), TerrainValues::SpeedName(key));
 }
 
 void LandPage::onPercentLeft(int i)

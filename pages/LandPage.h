@@ -1,9 +1,5 @@
 #pragma once
 
-#include "PageValue.h"
-
-#include <QList>
-#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -18,7 +14,7 @@ class QLineEdit;
 class QRadioButton;
 
 // The page of the tab "Gelände": one terrain type at a time, its buildability and its
-// movement speeds. It keeps no values of its own; edits go straight into WorkLines.
+// movement speeds. It keeps no values of its own; edits go straight into the document.
 class LandPage : public QWidget {
     Q_OBJECT
 
@@ -33,13 +29,6 @@ public:
     void SelectFirstLandType();
     // Fills the shown terrain type anew from the working file.
     void RefillShownLandType();
-
-    // The sections of the terrain types and the movement keys, in index order.
-    QStringList LandTypeTags() const;
-    QStringList MovementTags() const;
-    // Every value of the page for these terrain types and movement keys, in the order the change
-    // list shows them.
-    static QList<PageValue> Values(const QStringList &landTypeTags, const QStringList &movementTags);
 
     // False while a terrain type is being filled in; percentages are then not written.
     bool LandFilled() const { return m_landFilled; }

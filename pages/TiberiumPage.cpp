@@ -1,5 +1,6 @@
 #include "TiberiumPage.h"
 
+#include "ChangeCategory.h"
 #include "ChangeRecorder.h"
 #include "DesignFont.h"
 #include "PageControls.h"
@@ -24,9 +25,8 @@
 
 namespace {
 
-constexpr QStringView Category = u"Tiberium";
-constexpr QStringView GeneralSection = u"General";
-constexpr QStringView GeneralName = u"Allgemein";
+using TiberiumValues::GeneralName;
+using TiberiumValues::GeneralSection;
 constexpr QStringView Yes = u"yes";
 constexpr QStringView No = u"no";
 
@@ -54,11 +54,10 @@ constexpr int OptionHeight = 195;
 constexpr int ImageLeft = 240;
 constexpr int ImageTop = 360;
 
+// The layout of the value of TiberiumValues::Switches at the same position.
 struct SwitchRow {
     QStringView name;
     QStringView caption;
-    QStringView key;
-    QStringView valueName;
     int left;
     int width;
     QStringView defaultName;
@@ -66,94 +65,48 @@ struct SwitchRow {
 };
 
 constexpr std::array<SwitchRow, TiberiumPage::SwitchCount> Switches{{
-    {u"Check1", u"Tiberium wächst", u"TiberiumGrows", u"Tiberium wächst", 480, 1575, u"DefBttn1", 240},
-    {u"Check2", u"Tiberium breitet sich aus", u"TiberiumSpreads", u"Tiberium breitet sich aus", 2640, 2055,
-     u"DefBttn2", 2400},
+    {u"Check1", u"Tiberium wächst", 480, 1575, u"DefBttn1", 240},
+    {u"Check2", u"Tiberium breitet sich aus", 2640, 2055, u"DefBttn2", 2400},
 }};
 
+// The layout of the value of TiberiumValues::GeneralTexts or KindTexts at the same position.
 struct TextRow {
     QStringView name;
     QStringView label;
     QStringView hint;
-    QStringView key;
-    QStringView valueName;
     QStringView defaultName;
     QStringView defaultValue;
     int top;
 };
 
 constexpr std::array<TextRow, TiberiumPage::GeneralTextCount> GeneralTexts{{
-    {u"Text4",
-     u"Allgemeiner Tiberium Wachsintervall (in Minuten)",
-     {},
-     u"GrowthRate",
-     u"Wachsgeschwindigkeit",
-     u"DefBttn4",
-     u"5",
-     720},
-    {u"Text5",
-     u"Wachsintervall des Tiberiumabfalls",
-     {},
-     u"VeinholeGrowthRate",
-     u"Tiberiumabfall Wachsrate",
-     u"DefBttn5",
-     u"300",
-     1080},
-    {u"Text6",
-     u"Maximale Größe des Tiberiumabfalls",
-     {},
-     u"MaxVeinholeGrowth",
-     u"Max. Tiberiumabfall Größe",
-     u"DefBttn6",
-     u"2000",
-     1440},
-    {u"Text7",
-     u"Zerstörkraft des Tiberiumabfalls",
-     {},
-     u"VeinDamage",
-     u"Tiberiumabfall Zerstörkraft",
-     u"DefBttn7",
-     u"5",
-     1800},
+    {u"Text4", u"Allgemeiner Tiberium Wachsintervall (in Minuten)", {}, u"DefBttn4", u"5", 720},
+    {u"Text5", u"Wachsintervall des Tiberiumabfalls", {}, u"DefBttn5", u"300", 1080},
+    {u"Text6", u"Maximale Größe des Tiberiumabfalls", {}, u"DefBttn6", u"2000", 1440},
+    {u"Text7", u"Zerstörkraft des Tiberiumabfalls", {}, u"DefBttn7", u"5", 1800},
 }};
 
 // The default buttons of these rows hold "5" until a kind of Tiberium is first selected.
 constexpr std::array<TextRow, TiberiumPage::KindTextCount> KindTexts{{
-    {u"Text1", u"Wert pro Einheit", {}, u"Value", u"Wert", u"DefBttn8", u"5", 1320},
+    {u"Text1", u"Wert pro Einheit", {}, u"DefBttn8", u"5", 1320},
     {u"Text2", u"Wachsgeschwindigkeit", u"(je kleiner der Wert, umso schneller wächst das Tiberium)",
-     u"Growth", u"Wachsrate", u"DefBttn9", u"5", 1680},
+     u"DefBttn9", u"5", 1680},
     {u"Text3", u"Ausbreitungsgrad", u"(je kleiner der Wert, umso schneller breitet sich das Tiberium aus)",
-     u"Spread", u"Ausbreitrate", u"DefBttn10", u"5", 2040},
+     u"DefBttn10", u"5", 2040},
 }};
 
+// The option of the kind of TiberiumValues::Kinds at the same position.
 struct Kind {
     QStringView name;
     QStringView caption;
     QColor colour;
     int top;
-    QStringView section;     // read, written, and compared with the defaults
-    QStringView copySection; // written after section; empty when none
-    QStringView changeName;
     std::array<QStringView, TiberiumPage::KindTextCount> defaults;
 };
 
 const std::array<Kind, TiberiumPage::KindCount> Kinds{{
-    {u"Option1",
-     u"Grünes Tiberium",
-     QColor(0, 192, 0),
-     360,
-     u"Riparius",
-     {},
-     u"Grünes Tib.",
-     {u"25", u"2200", u"2200"}},
-    {u"Option2",
-     u"Blaues Tiberium",
-     QColor(0, 0, 192),
-     660,
-     u"Vinifera",
-     u"Aboreus",
-     u"Blaues Tib.",
-     {u"40", u"10000", u"10000"}},
+    {u"Option1", u"Grünes Tiberium", QColor(0, 192, 0), 360, {u"25", u"2200", u"2200"}},
+    {u"Option2", u"Blaues Tiberium", QColor(0, 0, 192), 660, {u"40", u"10000", u"10000"}},
 }};
 
 // A label beside a text box, its caption centred on the box's height.
@@ -208,24 +161,6 @@ TiberiumPage::TiberiumPage(RulesDocument &work, const RulesDocument &defaults, C
     setFont(DesignFont::font(DesignFont::arialMetricFamilies()));
     createUpperFrame();
     createLowerFrame();
-}
-
-QList<PageValue> TiberiumPage::Values()
-{
-    QList<PageValue> values;
-    const auto add = [&](QStringView section, QStringView name, QStringView key, QStringView valueName) {
-        values.append(
-            {Category.toString(), section.toString(), key.toString(), name.toString(), valueName.toString()});
-    };
-    for (const SwitchRow &row : Switches)
-        add(GeneralSection, GeneralName, row.key, row.valueName);
-    for (const TextRow &row : GeneralTexts)
-        add(GeneralSection, GeneralName, row.key, row.valueName);
-    for (const Kind &kind : Kinds) {
-        for (const TextRow &row : KindTexts)
-            add(kind.section, kind.changeName, row.key, row.valueName);
-    }
-    return values;
 }
 
 QGroupBox *TiberiumPage::newFrame(int left, int top, int width, int height)
@@ -318,9 +253,9 @@ void TiberiumPage::fillPage(int kind)
 {
     const QScopedValueRollback filling(m_filling, true);
     for (int i = 0; i < SwitchCount; ++i)
-        m_switches[i]->setChecked(m_work.Value(GeneralSection, Switches[i].key) == Yes);
+        m_switches[i]->setChecked(m_work.Value(GeneralSection, TiberiumValues::Switches[i].key) == Yes);
     for (int i = 0; i < GeneralTextCount; ++i)
-        m_generalTexts[i]->setText(m_work.Value(GeneralSection, GeneralTexts[i].key));
+        m_generalTexts[i]->setText(m_work.Value(GeneralSection, TiberiumValues::GeneralTexts[i].key));
     // Run explicitly as well: when the kind was already selected, selecting it runs nothing.
     m_kinds[kind]->setChecked(true);
     onKindSelected(kind);
@@ -328,43 +263,45 @@ void TiberiumPage::fillPage(int kind)
 
 void TiberiumPage::onSwitchToggled(int i)
 {
-    const SwitchRow &row = Switches[i];
     const QString value = (m_switches[i]->isChecked() ? Yes : No).toString();
-    writeUserValue(GeneralSection, row.key, value);
-    m_changes.RecordPageChange(Category.toString(), GeneralName.toString(), row.key.toString(), value,
-                               m_defaults.Value(GeneralSection, row.key), row.valueName.toString());
+    recordGeneralValue(TiberiumValues::Switches[i], value);
 }
 
 void TiberiumPage::onGeneralTextChanged(int i)
 {
-    const TextRow &row = GeneralTexts[i];
-    const QString text = m_generalTexts[i]->text();
-    writeUserValue(GeneralSection, row.key, text);
-    m_changes.RecordPageChange(Category.toString(), GeneralName.toString(), row.key.toString(), text,
-                               m_defaults.Value(GeneralSection, row.key), row.valueName.toString());
+    recordGeneralValue(TiberiumValues::GeneralTexts[i], m_generalTexts[i]->text());
+}
+
+void TiberiumPage::recordGeneralValue(const TiberiumValues::Row &row, const QString &value)
+{
+    writeUserValue(GeneralSection, row.key, value);
+    m_changes.RecordPageChange(ChangeCategory::Tiberium.toString(), GeneralName.toString(),
+                               row.key.toString(), value, m_defaults.Value(GeneralSection, row.key),
+                               row.valueName.toString());
 }
 
 void TiberiumPage::onKindTextChanged(int i)
 {
-    const Kind &kind = Kinds[m_kinds[0]->isChecked() ? 0 : 1];
-    const TextRow &row = KindTexts[i];
+    const TiberiumValues::Kind &kind = TiberiumValues::Kinds[m_kinds[0]->isChecked() ? 0 : 1];
+    const TiberiumValues::Row &row = TiberiumValues::KindTexts[i];
     const QString text = m_kindTexts[i]->text();
     writeUserValue(kind.section, row.key, text);
     if (!kind.copySection.isEmpty())
         writeUserValue(kind.copySection, row.key, text);
-    m_changes.RecordPageChange(Category.toString(), kind.changeName.toString(), row.key.toString(), text,
-                               m_defaults.Value(kind.section, row.key), row.valueName.toString());
+    m_changes.RecordPageChange(ChangeCategory::Tiberium.toString(), kind.changeName.toString(),
+                               row.key.toString(), text, m_defaults.Value(kind.section, row.key),
+                               row.valueName.toString());
 }
 
 void TiberiumPage::onKindSelected(int k)
 {
-    const Kind &kind = Kinds[k];
     // Showing a kind only shows its values; the texts' change handling records them.
     const QScopedValueRollback filling(m_filling, true);
     for (int i = 0; i < KindTextCount; ++i)
-        m_kindTexts[i]->setText(m_work.Value(kind.section, KindTexts[i].key));
+        m_kindTexts[i]->setText(
+            m_work.Value(TiberiumValues::Kinds[k].section, TiberiumValues::KindTexts[i].key));
     for (int i = 0; i < KindTextCount; ++i)
-        PageControls::setDefault(m_kindTextDefaults[i], kind.defaults[i].toString());
+        PageControls::setDefault(m_kindTextDefaults[i], Kinds[k].defaults[i].toString());
 }
 
 void TiberiumPage::writeUserValue(QStringView section, QStringView key, const QString &value) const

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "PageValue.h"
+#include "TiberiumValues.h"
 
-#include <QList>
 #include <QWidget>
 
 #include <array>
@@ -30,13 +29,10 @@ public:
     // Fills the page anew from the working file, keeping the Tiberium kind shown.
     void RefillShownKind();
 
-    // Every value of the page, in the order the change list shows them.
-    static QList<PageValue> Values();
-
-    static constexpr int SwitchCount = 2;
-    static constexpr int GeneralTextCount = 4;
-    static constexpr int KindTextCount = 3;
-    static constexpr int KindCount = 2;
+    static constexpr int SwitchCount = int(TiberiumValues::Switches.size());
+    static constexpr int GeneralTextCount = int(TiberiumValues::GeneralTexts.size());
+    static constexpr int KindTextCount = int(TiberiumValues::KindTexts.size());
+    static constexpr int KindCount = int(TiberiumValues::Kinds.size());
 
 private:
     void createUpperFrame();
@@ -45,6 +41,7 @@ private:
 
     void onSwitchToggled(int i);
     void onGeneralTextChanged(int i);
+    void recordGeneralValue(const TiberiumValues::Row &row, const QString &value);
     void onKindTextChanged(int i);
     void onKindSelected(int kind);
     void fillPage(int kind);

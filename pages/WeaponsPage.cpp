@@ -1,6 +1,7 @@
 #include "WeaponsPage.h"
 
 #include "ArmourVerses.h"
+#include "ChangeCategory.h"
 #include "ChangeRecorder.h"
 #include "DesignFont.h"
 #include "DifferenceMark.h"
@@ -331,8 +332,8 @@ void WeaponsPage::onFieldEdited(const Field &field, const QString &section)
 void WeaponsPage::storeValue(const QString &section, const QString &key, const QString &value)
 {
     m_work.SetValue(section, key, value);
-    m_changes.RecordPageChange(Category.toString(), section, key, value, m_defaults.Value(section, key),
-                               QString());
+    m_changes.RecordPageChange(ChangeCategory::Weapons.toString(), section, key, value,
+                               m_defaults.Value(section, key), QString());
 }
 
 void WeaponsPage::SetSectionValue(const QString &section, const QString &key, const QString &value)

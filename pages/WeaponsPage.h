@@ -22,9 +22,6 @@ class WeaponsPage : public QWidget {
     Q_OBJECT
 
 public:
-    // The change list's category of every weapon and warhead value, edited or found on opening.
-    static constexpr QStringView Category = u"Waffen";
-
     WeaponsPage(RulesDocument &work, const RulesDocument &defaults, ChangeRecorder &changes,
                 QWidget *parent = nullptr);
 

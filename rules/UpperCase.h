@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QString>
 #include <QStringView>
 
 // Section names and keys compare by upper-casing both sides, one character at a time,
@@ -29,6 +30,15 @@ inline bool equal(QStringView a, QStringView b)
 inline bool startsWith(QStringView text, QStringView prefix)
 {
     return text.size() >= prefix.size() && equal(text.first(prefix.size()), prefix);
+}
+
+// text upper-cased as equal compares it, for use as a hash key.
+inline QString folded(QStringView text)
+{
+    QString key(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        key[i] = QChar(of(text[i].unicode()));
+    return key;
 }
 
 } // namespace UpperCase

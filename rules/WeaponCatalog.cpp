@@ -1,6 +1,8 @@
 #include "WeaponCatalog.h"
 
+#include "KeyedSection.h"
 #include "RulesLine.h"
+#include "UnitKind.h"
 #include "WeaponKeys.h"
 
 #include <QSet>
@@ -23,27 +25,19 @@ bool namesNothing(QStringView value)
 
 } // namespace
 
-const QStringList &WeaponCatalog::UnitListSections()
-{
-    static const QStringList sections{QStringLiteral("BuildingTypes"), QStringLiteral("VehicleTypes"),
-                                      QStringLiteral("InfantryTypes"), QStringLiteral("AircraftTypes")};
-    return sections;
-}
-
 WeaponCatalog WeaponCatalog::Build(const OptionalLines &lines, const SektionIndex &index)
 {
     using namespace MdlRulesINI;
     WeaponCatalog catalog;
-    for (int kind = 0; kind < UnitListSections().size(); ++kind) {
-        const OptionalLines list = GetSektion(lines, index, UnitListSections().at(kind));
-        const OptionalLines entries = GetSektionKeys(list);
-        if (!entries)
+    for (const UnitKindInfo &kind : UnitKinds::All) {
+        const KeyedSection list(GetSektion(lines, index, kind.ListSection));
+        if (!list.Keys())
             continue;
-        for (const QString &entry : *entries) {
-            const QString unit = GetKeyValue(list, entry).Value;
+        for (const QString &entry : *list.Keys()) {
+            const QString unit = list.Value(entry);
             const OptionalLines body = GetSektion(lines, index, unit);
             if (body)
-                catalog.addUnitWeapons(*body, {kind, unit});
+                catalog.addUnitWeapons(*body, {UnitKinds::number(kind.Kind), unit});
         }
     }
     catalog.addWarheads(lines, index);

@@ -7,8 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-// A unit that names a weapon: its kind (0 buildings, 1 vehicles, 2 infantry, 3 aircraft)
-// and its id.
+// A unit that names a weapon: its kind (UnitKinds::number) and its id.
 struct WeaponUser {
     int Kind = 0;
     QString SektionName;
@@ -24,9 +23,6 @@ struct WeaponEntry {
 // The weapons that the listed units of a document name, each once, and their warheads.
 class WeaponCatalog {
 public:
-    // The unit lists, in the order their weapons are listed.
-    static const QStringList &UnitListSections();
-
     static WeaponCatalog Build(const OptionalLines &lines, const SektionIndex &index);
 
     const QList<WeaponEntry> &Weapons() const { return m_weapons; }

@@ -7,6 +7,7 @@
 #include "SearchField.h"
 #include "SheetColours.h"
 #include "Twips.h"
+#include "TypeSelection.h"
 #include "UnitGridScroll.h"
 #include "UnitPictureColumn.h"
 #include "UnitPictureRow.h"
@@ -121,6 +122,11 @@ void CtlUnitGrid::setTypeSelection(int kind)
 {
     m_typeSelection = kind;
     m_page->SetKind(kind);
+}
+
+void CtlUnitGrid::setKind(UnitKind kind)
+{
+    setTypeSelection(TypeSelection::of(kind));
 }
 
 void CtlUnitGrid::AddUnit(std::shared_ptr<UnitValueType> &Unit)

@@ -2,6 +2,7 @@
 
 #include "BuildingType.h"
 #include "UnitGridLists.h"
+#include "UnitKind.h"
 #include "UnitValueType.h"
 
 #include <QList>
@@ -36,6 +37,8 @@ public:
     // 1 vehicles, 2 buildings, 3 infantry, 4 aircraft; writing shows that kind's field groups.
     int TypeSelection() const { return m_typeSelection; }
     void setTypeSelection(int kind);
+    // setTypeSelection of that kind.
+    void setKind(UnitKind kind);
     // Keeps the record and puts a new, empty one into the caller's variable.
     void AddUnit(std::shared_ptr<UnitValueType> &Unit);
     qint16 CountUnits() const { return static_cast<qint16>(m_units.size()); }

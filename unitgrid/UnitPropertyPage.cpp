@@ -8,6 +8,7 @@
 #include "PrerequisiteCodec.h"
 #include "SheetColours.h"
 #include "Twips.h"
+#include "TypeSelection.h"
 #include "UnitDefaultButton.h"
 #include "UnitValueType.h"
 #include "UpperCase.h"
@@ -130,9 +131,10 @@ void UnitPropertyPage::createKindGroups()
         m_valueGroups.at(kind) = values;
         m_checkGroups.at(kind) = checks;
 
-        for (const UnitFieldDesign &design : UnitFieldTable::OfKind(kind)) {
+        const UnitKind unitKind = TypeSelection::kindOf(kind);
+        for (const UnitFieldDesign &design : UnitFieldTable::OfKind(unitKind)) {
             QWidget *container = design.Kind == UnitFieldDesign::Check ? checks : values;
-            m_kindFields.at(kind).push_back(createField(design, container, UnitFieldTable::Prefix(kind)));
+            m_kindFields.at(kind).push_back(createField(design, container, UnitFieldTable::Prefix(unitKind)));
         }
     }
 }

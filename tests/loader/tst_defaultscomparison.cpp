@@ -90,9 +90,6 @@ const QString WorkingRules = QStringLiteral("[Vinifera]\n"
                                             "Hover=100%\n"
                                             "Amphibious=70%");
 
-const QStringList LandTypes{"Clear", "Water", "Ice"};
-const QStringList Movements{"Foot", "Wheel", "Track", "Float", "Hover", "Amphibious"};
-
 } // namespace
 
 class TstDefaultsComparison : public QObject {
@@ -129,8 +126,7 @@ QStringList TstDefaultsComparison::entries() const
 void TstDefaultsComparison::compare()
 {
     ChangeRecorder recorder([this] { return &m_list; });
-    DefaultsComparison(recorder, RulesFixture::working(), RulesFixture::defaults())
-        .Compare(LandTypes, Movements);
+    DefaultsComparison(recorder, RulesFixture::working(), RulesFixture::defaults()).Compare();
 }
 
 void TstDefaultsComparison::entriesInOrder()

@@ -47,16 +47,8 @@ struct Editor : EditorGrids {
     {
         EditorPages pages;
         attachTo(pages);
-        pages.LstUse = {QStringList{"VeteranRatio", "VeteranCombat"}, QStringList{"BuildSpeed"},
-                        QStringList{"MinProductionSpeed"}, QStringList{"FogOfWar"},
-                        QStringList{"CrewEscape"}};
-        pages.CategoryCaptions = {"Veteranen", "Kaufen, Verkaufen & Reparieren",
-                                  "Geschwindigkeit & Reichweite", "Spezial-Waffen & Ereignisse", "Sonstiges"};
         pages.GDIUnits = {"GACNST", "MCV", "E1"};
         pages.NODUnits = {"GACNST", "MCV", "E1"};
-        pages.LandTypeTags = {"Clear",    "Rough", "Road",  "Water", "Rock",     "Wall",
-                              "Tiberium", "Weeds", "Beach", "Ice",   "Railroad", "Tunnel"};
-        pages.MovementTags = {"Foot", "Wheel", "Track", "Float", "Hover", "Amphibious"};
         pages.Changes = &changes;
         pages.Work = &work;
         pages.Defaults = &RulesFixture::defaults();

@@ -40,14 +40,6 @@ struct Editor : EditorGrids {
     Editor()
     {
         attachTo(pages);
-        pages.LstUse = {QStringList{QStringLiteral("VeteranRatio")},
-                        QStringList{QStringLiteral("MinProductionSpeed")},
-                        QStringList{QStringLiteral("MinProductionSpeed"), QStringLiteral("SeparateAircraft")},
-                        QStringList{QStringLiteral("FogOfWar")}, QStringList{QStringLiteral("NotAnywhere")}};
-        pages.CategoryCaptions = {QStringLiteral("Veteranen"),
-                                  QStringLiteral("Kaufen, Verkaufen & Reparieren"),
-                                  QStringLiteral("Geschwindigkeit & Reichweite"),
-                                  QStringLiteral("Spezial-Waffen & Ereignisse"), QStringLiteral("Sonstiges")};
         pages.GDIUnits = {QStringLiteral("GACNST"), QStringLiteral("MCV"), QStringLiteral("E1")};
         pages.NODUnits = {QStringLiteral("GACNST"), QStringLiteral("MCV")};
         pages.Changes = &changes;
@@ -126,8 +118,8 @@ private slots:
             u"Allgemein|Veteranen|VeteranRatio|4.0 (statt: 3.0)"_qs,
             u"Allgemein|Kaufen, Verkaufen & Reparieren|MinProductionSpeed|.7 (statt: .5)"_qs,
             u"Allgemein|Geschwindigkeit & Reichweite|MinProductionSpeed|.7 (statt: .5)"_qs,
-            u"Allgemein|Geschwindigkeit & Reichweite|SeparateAircraft|yes (statt: Yes)"_qs,
             u"Allgemein|Spezial-Waffen & Ereignisse|FogOfWar| (statt: no)"_qs,
+            u"Allgemein|Sonstiges|SeparateAircraft|yes (statt: Yes)"_qs,
             // Cost stands before Name: its unit name is not known yet.
             u"Gebäude||Cost|3000 (statt: 2500)"_qs,
             u"Gebäude|Bauhof|Sight|5 (statt: )"_qs,

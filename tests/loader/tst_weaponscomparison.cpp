@@ -102,7 +102,7 @@ void TstWeaponsComparison::recordsWeaponByWeaponEachWarheadOnce()
 
 void TstWeaponsComparison::comesBeforeTheTiberiumEntries()
 {
-    DefaultsComparison(*m_recorder, RulesFixture::working(), RulesFixture::defaults()).Compare({}, {});
+    DefaultsComparison(*m_recorder, RulesFixture::working(), RulesFixture::defaults()).Compare();
     const QList<RulesChangeType> entries = ChangeEntries::all(*m_list);
     QCOMPARE(entries.size(), 7);
     QCOMPARE(entries.first().Abschnitt, QStringLiteral("Waffen"));

@@ -6,6 +6,7 @@
 #include "FileDialog.h"
 #include "FrmMain.h"
 #include "GeneralPage.h"
+#include "GeneralPageKeys.h"
 #include "MdlRulesINI.h"
 #include "MessageBox.h"
 #include "RulesFixture.h"
@@ -90,7 +91,7 @@ struct Editor : EditorWindow {
     {
         QString value;
         ChangeEntries::count(*window->GlobalChanges(), QStringLiteral("Allgemein"),
-                             GeneralPage::CategoryCaptions().at(KeyCategory), Key, &value);
+                             GeneralPageKeys::Captions().at(KeyCategory), Key, &value);
         return value;
     }
     // What the next save writes.

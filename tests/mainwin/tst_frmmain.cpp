@@ -8,6 +8,7 @@
 #include "FileDialog.h"
 #include "FrmMain.h"
 #include "GeneralPage.h"
+#include "GeneralPageKeys.h"
 #include "ImmutableFile.h"
 #include "MdlRulesINI.h"
 #include "MessageBox.h"
@@ -104,11 +105,11 @@ private slots:
     void hiddenListsHoldTheirKeysAndIds()
     {
         QList<qsizetype> sizes;
-        for (const QStringList &keys : DesignLists::LstUse())
+        for (const QStringList &keys : GeneralPageKeys::Keys())
             sizes.append(keys.size());
         QCOMPARE(sizes, QList<qsizetype>({8, 15, 27, 12, 12}));
-        QVERIFY(DesignLists::LstUse()[1].contains(QStringLiteral("MinProductionSpeed")));
-        QVERIFY(DesignLists::LstUse()[2].contains(QStringLiteral("MinProductionSpeed")));
+        QVERIFY(GeneralPageKeys::Keys()[1].contains(QStringLiteral("MinProductionSpeed")));
+        QVERIFY(GeneralPageKeys::Keys()[2].contains(QStringLiteral("MinProductionSpeed")));
         QCOMPARE(DesignLists::LstGDIUnits().size(), 48);
         QCOMPARE(DesignLists::LstNODUnits().size(), 44);
         QStringList both;
@@ -497,7 +498,7 @@ private slots:
         QString key;
         QLineEdit *box = nullptr;
         for (const RulesChangeType &change : entries(list)) {
-            const int index = int(GeneralPage::CategoryCaptions().indexOf(change.Name));
+            const int index = int(GeneralPageKeys::Captions().indexOf(change.Name));
             const bool isSwitch =
                 change.Value.startsWith(QLatin1String("yes")) || change.Value.startsWith(QLatin1String("no"));
             if (change.Abschnitt == QLatin1String("Allgemein") && index >= 0 && !isSwitch) {

@@ -152,10 +152,15 @@ int TstLandPage::entryCount(const QString &section, const QString &valueName, QS
 
 void TstLandPage::tagsInIndexOrder()
 {
-    QCOMPARE(m_page->LandTypeTags(),
-             QStringList({"Clear", "Rough", "Road", "Water", "Rock", "Wall", "Tiberium", "Weeds", "Beach",
-                          "Ice", "Railroad", "Tunnel"}));
-    QCOMPARE(m_page->MovementTags(), QStringList({"Foot", "Wheel", "Track", "Float", "Hover", "Amphibious"}));
+    QStringList landTypeTags;
+    for (int k = 0; k < LandPage::LandTypeCount; ++k)
+        landTypeTags.append(WidgetTag::of(row<QRadioButton>("OptLandType", k)));
+    QCOMPARE(landTypeTags, QStringList({"Clear", "Rough", "Road", "Water", "Rock", "Wall", "Tiberium",
+                                        "Weeds", "Beach", "Ice", "Railroad", "Tunnel"}));
+    QStringList movementTags;
+    for (int i = 0; i < LandPage::MovementCount; ++i)
+        movementTags.append(WidgetTag::of(row<QLabel>("LandLabel", i)));
+    QCOMPARE(movementTags, QStringList({"Foot", "Wheel", "Track", "Float", "Hover", "Amphibious"}));
     // "Eis" stands between "Wasser" and "Felsen".
     const int iceTop = row<QRadioButton>("OptLandType", Ice)->y();
     QVERIFY(iceTop > row<QRadioButton>("OptLandType", Water)->y());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DesignLists.h"
+#include "GeneralPageKeys.h"
 
 #include <QStringList>
 
@@ -11,7 +11,7 @@ namespace RulesVocabulary {
 inline QStringList GeneralKeys()
 {
     QStringList keys;
-    for (const QStringList &category : DesignLists::LstUse())
+    for (const QStringList &category : GeneralPageKeys::Keys())
         keys += category;
     keys.removeDuplicates();
     return keys;

@@ -2,6 +2,7 @@
 
 #include "RulesLine.h"
 #include "UnitFieldDesign.h"
+#include "WeaponKeys.h"
 
 #include <array>
 
@@ -9,22 +10,8 @@ namespace {
 
 using namespace MdlRulesINI;
 
-struct UnitKind {
-    const char *listSection;
-    const char *tab;
-    int typeSelection;
-};
-
-const std::array<UnitKind, 4> UnitKinds{{
-    {"BuildingTypes", "Gebäude", 2},
-    {"VehicleTypes", "Einheiten", 1},
-    {"InfantryTypes", "Infanterie", 3},
-    {"AircraftTypes", "Flugzeuge", 4},
-}};
-constexpr int BuildingKind = 0;
-constexpr int VehicleKind = 1;
-
-const std::array<const char *, 4> WeaponKeys{{"Primary", "Secondary", "ElitePrimary", "EliteSecondary"}};
+constexpr QStringView BuildingList = UnitKinds::of(UnitKind::Buildings).ListSection;
+constexpr QStringView VehicleList = UnitKinds::of(UnitKind::Vehicles).ListSection;
 
 QString upper(QStringView id)
 {
@@ -38,11 +25,10 @@ bool namesSomething(QStringView value)
 }
 
 // The keys that the unit pages edit in a text box: every one of them is a number.
-QStringList numberKeys(int typeSelection)
+QStringList numberKeys(UnitKind kind)
 {
     QStringList keys;
-    for (const QList<UnitFieldDesign> *fields :
-         {&UnitFieldTable::General(), &UnitFieldTable::OfKind(typeSelection)}) {
+    for (const QList<UnitFieldDesign> *fields : {&UnitFieldTable::General(), &UnitFieldTable::OfKind(kind)}) {
         for (const UnitFieldDesign &field : *fields) {
             if (field.Kind == UnitFieldDesign::Text)
                 keys.append(field.Key);
@@ -54,8 +40,8 @@ QStringList numberKeys(int typeSelection)
 const std::array<QStringList, 4> &numberKeysOfKinds()
 {
     static const std::array<QStringList, 4> keys{
-        numberKeys(UnitKinds[0].typeSelection), numberKeys(UnitKinds[1].typeSelection),
-        numberKeys(UnitKinds[2].typeSelection), numberKeys(UnitKinds[3].typeSelection)};
+        numberKeys(UnitKind::Buildings), numberKeys(UnitKind::Vehicles), numberKeys(UnitKind::Infantry),
+        numberKeys(UnitKind::Aircraft)};
     return keys;
 }
 
@@ -68,7 +54,7 @@ QList<RulesFinding> RulesCheck::Run(const OptionalLines &lines, const SektionInd
     if (!lines)
         return {};
     RulesCheck check(*lines, index);
-    for (int kind = 0; kind < int(UnitKinds.size()); ++kind)
+    for (const UnitKindInfo &kind : UnitKinds::All)
         check.checkList(kind);
     for (const ListedUnit &unit : std::as_const(check.m_units))
         check.checkUnit(unit);
@@ -94,10 +80,10 @@ bool RulesCheck::IsNumber(QStringView value)
     return digit;
 }
 
-void RulesCheck::checkList(int kind)
+void RulesCheck::checkList(const UnitKindInfo &kind)
 {
-    const QString list = QString::fromLatin1(UnitKinds[kind].listSection);
-    const QString tab = QString::fromUtf8(UnitKinds[kind].tab);
+    const QString list = kind.ListSection.toString();
+    const EditorTab tab = kind.Tab;
     const OptionalLines body = GetSektion(m_lines, m_index, list);
     if (!body)
         return;
@@ -120,9 +106,9 @@ void RulesCheck::checkList(int kind)
             add(list, key, id, reason, tab, QString());
             continue;
         }
-        m_listed.insert(upperId, {list, key, kind});
+        m_listed.insert(upperId, {list, key, kind.Kind});
         if (hasSection(id))
-            m_units.append({id, kind});
+            m_units.append({id, kind.Kind});
         else
             add(list, key, id,
                 QStringLiteral("Kein Abschnitt [%1]: das Spiel überspringt diese Einheit.").arg(id), tab,
@@ -138,7 +124,7 @@ void RulesCheck::checkUnit(const ListedUnit &unit)
     checkNumbers(unit, body);
 }
 
-bool RulesCheck::isListed(QStringView id, int kind) const
+bool RulesCheck::isListed(QStringView id, UnitKind kind) const
 {
     const auto listing = m_listed.constFind(upper(id));
     return listing != m_listed.cend() && listing->Kind == kind;
@@ -146,35 +132,35 @@ bool RulesCheck::isListed(QStringView id, int kind) const
 
 void RulesCheck::checkBuildingNames(const ListedUnit &unit, const OptionalLines &body)
 {
-    const QString tab = QString::fromUtf8(UnitKinds[unit.Kind].tab);
+    const EditorTab tab = UnitKinds::of(unit.Kind).Tab;
     const QString prerequisite = GetKeyValue(body, u"Prerequisite").Value;
     for (const QStringView part : QStringView(prerequisite).split(u',')) {
         const QStringView id = part.trimmed();
-        if (namesSomething(id) && !isListed(id, BuildingKind))
+        if (namesSomething(id) && !isListed(id, UnitKind::Buildings))
             add(unit.Id, QStringLiteral("Prerequisite"), prerequisite,
-                QStringLiteral("Benötigt %1, das in [BuildingTypes] nicht steht.").arg(id), tab, unit.Id);
+                QStringLiteral("Benötigt %1, das in [%2] nicht steht.").arg(id, BuildingList), tab, unit.Id);
     }
     const QString deploysInto = GetKeyValue(body, u"DeploysInto").Value;
-    if (namesSomething(deploysInto) && !isListed(deploysInto, BuildingKind))
+    if (namesSomething(deploysInto) && !isListed(deploysInto, UnitKind::Buildings))
         add(unit.Id, QStringLiteral("DeploysInto"), deploysInto,
-            QStringLiteral("Kein Gebäude dieses Namens in [BuildingTypes]."), tab, unit.Id);
+            QStringLiteral("Kein Gebäude dieses Namens in [%1].").arg(BuildingList), tab, unit.Id);
     // A building packs up into a vehicle, the one whose DeploysInto names it.
     const QString undeploysInto = GetKeyValue(body, u"UndeploysInto").Value;
-    if (namesSomething(undeploysInto) && !isListed(undeploysInto, VehicleKind))
+    if (namesSomething(undeploysInto) && !isListed(undeploysInto, UnitKind::Vehicles))
         add(unit.Id, QStringLiteral("UndeploysInto"), undeploysInto,
-            QStringLiteral("Kein Fahrzeug dieses Namens in [VehicleTypes]."), tab, unit.Id);
+            QStringLiteral("Kein Fahrzeug dieses Namens in [%1].").arg(VehicleList), tab, unit.Id);
 }
 
 void RulesCheck::checkWeapons(const ListedUnit &unit, const OptionalLines &body)
 {
-    for (const char *weaponKey : WeaponKeys) {
-        const QString key = QString::fromLatin1(weaponKey);
+    for (QStringView weaponKey : WeaponKeys::UnitWeaponKeys) {
+        const QString key = weaponKey.toString();
         const QString weapon = GetKeyValue(body, key).Value;
         if (!namesSomething(weapon))
             continue;
         if (!hasSection(weapon))
             add(unit.Id, key, weapon, QStringLiteral("Kein Abschnitt [%1] für diese Waffe.").arg(weapon),
-                QString::fromUtf8(UnitKinds[unit.Kind].tab), unit.Id);
+                UnitKinds::of(unit.Kind).Tab, unit.Id);
         else
             checkWeaponSection(weapon);
     }
@@ -190,27 +176,27 @@ void RulesCheck::checkWeaponSection(const QString &weapon)
     const QString projectile = GetKeyValue(body, u"Projectile").Value;
     if (namesSomething(projectile) && !hasSection(projectile))
         add(weapon, QStringLiteral("Projectile"), projectile,
-            QStringLiteral("Kein Abschnitt [%1] für dieses Projektil.").arg(projectile),
-            QStringLiteral("Waffen"), QString());
+            QStringLiteral("Kein Abschnitt [%1] für dieses Projektil.").arg(projectile), EditorTab::Weapons,
+            QString());
     const QString warhead = GetKeyValue(body, u"Warhead").Value;
     if (namesSomething(warhead) && !hasSection(warhead))
         add(weapon, QStringLiteral("Warhead"), warhead,
-            QStringLiteral("Kein Abschnitt [%1] für diesen Gefechtskopf.").arg(warhead),
-            QStringLiteral("Waffen"), QString());
+            QStringLiteral("Kein Abschnitt [%1] für diesen Gefechtskopf.").arg(warhead), EditorTab::Weapons,
+            QString());
 }
 
 void RulesCheck::checkNumbers(const ListedUnit &unit, const OptionalLines &body)
 {
-    for (const QString &key : numberKeysOfKinds()[unit.Kind]) {
+    for (const QString &key : numberKeysOfKinds()[UnitKinds::number(unit.Kind)]) {
         const QString value = GetKeyValue(body, key).Value;
         if (!value.isEmpty() && !IsNumber(value))
             add(unit.Id, key, value, QStringLiteral("Keine Zahl und keine Prozentangabe."),
-                QString::fromUtf8(UnitKinds[unit.Kind].tab), unit.Id);
+                UnitKinds::of(unit.Kind).Tab, unit.Id);
     }
 }
 
 void RulesCheck::add(const QString &section, const QString &key, const QString &value, const QString &reason,
-                     const QString &tab, const QString &unit)
+                     EditorTab tab, const QString &unit)
 {
     m_findings.append({section, key, value, reason, tab, unit});
 }

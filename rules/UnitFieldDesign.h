@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UnitKind.h"
+
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -34,9 +36,9 @@ namespace UnitFieldTable {
 
 // The general fields 0 to 22, shown for every kind, in number order.
 const QList<UnitFieldDesign> &General();
-// The fields of a kind (TypeSelection 1 to 4) in its value group, then its check group; empty otherwise.
-const QList<UnitFieldDesign> &OfKind(int typeSelection);
-// The array prefix of a kind: "U", "B", "I", "A"; empty for the general fields.
-QString Prefix(int typeSelection);
+// The fields of a kind in its value group, then its check group.
+const QList<UnitFieldDesign> &OfKind(UnitKind kind);
+// The array prefix of a kind: "B", "U", "I", "A".
+QString Prefix(UnitKind kind);
 
 } // namespace UnitFieldTable

@@ -2,6 +2,7 @@
 
 #include "MdlRulesINI.h"
 #include "RulesFinding.h"
+#include "UnitKind.h"
 
 #include <QHash>
 #include <QList>
@@ -19,17 +20,17 @@ public:
 private:
     struct ListedUnit {
         QString Id;
-        int Kind = 0; // index into the unit kinds
+        UnitKind Kind = UnitKind::Buildings;
     };
     struct Listing {
         QString Section;
         QString Key;
-        int Kind = 0;
+        UnitKind Kind = UnitKind::Buildings;
     };
 
     RulesCheck(const LineArray &lines, const SektionIndex &index);
 
-    void checkList(int kind);
+    void checkList(const UnitKindInfo &kind);
     void checkUnit(const ListedUnit &unit);
     void checkBuildingNames(const ListedUnit &unit, const OptionalLines &body);
     void checkWeapons(const ListedUnit &unit, const OptionalLines &body);
@@ -37,9 +38,9 @@ private:
     void checkWeaponSection(const QString &weapon);
     bool hasSection(QStringView name) const { return m_index.indexOf(name) >= 0; }
     // True when id stands in the list of that kind.
-    bool isListed(QStringView id, int kind) const;
+    bool isListed(QStringView id, UnitKind kind) const;
     void add(const QString &section, const QString &key, const QString &value, const QString &reason,
-             const QString &tab, const QString &unit);
+             EditorTab tab, const QString &unit);
 
     const LineArray &m_lines;
     const SektionIndex &m_index;

@@ -1,5 +1,7 @@
 #include "UnitFieldDesign.h"
 
+#include <array>
+
 namespace {
 
 using Control = UnitFieldDesign::Control;
@@ -219,29 +221,15 @@ const QList<UnitFieldDesign> &UnitFieldTable::General()
     return fields;
 }
 
-const QList<UnitFieldDesign> &UnitFieldTable::OfKind(int typeSelection)
+const QList<UnitFieldDesign> &UnitFieldTable::OfKind(UnitKind kind)
 {
-    static const QList<UnitFieldDesign> vehicles = buildVehicles();
-    static const QList<UnitFieldDesign> buildings = buildBuildings();
-    static const QList<UnitFieldDesign> infantry = buildInfantry();
-    static const QList<UnitFieldDesign> aircraft = buildAircraft();
-    static const QList<UnitFieldDesign> none;
-    switch (typeSelection) {
-    case 1:
-        return vehicles;
-    case 2:
-        return buildings;
-    case 3:
-        return infantry;
-    case 4:
-        return aircraft;
-    default:
-        return none;
-    }
+    static const std::array<QList<UnitFieldDesign>, 4> fields{buildBuildings(), buildVehicles(),
+                                                              buildInfantry(), buildAircraft()};
+    return fields[UnitKinds::number(kind)];
 }
 
-QString UnitFieldTable::Prefix(int typeSelection)
+QString UnitFieldTable::Prefix(UnitKind kind)
 {
-    static const QStringList prefixes = {"", "U", "B", "I", "A"};
-    return typeSelection >= 1 && typeSelection <= 4 ? prefixes.at(typeSelection) : QString();
+    static const std::array<QString, 4> prefixes{"B", "U", "I", "A"};
+    return prefixes[UnitKinds::number(kind)];
 }

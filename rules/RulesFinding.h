@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EditorTab.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,8 +11,8 @@ struct RulesFinding {
     QString Key;
     QString Value;
     QString Reason;
-    // The tab where it is edited ("Gebäude", "Waffen", ...) and the unit to show there (may be empty).
-    QString Tab;
+    // The tab where it is edited and the unit to show there (may be empty).
+    EditorTab Tab = EditorTab::General;
     QString Unit;
 
     // Section, key, value and reason joined by tabs: a line of "quorvath --check" and of the copy.

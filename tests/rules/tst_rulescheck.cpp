@@ -68,11 +68,15 @@ QList<RulesFinding> checked(const QString &text)
     return RulesCheck::Run(lines, index);
 }
 
+// The tabs by EditorTab, as the window captions them.
+const QStringList TabNames{"Allgemein",  "Tiberium",  "Gebäude", "Einheiten",
+                           "Infanterie", "Flugzeuge", "Waffen",  "Gelände"};
+
 QStringList described(const QList<RulesFinding> &findings)
 {
     QStringList lines;
     for (const RulesFinding &finding : findings)
-        lines.append(finding.tabSeparated() + u'\t' + finding.Tab + u'\t' + finding.Unit);
+        lines.append(finding.tabSeparated() + u'\t' + TabNames.at(int(finding.Tab)) + u'\t' + finding.Unit);
     return lines;
 }
 

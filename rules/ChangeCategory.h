@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringView>
+
+// The change list's categories of the pages that are no unit page; the unit kinds name theirs.
+namespace ChangeCategory {
+
+inline constexpr QStringView General = u"Allgemein";
+inline constexpr QStringView Tiberium = u"Tiberium";
+inline constexpr QStringView Weapons = u"Waffen";
+inline constexpr QStringView Terrain = u"Gelände";
+
+} // namespace ChangeCategory

@@ -1,0 +1,27 @@
+#include "KeyedSection.h"
+
+#include "RulesLine.h"
+#include "UpperCase.h"
+
+KeyedSection::KeyedSection(const OptionalLines &body) : m_keys(MdlRulesINI::GetSektionKeys(body))
+{
+    if (!body)
+        return;
+    // A key has no "=", so the first line that GetKeyValue accepts for it is the first line
+    // whose text before its first "=" equals the key.
+    for (const QString &line : *body) {
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals < 0)
+            continue;
+        const QString key = UpperCase::folded(QStringView(line).first(equals));
+        if (m_firstValue.contains(key))
+            continue;
+        const RulesLine::KeyLineParts parts = RulesLine::split(line, equals);
+        m_firstValue.insert(key, line.sliced(parts.valueStart, parts.valueLength));
+    }
+}
+
+QString KeyedSection::Value(QStringView key) const
+{
+    return m_firstValue.value(UpperCase::folded(key));
+}

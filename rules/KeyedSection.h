@@ -1,0 +1,20 @@
+#pragma once
+
+#include "MdlRulesINI.h"
+
+#include <QHash>
+
+// A section body whose keys are looked up through a map built once: Value answers what
+// GetKeyValue answers (the first line of the key, ignoring case) without a scan per key.
+class KeyedSection {
+public:
+    explicit KeyedSection(const OptionalLines &body);
+
+    // GetSektionKeys of the body: nothing for no body.
+    const OptionalLines &Keys() const { return m_keys; }
+    QString Value(QStringView key) const;
+
+private:
+    OptionalLines m_keys;
+    QHash<QString, QString> m_firstValue; // folded key -> value of its first line
+};
