@@ -29,7 +29,7 @@ constexpr int ButtonRow = 105 + ButtonHeight + 210;
 
 FilteredListWindow::FilteredListWindow(const QString &copyToolTip, Note note)
     : QWidget(nullptr, Qt::Window), Filter(new QLineEdit(this)), ShownCount(new QLabel(this)),
-      CopyButton(new QPushButton(QStringLiteral("Kopieren"), this)),
+      CopyButton(new QPushButton(QStringLiteral("&Kopieren"), this)),
       Command1(new QPushButton(QStringLiteral("&Schliessen"), this)), m_rows(new QTreeWidget(this)),
       m_note(note == WithNote ? new QLabel(this) : nullptr)
 {

@@ -17,7 +17,7 @@
 
 FrmAllValues::FrmAllValues(QWidget *parent)
     : QDialog(parent), Heading(new QLabel(this)), Filter(new QLineEdit(this)), Table(new QTableView(this)),
-      CmdNewValue(new QPushButton(QStringLiteral("Neuer Wert"), this)),
+      CmdNewValue(new QPushButton(QStringLiteral("&Neuer Wert"), this)),
       CmdClose(new QPushButton(QStringLiteral("&Schliessen"), this)),
       ActUseDefault(new QAction(QStringLiteral("Standardwert übernehmen"), this)),
       m_model(new SectionValuesModel(this)), m_filtered(new QSortFilterProxyModel(this))

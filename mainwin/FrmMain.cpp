@@ -1,5 +1,6 @@
 #include "FrmMain.h"
 
+#include "AltKeyGuard.h"
 #include "CtlUnitGrid.h"
 #include "CtlValueGrid.h"
 #include "DefaultsFile.h"
@@ -35,6 +36,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QTabBar>
 #include <QToolBar>
@@ -75,8 +77,16 @@ const std::array<ToolbarButton, 14> ToolbarButtons{{
 
 const QString ProgramTitle = QStringLiteral("Command & Conquer 3 - Zindelkor");
 
-const QStringList TabCaptions{"Allgemein",  "Tiberium",  "Gebäude", "Einheiten",
-                              "Infanterie", "Flugzeuge", "Waffen",  "Gelände"};
+// The tabs' captions; "&" marks the letter that reaches a tab with Alt, none twice.
+const QStringList TabLabels{"&Allgemein",  "&Tiberium",  "&Gebäude", "&Einheiten",
+                            "&Infanterie", "&Flugzeuge", "&Waffen",  "Gelä&nde"};
+
+const QStringList TabCaptions = [] {
+    QStringList captions;
+    for (const QString &label : TabLabels)
+        captions.append(QString(label).remove(u'&'));
+    return captions;
+}();
 
 int topOf(const QWidget *widget)
 {
@@ -124,6 +134,8 @@ FrmMain::FrmMain(QString programDir, const QString &componentsDir, QWidget *pare
     addAction(find);
     // Ctrl+Z and Ctrl+Y undo the document's edits, also while a text field has the focus.
     qApp->installEventFilter(this);
+    qApp->installEventFilter(new AltKeyGuard(this));
+    createPageKeys();
     connectUnitCopies();
     connectAllValues();
 
@@ -200,8 +212,8 @@ void FrmMain::createPages()
     tabFont.setPointSize(8);
     TabMain->setFont(tabFont);
     TabMain->setElideMode(Qt::ElideRight);
-    for (const QString &caption : TabCaptions)
-        TabMain->addTab(caption);
+    for (const QString &label : TabLabels)
+        TabMain->addTab(label);
     TabMain->setGeometry(Twips::rect(0, TabMainTop, 9255, 5775));
     TabMain->setEnabled(false);
     placeTabBody();
@@ -215,6 +227,22 @@ void FrmMain::createPages()
     AircraftGrid = placedPage(new CtlUnitGrid(this), "AircraftGrid", 7935, 4095);
     WaffenGrid = placedPage(new WeaponsPage(m_changes, this), "WaffenGrid", 8895, 5055);
     LandGrid = placedPage(new LandPage(m_changes, this), "LandGrid", 8895, 5055);
+}
+
+void FrmMain::createPageKeys()
+{
+    const auto step = [this](int by) {
+        if (TabMain->isEnabled())
+            TabMain->setCurrentIndex((TabMain->currentIndex() + by + TabMain->count()) % TabMain->count());
+    };
+    const std::array<std::pair<QKeySequence, int>, 4> keys{{
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    }};
+    for (const auto &[key, by] : keys)
+        connect(new QShortcut(key, this), &QShortcut::activated, this, [step, by = by] { step(by); });
 }
 
 void FrmMain::connectRecording()
@@ -679,7 +707,7 @@ void FrmMain::TabMain_Click()
     for (QWidget *page : std::initializer_list<QWidget *>{AlgGrid, TiberiumGrid, UnitGrid, BuildingGrid,
                                                           InfantryGrid, AircraftGrid, WaffenGrid, LandGrid})
         page->hide();
-    const QString caption = TabMain->tabText(TabMain->currentIndex());
+    const QString caption = TabCaptions.value(TabMain->currentIndex());
     if (caption == QLatin1String("Allgemein")) {
         AlgGrid->show();
     } else if (caption == QLatin1String("Tiberium")) {

@@ -4,8 +4,10 @@
 #include "DesignFont.h"
 #include "MdlRulesINI.h"
 #include "PageControls.h"
+#include "PageRoom.h"
 #include "PictureButton.h"
 #include "PicturePaths.h"
+#include "TabChain.h"
 #include "Twips.h"
 #include "WidgetTag.h"
 
@@ -57,6 +59,8 @@ constexpr int PercentLeft = 5640;
 constexpr int PercentWidth = 820;
 constexpr int PercentHeight = 285;
 constexpr int PercentSignLeft = 6480;
+// The part of the width beyond the design room that the speed boxes take.
+constexpr qreal PercentGrowth = 0.25;
 
 struct LandType {
     QStringView caption;
@@ -129,6 +133,14 @@ LandPage::LandPage(ChangeRecorder &changes, QWidget *parent) : QWidget(parent), 
     createLandTypes();
     createBuildable();
     createMovementRows();
+    // The terrain types first, top to bottom; then what lies right of their frame.
+    TabChain::Apply(this, TabChain::Stops(this), {{.columnSplit = Twips::toPixels(FrameLeft + FrameWidth)}});
+}
+
+void LandPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_growth.apply(PageRoom::extra(size()));
 }
 
 void LandPage::createLandTypes()
@@ -202,7 +214,8 @@ void LandPage::createMovementRows()
         Perzent[i]->installEventFilter(this);
         connect(Perzent[i], &QLineEdit::textChanged, this, [this, i] { onPercentChanged(i); });
 
-        newRowLabel(this, QStringLiteral("%"), PercentSignLeft, top);
+        m_growth.add(Perzent[i], {.width = PercentGrowth});
+        m_growth.add(newRowLabel(this, QStringLiteral("%"), PercentSignLeft, top), {.left = PercentGrowth});
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GrowingPlacement.h"
 #include "PageValue.h"
 
 #include <QList>
@@ -45,6 +46,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void createLandTypes();
     void createBuildable();
@@ -60,6 +64,7 @@ private:
     void usePercentDefault(int i);
 
     ChangeRecorder &m_changes;
+    GrowingPlacement m_growth; // the speed boxes as the page widens
     bool m_landFilled = false;
     QGroupBox *Frame3 = nullptr;
     QLabel *LandPrev = nullptr;

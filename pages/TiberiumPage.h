@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GrowingPlacement.h"
 #include "PageValue.h"
 
 #include <QList>
@@ -36,6 +37,9 @@ public:
     static constexpr int KindTextCount = 3;
     static constexpr int KindCount = 2;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void createUpperFrame();
     void createLowerFrame();
@@ -51,6 +55,7 @@ private:
     void useTextDefault(QLineEdit *box, const PictureButton *button);
 
     ChangeRecorder &m_changes;
+    GrowingPlacement m_growth; // frames and boxes as the page widens
     bool m_filling = false;
     std::array<QCheckBox *, SwitchCount> m_switches{};               // Check1, Check2
     std::array<QLineEdit *, GeneralTextCount> m_generalTexts{};      // Text4 ... Text7

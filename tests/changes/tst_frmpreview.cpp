@@ -141,7 +141,7 @@ void TestFrmPreview::windowLayout()
 
     QVERIFY(window->Tree->isHeaderHidden());
     QCOMPARE(window->Command1->text(), "&Schliessen");
-    QCOMPARE(window->CopyButton->text(), "Kopieren");
+    QCOMPARE(window->CopyButton->text(), "&Kopieren");
     QCOMPARE(window->ShownCount->text(), "0 Änderungen");
     // Filter above the tree, the count and the buttons below it, inside the window.
     QVERIFY(window->Filter->geometry().bottom() < window->Tree->geometry().top());

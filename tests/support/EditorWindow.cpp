@@ -37,7 +37,7 @@ bool EditorWindow::selectTab(const QString &caption) const
 {
     auto *tabs = TestWidgets::child<QTabBar>(*window, QStringLiteral("TabMain"));
     for (int i = 0; i < tabs->count(); ++i) {
-        if (tabs->tabText(i) == caption)
+        if (TestWidgets::caption(tabs->tabText(i)) == caption)
             return TestWidgets::clickVisible(tabs, tabs->tabRect(i).center());
     }
     return false;
