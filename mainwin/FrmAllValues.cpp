@@ -3,6 +3,7 @@
 #include "FrmNewValue.h"
 #include "SearchField.h"
 #include "Twips.h"
+#include "WindowGeometry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -83,7 +84,9 @@ FrmAllValues::FrmAllValues(QWidget *parent)
     layout->addWidget(Filter);
     layout->addWidget(Table);
     layout->addLayout(buttons);
-    resize(Twips::size(7800, 7200));
+    // Wide enough for the key, the value and its default side by side.
+    if (!WindowGeometry::Remember(this, QStringLiteral("AlleWerte")))
+        resize(Twips::size(11400, 7200));
 }
 
 // A cell still being edited is dropped, not stored: the pages that would take it may be gone.

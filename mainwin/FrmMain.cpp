@@ -24,6 +24,7 @@
 #include "TiberiumPage.h"
 #include "Twips.h"
 #include "WeaponsPage.h"
+#include "WindowGeometry.h"
 #include "_ClsChangesList.h"
 
 #include <QAction>
@@ -119,9 +120,11 @@ FrmMain::FrmMain(QString programDir, const QString &componentsDir, QWidget *pare
 {
     setWindowTitle(ProgramTitle);
     setWindowIcon(QIcon(QString::fromLatin1(PicturePaths::AppIcon)));
-    resize(Twips::size(9300, 7080));
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    if (!WindowGeometry::Remember(this, QStringLiteral("Hauptfenster"))) {
+        resize(Twips::size(9300, 7080));
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
 
     m_history = new EditHistory([this] { ShowWorkingFileAnew(); }, this);
     createToolbar();
@@ -558,8 +561,6 @@ void FrmMain::showFindings(const QList<RulesFinding> &findings)
         m_frmCheck = std::make_unique<FrmCheck>();
         m_frmCheck->setObjectName(QStringLiteral("FrmCheck"));
         connect(m_frmCheck.get(), &FrmCheck::FindingChosen, this, &FrmMain::ShowFinding);
-        // Over the middle of the editor, whose pages a double click brings forward.
-        m_frmCheck->move(frameGeometry().center() - m_frmCheck->rect().center());
     }
     m_frmCheck->setFindings(findings);
     m_frmCheck->show();

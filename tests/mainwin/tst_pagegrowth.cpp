@@ -1,5 +1,6 @@
 // Pages in a window larger than designed: at the design size every field stands where it was
-// designed; in a larger window the fields, lists and the weapons sheet take the extra room.
+// designed; in a larger window the fields, lists and the weapons sheet take the extra room; and
+// the window opens next time as large as it was left.
 #include "CtlValueGrid.h"
 #include "EditorWindow.h"
 #include "FrmMain.h"
@@ -9,6 +10,7 @@
 #include "UnitPictureRow.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -146,6 +148,23 @@ private slots:
         const auto *sheet = child<QWidget>(*page, QStringLiteral("WeaponSheet"));
         QVERIFY(sheet->width() > Twips::toPixels(6135) + 300);
         QVERIFY(child<QLineEdit>(*sheet, QStringLiteral("Damage"))->width() > Twips::toPixels(1815) + 200);
+    }
+
+    void sizeComesBackAfterRestart()
+    {
+        QRect left;
+        {
+            Editor editor(24000, 16500);
+            editor.window->move(40, 30);
+            QTRY_COMPARE(editor.window->pos(), QPoint(40, 30));
+            left = editor.window->geometry();
+            QVERIFY(!editor.window->close()); // hides at once; the program ends a tick later
+        }
+        FrmMain again(QDir::tempPath(), QStringLiteral(QUORVATH_COMPONENTS_DIR));
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        QCOMPARE(again.geometry(), left);
+        QVERIFY(left.size() != Twips::size(DesignWidth, DesignHeight));
     }
 
     void longKeyNamesShowWholeInAWiderWindow()

@@ -4,6 +4,8 @@
 #include "FrmMain.h"
 #include "TestFiles.h"
 #include "TestWidgets.h"
+#include "UserSettings.h"
+#include "WindowGeometry.h"
 
 #include <QFile>
 #include <QTabBar>
@@ -14,6 +16,8 @@ EditorWindow::EditorWindow()
 {
     QVERIFY(QFile::copy(TestFiles::sample("Newrules.ini"), dir.filePath(QStringLiteral("Newrules.ini"))));
     QVERIFY(QFile::copy(TestFiles::sample("Newrules.ini"), workFile));
+    // Every window opens at its first size, whatever an earlier test left.
+    userSettings().remove(WindowGeometry::Group());
     window = std::make_unique<FrmMain>(dir.path(), QStringLiteral(QUORVATH_COMPONENTS_DIR));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
