@@ -63,7 +63,7 @@ FrmPreview::FrmPreview()
     DefaultsNote->setObjectName(QStringLiteral("DefaultsNote"));
 
     resize(Twips::size(DesignWidth, DesignHeight));
-    centreOnScreen();
+    rememberGeometry(QStringLiteral("Uebersicht"), DesignWidth, [this] { centreOnScreen(); });
     Filter->setFocus();
 }
 

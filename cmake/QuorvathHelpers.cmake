@@ -11,6 +11,6 @@ function(quorvath_add_test name)
         QUORVATH_COMPONENTS_DIR="${QUORVATH_COMPONENTS_DIR}")
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FATAL_WARNINGS=0;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FATAL_WARNINGS=0;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config/${name}"
         TIMEOUT 300)
 endfunction()

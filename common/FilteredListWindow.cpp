@@ -1,14 +1,17 @@
 #include "FilteredListWindow.h"
 
 #include "Twips.h"
+#include "WindowGeometry.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace {
 
@@ -29,7 +32,7 @@ constexpr int ButtonRow = 105 + ButtonHeight + 210;
 
 FilteredListWindow::FilteredListWindow(const QString &copyToolTip, Note note)
     : QWidget(nullptr, Qt::Window), Filter(new QLineEdit(this)), ShownCount(new QLabel(this)),
-      CopyButton(new QPushButton(QStringLiteral("Kopieren"), this)),
+      CopyButton(new QPushButton(QStringLiteral("&Kopieren"), this)),
       Command1(new QPushButton(QStringLiteral("&Schliessen"), this)), m_rows(new QTreeWidget(this)),
       m_note(note == WithNote ? new QLabel(this) : nullptr)
 {
@@ -84,4 +87,15 @@ void FilteredListWindow::resizeEvent(QResizeEvent *event)
 void FilteredListWindow::copyShown() const
 {
     QGuiApplication::clipboard()->setText(ShownText());
+}
+
+void FilteredListWindow::rememberGeometry(const QString &name, int designWidth,
+                                          const std::function<void()> &place)
+{
+    if (WindowGeometry::Remember(this, name))
+        return;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int screenHeight = screen ? screen->availableGeometry().height() : 0;
+    resize(std::max(width(), Twips::toPixels(designWidth)), std::max(height(), screenHeight * 6 / 10));
+    place();
 }

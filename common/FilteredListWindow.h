@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -45,6 +46,11 @@ protected:
     void showCount(qsizetype shown, qsizetype total, const CountWords &words);
 
     void resizeEvent(QResizeEvent *event) override;
+
+    // Gives the window the size and place it had when last hidden under name; the first time
+    // designWidth wide and at least 60 % of the screen's height, its rows being many, placed
+    // by place. The geometry is kept for the next run whenever the window hides.
+    void rememberGeometry(const QString &name, int designWidth, const std::function<void()> &place);
 
 private:
     void copyShown() const;

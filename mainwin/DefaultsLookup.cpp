@@ -1,6 +1,7 @@
 #include "DefaultsLookup.h"
 
 #include "DefaultsFile.h"
+#include "UserSettings.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -8,13 +9,6 @@
 namespace {
 
 const QString RememberedKey = QStringLiteral("Standardwerte/Datei");
-
-// The user's own settings file: <config>/quorvath/quorvath.ini.
-QSettings userSettings()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("quorvath"),
-                     QStringLiteral("quorvath"));
-}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "FrmNewValue.h"
 #include "SearchField.h"
 #include "Twips.h"
+#include "WindowGeometry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,7 +18,7 @@
 
 FrmAllValues::FrmAllValues(const RulesDocument &work, const RulesDocument &defaults, QWidget *parent)
     : QDialog(parent), Heading(new QLabel(this)), Filter(new QLineEdit(this)), Table(new QTableView(this)),
-      CmdNewValue(new QPushButton(QStringLiteral("Neuer Wert"), this)),
+      CmdNewValue(new QPushButton(QStringLiteral("&Neuer Wert"), this)),
       CmdClose(new QPushButton(QStringLiteral("&Schliessen"), this)),
       ActUseDefault(new QAction(QStringLiteral("Standardwert übernehmen"), this)),
       m_model(new SectionValuesModel(work, defaults, this)), m_filtered(new QSortFilterProxyModel(this))
@@ -83,7 +84,9 @@ FrmAllValues::FrmAllValues(const RulesDocument &work, const RulesDocument &defau
     layout->addWidget(Filter);
     layout->addWidget(Table);
     layout->addLayout(buttons);
-    resize(Twips::size(7800, 7200));
+    // Wide enough for the key, the value and its default side by side.
+    if (!WindowGeometry::Remember(this, QStringLiteral("AlleWerte")))
+        resize(Twips::size(11400, 7200));
 }
 
 // A cell still being edited is dropped, not stored: the pages that would take it may be gone.

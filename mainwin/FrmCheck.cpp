@@ -2,9 +2,11 @@
 
 #include "Twips.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTreeWidget>
 
 namespace {
@@ -43,6 +45,13 @@ FrmCheck::FrmCheck()
     List->setToolTip(QStringLiteral("Doppelklick: dort bearbeiten"));
     connect(List, &QTreeWidget::itemDoubleClicked, this, &FrmCheck::onDoubleClicked);
     resize(Twips::size(DesignWidth, DesignHeight));
+    // Beside the editor, whose pages a double click brings forward, rather than over it.
+    rememberGeometry(QStringLiteral("Pruefen"), DesignWidth, [this] {
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QRect room = screen->availableGeometry();
+            move(room.right() - frameGeometry().width(), room.top() + (room.height() - height()) / 2);
+        }
+    });
 }
 
 void FrmCheck::setFindings(const QList<RulesFinding> &findings)

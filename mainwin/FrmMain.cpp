@@ -1,5 +1,6 @@
 #include "FrmMain.h"
 
+#include "AltKeyGuard.h"
 #include "ChangeCategory.h"
 #include "CtlUnitGrid.h"
 #include "CtlValueGrid.h"
@@ -24,6 +25,7 @@
 #include "TiberiumPage.h"
 #include "Twips.h"
 #include "WeaponsPage.h"
+#include "WindowGeometry.h"
 #include "_ClsChangesList.h"
 
 #include <QAction>
@@ -36,6 +38,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QTabBar>
 #include <QToolBar>
@@ -76,9 +79,10 @@ const std::array<ToolbarButton, 14> ToolbarButtons{{
 
 const QString ProgramTitle = QStringLiteral("Command & Conquer 3 - Zindelkor");
 
-// The tabs' captions, in the order of EditorTab.
-const QStringList TabCaptions{"Allgemein",  "Tiberium",  "Gebäude", "Einheiten",
-                              "Infanterie", "Flugzeuge", "Waffen",  "Gelände"};
+// The tabs' captions, in the order of EditorTab; "&" marks the letter that reaches a tab with
+// Alt, none twice.
+const QStringList TabLabels{"&Allgemein",  "&Tiberium",  "&Gebäude", "&Einheiten",
+                            "&Infanterie", "&Flugzeuge", "&Waffen",  "Gelä&nde"};
 
 void showTab(QTabBar *tabs, EditorTab tab)
 {
@@ -116,9 +120,11 @@ FrmMain::FrmMain(QString programDir, const QString &componentsDir, RulesDocument
 {
     setWindowTitle(ProgramTitle);
     setWindowIcon(QIcon(QString::fromLatin1(PicturePaths::AppIcon)));
-    resize(Twips::size(9300, 7080));
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    if (!WindowGeometry::Remember(this, QStringLiteral("Hauptfenster"))) {
+        resize(Twips::size(9300, 7080));
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
 
     m_history = new EditHistory(m_work, this);
     createToolbar();
@@ -131,6 +137,8 @@ FrmMain::FrmMain(QString programDir, const QString &componentsDir, RulesDocument
     addAction(find);
     // Ctrl+Z and Ctrl+Y undo the document's edits, also while a text field has the focus.
     qApp->installEventFilter(this);
+    qApp->installEventFilter(new AltKeyGuard(this));
+    createPageKeys();
     connectUnitCopies();
     connectAllValues();
 
@@ -213,8 +221,8 @@ void FrmMain::createPages()
     tabFont.setPointSize(8);
     TabMain->setFont(tabFont);
     TabMain->setElideMode(Qt::ElideRight);
-    for (const QString &caption : TabCaptions)
-        TabMain->addTab(caption);
+    for (const QString &label : TabLabels)
+        TabMain->addTab(label);
     TabMain->setGeometry(Twips::rect(0, TabMainTop, 9255, 5775));
     TabMain->setEnabled(false);
     placeTabBody();
@@ -231,6 +239,22 @@ void FrmMain::createPages()
     LandGrid = placedPage(new LandPage(m_work, m_defaults, m_changes, this), "LandGrid", 8895, 5055);
     for (CtlUnitGrid *grid : {BuildingGrid, UnitGrid, InfantryGrid, AircraftGrid})
         grid->SetDefaults(&m_defaults);
+}
+
+void FrmMain::createPageKeys()
+{
+    const auto step = [this](int by) {
+        if (TabMain->isEnabled())
+            TabMain->setCurrentIndex((TabMain->currentIndex() + by + TabMain->count()) % TabMain->count());
+    };
+    const std::array<std::pair<QKeySequence, int>, 4> keys{{
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    }};
+    for (const auto &[key, by] : keys)
+        connect(new QShortcut(key, this), &QShortcut::activated, this, [step, by = by] { step(by); });
 }
 
 void FrmMain::connectRecording()
@@ -536,8 +560,6 @@ void FrmMain::showFindings(const QList<RulesFinding> &findings)
         m_frmCheck = std::make_unique<FrmCheck>();
         m_frmCheck->setObjectName(QStringLiteral("FrmCheck"));
         connect(m_frmCheck.get(), &FrmCheck::FindingChosen, this, &FrmMain::ShowFinding);
-        // Over the middle of the editor, whose pages a double click brings forward.
-        m_frmCheck->move(frameGeometry().center() - m_frmCheck->rect().center());
     }
     m_frmCheck->setFindings(findings);
     m_frmCheck->show();

@@ -107,6 +107,8 @@ protected:
 private:
     void createToolbar();
     void createPages();
+    // Ctrl+Tab and Ctrl+PgDn bring the next page forward, Ctrl+Shift+Tab and Ctrl+PgUp the one before.
+    void createPageKeys();
     void connectRecording();
     void connectDocument();
     EditorPages editorPages();

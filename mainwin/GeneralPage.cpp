@@ -2,6 +2,7 @@
 
 #include "CtlValueGrid.h"
 #include "DesignFont.h"
+#include "PageRoom.h"
 #include "SearchField.h"
 #include "Twips.h"
 
@@ -11,6 +12,7 @@
 #include <QStringListModel>
 
 namespace {
+constexpr int SearchWidth = 3615;
 struct TwipsSize {
     int width;
     int height;
@@ -34,7 +36,7 @@ GeneralPage::GeneralPage(QWidget *parent)
 
     m_search->setObjectName(QStringLiteral("AlgSearch"));
     SearchField::setUp(m_search);
-    m_search->setGeometry(Twips::rect(3135, 0, 3615, 315));
+    m_search->setGeometry(Twips::rect(3135, 0, SearchWidth, 315));
     auto *completer = new QCompleter(m_hits, this);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     completer->setFilterMode(Qt::MatchContains);
@@ -52,6 +54,13 @@ GeneralPage::GeneralPage(QWidget *parent)
                 });
         m_grids[i] = grid;
     }
+}
+
+void GeneralPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The search field takes the width beyond the design room: its hits name key and description.
+    m_search->resize(Twips::toPixels(SearchWidth) + PageRoom::extra(size()).width(), m_search->height());
 }
 
 void GeneralPage::SelectFirstCategory()

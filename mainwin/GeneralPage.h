@@ -40,6 +40,9 @@ signals:
     // Item's value after an edit in any category, for the document to follow.
     void ValueEdited(const QString &Item, const QString &Value);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void Combo1_Click();
     void onGridItemChange(int index, const QString &Item, const QString &Value, const QString &DefaultValue);

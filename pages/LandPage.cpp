@@ -4,9 +4,11 @@
 #include "ChangeRecorder.h"
 #include "DesignFont.h"
 #include "PageControls.h"
+#include "PageRoom.h"
 #include "PictureButton.h"
 #include "PicturePaths.h"
 #include "RulesDocument.h"
+#include "TabChain.h"
 #include "TerrainValues.h"
 #include "Twips.h"
 #include "WidgetTag.h"
@@ -57,6 +59,8 @@ constexpr int PercentLeft = 5640;
 constexpr int PercentWidth = 820;
 constexpr int PercentHeight = 285;
 constexpr int PercentSignLeft = 6480;
+// The part of the width beyond the design room that the speed boxes take.
+constexpr qreal PercentGrowth = 0.25;
 
 struct LandType {
     QStringView caption;
@@ -124,6 +128,14 @@ LandPage::LandPage(RulesDocument &work, const RulesDocument &defaults, ChangeRec
     createLandTypes();
     createBuildable();
     createMovementRows();
+    // The terrain types first, top to bottom; then what lies right of their frame.
+    TabChain::Apply(this, TabChain::Stops(this), {{.columnSplit = Twips::toPixels(FrameLeft + FrameWidth)}});
+}
+
+void LandPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_growth.apply(PageRoom::extra(size()));
 }
 
 void LandPage::createLandTypes()
@@ -197,7 +209,8 @@ void LandPage::createMovementRows()
         Perzent[i]->installEventFilter(this);
         connect(Perzent[i], &QLineEdit::textChanged, this, [this, i] { onPercentChanged(i); });
 
-        newRowLabel(this, QStringLiteral("%"), PercentSignLeft, top);
+        m_growth.add(Perzent[i], {.width = PercentGrowth});
+        m_growth.add(newRowLabel(this, QStringLiteral("%"), PercentSignLeft, top), {.left = PercentGrowth});
     }
 }
 

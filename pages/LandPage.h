@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GrowingPlacement.h"
 #include <QWidget>
 
 #include <array>
@@ -36,6 +37,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void createLandTypes();
     void createBuildable();
@@ -53,6 +57,7 @@ private:
     RulesDocument &m_work;
     const RulesDocument &m_defaults;
     ChangeRecorder &m_changes;
+    GrowingPlacement m_growth; // the speed boxes as the page widens
     bool m_landFilled = false;
     QGroupBox *Frame3 = nullptr;
     QLabel *LandPrev = nullptr;

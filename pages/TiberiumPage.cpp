@@ -4,10 +4,12 @@
 #include "ChangeRecorder.h"
 #include "DesignFont.h"
 #include "PageControls.h"
+#include "PageRoom.h"
 #include "PictureButton.h"
 #include "PicturePaths.h"
 #include "ReadableColour.h"
 #include "RulesDocument.h"
+#include "TabChain.h"
 #include "Twips.h"
 #include "WidgetTag.h"
 
@@ -124,15 +126,17 @@ struct TextBoxPlace {
 };
 
 // A text row's label (and hint), box and default button, created in that order.
+// Wider than designed, a box takes half of the extra width and its hint moves along.
 std::pair<QLineEdit *, PictureButton *> newTextRow(QWidget *frame, const TextRow &row,
-                                                   const TextBoxPlace &place)
+                                                   const TextBoxPlace &place, GrowingPlacement &growth)
 {
     newRowLabel(frame, row.label, LabelLeft, row.top);
     if (!row.hint.isEmpty())
-        newRowLabel(frame, row.hint, HintLeft, row.top);
+        growth.add(newRowLabel(frame, row.hint, HintLeft, row.top), {.left = 0.5});
     auto *box = new QLineEdit(place.text, frame);
     box->setObjectName(row.name.toString());
     box->setGeometry(Twips::rect(place.left, row.top, place.width, TextHeight));
+    growth.add(box, {.width = 0.5});
     PictureButton *button =
         PageControls::newDefaultButton(frame, row.defaultName.toString(), place.defaultLeft, row.top);
     PageControls::setDefault(button, row.defaultValue.toString());
@@ -161,12 +165,20 @@ TiberiumPage::TiberiumPage(RulesDocument &work, const RulesDocument &defaults, C
     setFont(DesignFont::font(DesignFont::arialMetricFamilies()));
     createUpperFrame();
     createLowerFrame();
+    TabChain::Apply(this, TabChain::Stops(this));
+}
+
+void TiberiumPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_growth.apply(PageRoom::extra(size()));
 }
 
 QGroupBox *TiberiumPage::newFrame(int left, int top, int width, int height)
 {
     auto *frame = new QGroupBox(this);
     frame->setGeometry(Twips::rect(left, top, width, height));
+    m_growth.add(frame, {.width = 1});
     return frame;
 }
 
@@ -189,7 +201,7 @@ void TiberiumPage::createUpperFrame()
     for (int i = 0; i < GeneralTextCount; ++i) {
         const TextBoxPlace place{QStringLiteral("Text4"), GeneralTextLeft, GeneralTextWidth,
                                  GeneralDefaultLeft};
-        const auto [box, button] = newTextRow(frame, GeneralTexts[i], place);
+        const auto [box, button] = newTextRow(frame, GeneralTexts[i], place, m_growth);
         m_generalTexts[i] = box;
         connect(box, &QLineEdit::textChanged, this, [this, i] { onGeneralTextChanged(i); });
         connect(button, &PictureButton::clicked, this, [this, box, button] { useTextDefault(box, button); });
@@ -228,7 +240,7 @@ void TiberiumPage::createLowerFrame()
 
     for (int i = 0; i < KindTextCount; ++i) {
         const TextBoxPlace place{QStringLiteral("Text1"), KindTextLeft, KindTextWidth, KindDefaultLeft};
-        const auto [box, button] = newTextRow(frame, KindTexts[i], place);
+        const auto [box, button] = newTextRow(frame, KindTexts[i], place, m_growth);
         m_kindTexts[i] = box;
         m_kindTextDefaults[i] = button;
         connect(box, &QLineEdit::textChanged, this, [this, i] { onKindTextChanged(i); });

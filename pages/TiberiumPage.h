@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GrowingPlacement.h"
 #include "TiberiumValues.h"
 
 #include <QWidget>
@@ -34,6 +35,9 @@ public:
     static constexpr int KindTextCount = int(TiberiumValues::KindTexts.size());
     static constexpr int KindCount = int(TiberiumValues::Kinds.size());
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void createUpperFrame();
     void createLowerFrame();
@@ -52,6 +56,7 @@ private:
     RulesDocument &m_work;
     const RulesDocument &m_defaults;
     ChangeRecorder &m_changes;
+    GrowingPlacement m_growth; // frames and boxes as the page widens
     bool m_filling = false;
     std::array<QCheckBox *, SwitchCount> m_switches{};               // Check1, Check2
     std::array<QLineEdit *, GeneralTextCount> m_generalTexts{};      // Text4 ... Text7

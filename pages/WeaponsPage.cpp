@@ -6,9 +6,11 @@
 #include "DesignFont.h"
 #include "DifferenceMark.h"
 #include "PageControls.h"
+#include "PageRoom.h"
 #include "PictureButton.h"
 #include "RulesDocument.h"
 #include "SearchField.h"
+#include "TabChain.h"
 #include "Twips.h"
 #include "WeaponKeys.h"
 #include "WidgetTag.h"
@@ -42,6 +44,11 @@ constexpr int ArmourStep = 1140;
 constexpr int ArmourBoxOffset = 270;
 constexpr int ArmourBoxWidth = 810;
 constexpr int ArmourLabelHeight = 240;
+// Of the width beyond the design room, the list takes this part and the sheet the rest.
+constexpr qreal ListGrowth = 0.25;
+// Boxes widen by this part of the sheet's extra width; each armour's column by a fifth of it.
+constexpr qreal BoxGrowth = 0.5;
+constexpr qreal ArmourGrowth = 0.2;
 
 QFont boldFont()
 {
@@ -63,6 +70,7 @@ WeaponsPage::WeaponsPage(RulesDocument &work, const RulesDocument &defaults, Cha
     setFont(DesignFont::font(DesignFont::arialMetricFamilies()));
     createList();
     createSheet();
+    TabChain::Apply(this, TabChain::Stops(this), {{.columnSplit = Twips::toPixels(SheetLeft)}});
 }
 
 void WeaponsPage::createList()
@@ -91,7 +99,9 @@ void WeaponsPage::createSheet()
     white.setColor(QPalette::Window, Qt::white);
     m_sheet->setPalette(white);
 
-    int top = addHeading(m_sheet, m_weaponName, m_weaponMissing, m_weaponAllValues, &m_weaponId, 120);
+    // The two buttons share their caption; each has a letter of its own for Alt.
+    int top = addHeading(m_sheet, m_weaponName, m_weaponMissing, m_weaponAllValues,
+                         QStringLiteral("Alle We&rte..."), &m_weaponId, 120);
     m_weaponFields = new QWidget(m_sheet);
     int fieldsTop = 0;
     for (QStringView key : WeaponKeys::Weapon) {
@@ -99,14 +109,17 @@ void WeaponsPage::createSheet()
         fieldsTop = addField(m_weaponFields, m_weaponValues, key, choice, fieldsTop);
     }
     m_weaponFields->setGeometry(Twips::rect(0, top, SheetWidth, fieldsTop));
+    m_sheetGrowth.add(m_weaponFields, {.width = 1});
     top += fieldsTop + 120;
 
-    top = addHeading(m_sheet, m_warheadName, m_warheadMissing, m_warheadAllValues, &m_warheadId, top);
+    top = addHeading(m_sheet, m_warheadName, m_warheadMissing, m_warheadAllValues,
+                     QStringLiteral("A&lle Werte..."), &m_warheadId, top);
     m_sharedBy = new QLabel(m_sheet);
     m_sharedBy->setObjectName(QStringLiteral("TxtSharedBy"));
     m_sharedBy->setWordWrap(true);
     m_sharedBy->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_sharedBy->setGeometry(Twips::rect(LabelLeft, top, SheetWidth - 2 * LabelLeft, 2 * RowHeight));
+    m_sheetGrowth.add(m_sharedBy, {.width = 1});
     top += 2 * RowHeight;
     m_warheadFields = new QWidget(m_sheet);
     fieldsTop = addVersesFields(m_warheadFields, 0);
@@ -115,6 +128,7 @@ void WeaponsPage::createSheet()
             fieldsTop = addField(m_warheadFields, m_warheadValues, key, false, fieldsTop);
     }
     m_warheadFields->setGeometry(Twips::rect(0, top, SheetWidth, fieldsTop));
+    m_sheetGrowth.add(m_warheadFields, {.width = 1});
     top += fieldsTop + 120;
 
     m_users = new QLabel(m_sheet);
@@ -123,23 +137,27 @@ void WeaponsPage::createSheet()
     m_users->setTextFormat(Qt::RichText);
     m_users->setTextInteractionFlags(Qt::TextBrowserInteraction);
     m_users->setGeometry(Twips::rect(DefaultLeft, top, SheetWidth - 2 * DefaultLeft, 3 * RowHeight));
+    m_sheetGrowth.add(m_users, {.width = 1});
     connect(m_users, &QLabel::linkActivated, this, &WeaponsPage::onLinkActivated);
     m_sheet->resize(Twips::rect(0, 0, SheetWidth, top + 3 * RowHeight).size());
     m_scroll->setWidget(m_sheet);
 }
 
 int WeaponsPage::addHeading(QWidget *parent, QLabel *&name, QLabel *&missing, QPushButton *&allValues,
-                            const QString *shownId, int top)
+                            const QString &caption, const QString *shownId, int top)
 {
     name = new QLabel(parent);
     name->setFont(boldFont());
     name->setGeometry(Twips::rect(DefaultLeft, top, MissingLeft - DefaultLeft, BoxHeight));
+    m_sheetGrowth.add(name, {.width = BoxGrowth});
     missing = new QLabel(QStringLiteral("Abschnitt fehlt"), parent);
     missing->setGeometry(Twips::rect(MissingLeft, top, AllValuesLeft - MissingLeft, BoxHeight));
+    m_sheetGrowth.add(missing, {.left = BoxGrowth});
     missing->hide();
-    allValues = new QPushButton(QStringLiteral("Alle Werte..."), parent);
+    allValues = new QPushButton(caption, parent);
     allValues->setGeometry(
         Twips::rect(AllValuesLeft, top - 15, SheetWidth - AllValuesLeft - 120, BoxHeight + 30));
+    m_sheetGrowth.add(allValues, {.left = 1});
     allValues->setToolTip(QStringLiteral("Jede Zeile des Abschnitts"));
     connect(allValues, &QPushButton::clicked, this, [this, shownId] { emit AllValuesRequested(*shownId); });
     return top + RowHeight;
@@ -160,7 +178,9 @@ int WeaponsPage::addField(QWidget *parent, QList<Field> &fields, QStringView key
         field.box = new QLineEdit(parent);
         field.box->setGeometry(Twips::rect(BoxLeft, top, BoxWidth, BoxHeight));
     }
-    (field.choices ? static_cast<QWidget *>(field.choices) : field.box)->setObjectName(field.key);
+    QWidget *shown = field.choices ? static_cast<QWidget *>(field.choices) : field.box;
+    shown->setObjectName(field.key);
+    m_sheetGrowth.add(shown, {.width = BoxGrowth});
     field.defaultButton = PageControls::newDefaultButton(parent, QStringLiteral("DefBttn") + field.key,
                                                          DefaultLeft, top + (BoxHeight - 225) / 2);
     fields.append(field);
@@ -176,6 +196,8 @@ int WeaponsPage::addVersesFields(QWidget *parent, int top)
         const QString armour = WeaponKeys::Armours[i].toString();
         auto *label = new QLabel(armour, parent);
         label->setGeometry(Twips::rect(left + ArmourBoxOffset, top, ArmourBoxWidth, ArmourLabelHeight));
+        const GrowingPlacement::Share column{.left = i * ArmourGrowth, .width = ArmourGrowth};
+        m_sheetGrowth.add(label, column);
         Field field;
         field.key = WeaponKeys::VersesKey.toString();
         field.versesPart = i;
@@ -183,8 +205,10 @@ int WeaponsPage::addVersesFields(QWidget *parent, int top)
         field.box->setObjectName(QStringLiteral("Verses_") + armour);
         field.box->setGeometry(
             Twips::rect(left + ArmourBoxOffset, top + ArmourLabelHeight, ArmourBoxWidth, BoxHeight));
+        m_sheetGrowth.add(field.box, column);
         field.defaultButton = PageControls::newDefaultButton(
             parent, QStringLiteral("DefBttnVerses_") + armour, left, top + ArmourLabelHeight + 30);
+        m_sheetGrowth.add(field.defaultButton, {.left = column.left});
         m_warheadValues.append(field);
     }
     return top + ArmourLabelHeight + RowHeight;
@@ -194,8 +218,15 @@ void WeaponsPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     const int height = event->size().height();
-    m_list->resize(m_list->width(), std::max(0, height - m_list->y()));
-    m_scroll->resize(std::max(0, width() - m_scroll->x()), height);
+    const int extraWidth = PageRoom::extra(size()).width();
+    const int listWidth = Twips::toPixels(ListWidth) + qRound(extraWidth * ListGrowth);
+    m_search->resize(listWidth, m_search->height());
+    m_list->resize(listWidth, std::max(0, height - m_list->y()));
+    const int sheetLeft = Twips::toPixels(SheetLeft) + listWidth - Twips::toPixels(ListWidth);
+    m_scroll->setGeometry(sheetLeft, 0, std::max(0, width() - sheetLeft), height);
+    const int sheetExtra = extraWidth - (listWidth - Twips::toPixels(ListWidth));
+    m_sheet->resize(Twips::toPixels(SheetWidth) + sheetExtra, m_sheet->height());
+    m_sheetGrowth.apply({sheetExtra, 0});
 }
 
 void WeaponsPage::FillWeaponsPage()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GrowingPlacement.h"
 #include "WeaponCatalog.h"
 
 #include <QList>
@@ -52,10 +53,10 @@ private:
 
     void createList();
     void createSheet();
-    // The section's name, "Abschnitt fehlt" and its "Alle Werte..." button, which asks for the
-    // table of the section that *shownId names.
+    // The section's name, "Abschnitt fehlt" and its "Alle Werte..." button (caption: its text with
+    // the mnemonic), which asks for the table of the section that *shownId names.
     int addHeading(QWidget *parent, QLabel *&name, QLabel *&missing, QPushButton *&allValues,
-                   const QString *shownId, int top);
+                   const QString &caption, const QString *shownId, int top);
     int addField(QWidget *parent, QList<Field> &fields, QStringView key, bool choice, int top);
     int addVersesFields(QWidget *parent, int top);
     void placeSheetBelow(QWidget *above, QWidget *widget) const;
@@ -76,6 +77,7 @@ private:
     RulesDocument &m_work;
     const RulesDocument &m_defaults;
     ChangeRecorder &m_changes;
+    GrowingPlacement m_sheetGrowth; // the sheet's controls as the sheet widens
     WeaponCatalog m_catalog;
     bool m_filling = false;
     QString m_weaponId;  // the weapon on the sheet

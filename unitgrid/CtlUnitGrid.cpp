@@ -2,6 +2,7 @@
 
 #include "DesignFont.h"
 #include "InsetFrame.h"
+#include "PageRoom.h"
 #include "PicturePaths.h"
 #include "RulesDocument.h"
 #include "SearchField.h"
@@ -26,13 +27,14 @@
 namespace {
 
 // Design sizes of the left strip and the bars, in twips.
-constexpr int PictureWidth = 1005;
 constexpr int ColumnBorder = 60;
 constexpr int FilterHeight = 315;
 constexpr int SearchTop = 360;
 constexpr int ColumnTop = SearchTop + FilterHeight + 45;
 constexpr int ButtonHeight = 375;
 constexpr int ScrollWidth = 255;
+// Room for names beside the pictures, taken once the grid is at least this much wider than designed.
+constexpr int NamesWidth = 2400;
 
 enum Filter { All = 0, GdiOnly = 1, NodOnly = 2, Others = 3 };
 
@@ -79,7 +81,7 @@ void CtlUnitGrid::createControls()
     m_pictureScroll = stepScrollBar(this, "VScroll");
     connect(m_pictureScroll, &QScrollBar::valueChanged, this, &CtlUnitGrid::drawColumn);
 
-    m_cmdNew = new QPushButton(QStringLiteral("Hinzufügen"), this);
+    m_cmdNew = new QPushButton(QStringLiteral("&Hinzufügen"), this);
     m_cmdNew->setObjectName(QStringLiteral("CmdNew"));
     connect(m_cmdNew, &QPushButton::clicked, this, [this] {
         // After ResetMemory the page may still show a unit that the grid no longer has.
@@ -228,7 +230,9 @@ void CtlUnitGrid::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     const int w = Twips::fromPixels(width());
     const int h = Twips::fromPixels(height());
-    const int columnWidth = PictureWidth + ColumnBorder;
+    const int extraWidth = PageRoom::extra(size()).width();
+    const int namesWidth = extraWidth >= Twips::toPixels(NamesWidth) ? NamesWidth : 0;
+    const int columnWidth = UnitGridScroll::PictureWidth + namesWidth + ColumnBorder;
     const int stripWidth = columnWidth + ScrollWidth;
     const int columnHeight = std::max(h - (ColumnTop + ButtonHeight), 0);
 
@@ -239,6 +243,9 @@ void CtlUnitGrid::resizeEvent(QResizeEvent *event)
     m_search->setGeometry(Twips::rect(0, SearchTop, stripWidth, FilterHeight));
     m_cmdNew->setGeometry(Twips::rect(0, h - ButtonHeight, stripWidth, ButtonHeight));
     m_pageScroll->setGeometry(Twips::rect(w - ScrollWidth, 0, ScrollWidth, h));
+    m_column->SetRowWidth(Twips::toPixels(UnitGridScroll::PictureWidth + namesWidth));
+    m_page->resize(Twips::toPixels(UnitPropertyPage::PageWidth) + extraWidth - Twips::toPixels(namesWidth),
+                   m_page->height());
     RefreshUnits();
     RefreshPageScroll();
 }
@@ -299,7 +306,7 @@ void CtlUnitGrid::drawRow(int row, qsizetype position)
     const qint16 unitIndex = m_shownUnits.at(position);
     const UnitValueType &unit = *m_units.at(unitIndex);
     UnitPictureRow *shown = m_column->Row(row);
-    shown->ShowUnit(LoadUnitPicture(unit.SektionName), m_defaultPicture, unit.UnitName,
+    shown->ShowUnit(LoadUnitPicture(unit.SektionName), m_defaultPicture, unit.UnitName, unit.SektionName,
                     unitIndex == m_curUnit);
     // Names repeat; the id tells the units apart.
     shown->setToolTip(unit.UnitName.isEmpty() ? unit.SektionName

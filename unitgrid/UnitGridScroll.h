@@ -3,8 +3,9 @@
 // The arithmetic of the grid's two scroll bars, in twips.
 namespace UnitGridScroll {
 
-inline constexpr int RowHeight = 765; // one picture row of the column
-inline constexpr int PageStep = 400;  // one step of the page scroll bar
+inline constexpr int RowHeight = 765;     // one picture row of the column
+inline constexpr int PictureWidth = 1005; // the width of a unit's picture
+inline constexpr int PageStep = 400;      // one step of the page scroll bar
 
 // Whole picture rows that fit in a column of the given inner height.
 int WholeRows(int innerHeight);

@@ -18,10 +18,13 @@ public:
     int RowCount() const { return static_cast<int>(m_rows.size()); }
     // Row n, 1-based; nullptr when it was never created.
     UnitPictureRow *Row(int n) const;
+    // Every row, also those created later, is this wide (a picture's width unless names show beside).
+    void SetRowWidth(int pixels);
 
 signals:
     void rowClicked(int n);
 
 private:
     QList<UnitPictureRow *> m_rows;
+    int m_rowWidth;
 };

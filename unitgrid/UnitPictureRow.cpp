@@ -2,11 +2,18 @@
 
 #include "DesignFont.h"
 #include "Twips.h"
+#include "UnitGridScroll.h"
 #include "UnitNameLabel.h"
 
 #include <QMouseEvent>
+#include <algorithm>
 
-UnitPictureRow::UnitPictureRow(QWidget *parent) : QLabel(parent), m_nameLabel(new UnitNameLabel(this))
+namespace {
+constexpr int BesideGap = 90;
+} // namespace
+
+UnitPictureRow::UnitPictureRow(QWidget *parent)
+    : QLabel(parent), m_nameLabel(new UnitNameLabel(this)), m_besideLabel(new QLabel(this))
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_nameLabel->setFont(DesignFont::font({QStringLiteral("Arial")}));
@@ -15,16 +22,29 @@ UnitPictureRow::UnitPictureRow(QWidget *parent) : QLabel(parent), m_nameLabel(ne
     m_nameLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_nameLabel->setGeometry(Twips::rect(80, 240, 880, 495));
     m_nameLabel->hide();
+    m_besideLabel->setTextFormat(Qt::PlainText);
+    m_besideLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_besideLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_besideLabel->hide();
     hide();
 }
 
+void UnitPictureRow::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    const int left = Twips::toPixels(UnitGridScroll::PictureWidth + BesideGap);
+    m_besideLabel->setGeometry(left, 0, std::max(width() - left, 0), height());
+    m_besideLabel->setVisible(width() > left);
+}
+
 void UnitPictureRow::ShowUnit(const QPixmap &ownPicture, const QPixmap &defaultPicture,
-                              const QString &unitName, bool selected)
+                              const QString &unitName, const QString &unitId, bool selected)
 {
     const bool hasOwnPicture = !ownPicture.isNull();
     setPixmap(hasOwnPicture ? ownPicture : defaultPicture);
     m_nameLabel->setText(unitName);
     m_nameLabel->setVisible(!hasOwnPicture);
+    m_besideLabel->setText(unitName.isEmpty() ? unitId : unitName + u'\n' + unitId);
     show();
     setFrameStyle(selected ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
 }

@@ -7,6 +7,7 @@
 #include "PicturePaths.h"
 #include "PrerequisiteCodec.h"
 #include "SheetColours.h"
+#include "TabChain.h"
 #include "Twips.h"
 #include "TypeSelection.h"
 #include "UnitDefaultButton.h"
@@ -33,6 +34,13 @@ constexpr int TextHeight = 285;
 constexpr int ChoiceHeight = 315;
 constexpr int CheckHeight = 240;
 constexpr int ListHeight = 840;
+// The page's bands from the top: the header, the general values in two columns, the kind's
+// values in two columns, and the check boxes.
+constexpr int GeneralValuesTop = 1200;
+constexpr int KindValuesTop = 3000;
+constexpr int ChecksTop = 4440;
+// Controls from here rightwards form the right column.
+constexpr int RightColumn = 3400;
 
 const QStringList GroupNames = {"", "UnitShape", "BuildingShape", "InfantryShape", "AircraftShape"};
 
@@ -60,7 +68,9 @@ UnitPropertyPage::UnitPropertyPage(const UnitGridLists &lists, QWidget *parent)
     : QWidget(parent), m_lists(lists)
 {
     setObjectName(QStringLiteral("PropSubShape"));
-    setFixedSize(Twips::size(PageWidth, PageHeight));
+    setFixedHeight(Twips::toPixels(PageHeight));
+    setMinimumWidth(Twips::toPixels(PageWidth));
+    resize(Twips::size(PageWidth, PageHeight));
     setAutoFillBackground(true);
     SheetColours::apply(this);
 
@@ -76,6 +86,12 @@ UnitPropertyPage::UnitPropertyPage(const UnitGridLists &lists, QWidget *parent)
     SetKind(0);
     ResetUnitPage();
     ReadPrerequisites();
+    const int split = Twips::toPixels(RightColumn);
+    TabChain::Apply(this, TabChain::Stops(this),
+                    {{Twips::toPixels(GeneralValuesTop), split},
+                     {Twips::toPixels(KindValuesTop), split},
+                     {Twips::toPixels(ChecksTop), split},
+                     {}});
 }
 
 void UnitPropertyPage::createHeader()
@@ -92,6 +108,7 @@ void UnitPropertyPage::createHeader()
     bold.setBold(true);
     m_unitName->setFont(bold);
     m_unitName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_growth.add(m_unitName, {.width = 1});
 
     m_newUnit = new QLabel(QStringLiteral("Neue Einheit"), this);
     m_newUnit->setObjectName(QStringLiteral("NewUnitMark"));
@@ -105,10 +122,11 @@ void UnitPropertyPage::createHeader()
     m_techLevelCheck->setObjectName(QStringLiteral("Check1"));
     m_techLevelCheck->setGeometry(Twips::rect(2040, 600, 2895, CheckHeight));
 
-    auto *allValues = new QPushButton(QStringLiteral("Alle Werte..."), this);
+    auto *allValues = new QPushButton(QStringLiteral("Alle We&rte..."), this);
     allValues->setObjectName(QStringLiteral("CmdAllValues"));
     allValues->setToolTip(QStringLiteral("Jede Zeile des Abschnitts der Einheit"));
     allValues->setGeometry(Twips::rect(5040, 555, 1455, 330));
+    m_growth.add(allValues, {.left = 1});
     connect(allValues, &QPushButton::clicked, this, [this] {
         if (m_unitShown)
             emit AllValuesRequested();
@@ -120,7 +138,7 @@ void UnitPropertyPage::createKindGroups()
     for (int kind = 1; kind <= 4; ++kind) {
         auto *values = new QWidget(this);
         values->setObjectName(GroupNames.at(kind) + u'2');
-        values->setGeometry(Twips::rect(120, 3000, 6495, 1440));
+        values->setGeometry(Twips::rect(120, KindValuesTop, 6495, 1440));
         auto *checks = new QWidget(this);
         checks->setObjectName(GroupNames.at(kind) + u'1');
         checks->setGeometry(Twips::rect(120, 7560, 6495, 1215));
@@ -128,6 +146,8 @@ void UnitPropertyPage::createKindGroups()
         // parts leave the clicks to the prerequisite list and its buttons.
         values->lower();
         checks->lower();
+        m_growth.add(values, {.width = 1});
+        m_growth.add(checks, {.width = 1});
         m_valueGroups.at(kind) = values;
         m_checkGroups.at(kind) = checks;
 
@@ -147,6 +167,7 @@ UnitPropertyPage::Field UnitPropertyPage::createField(const UnitFieldDesign &des
     field.DefBttn = new UnitDefaultButton(container);
     field.DefBttn->setObjectName(prefix + QStringLiteral("DefBttn(%1)").arg(design.Number));
     field.DefBttn->setGeometry(Twips::rect(design.ButtonLeft, design.Top, ButtonSize, ButtonSize));
+    growWithPage(field.DefBttn, design.ButtonLeft, false);
 
     switch (design.Kind) {
     case UnitFieldDesign::Check:
@@ -176,6 +197,7 @@ void UnitPropertyPage::createCaption(const UnitFieldDesign &design, QWidget *con
     label->setObjectName(prefix + QStringLiteral("Label(%1)").arg(design.Number));
     label->setGeometry(Twips::rect(design.CaptionLeft, design.Top, design.CaptionWidth, TextHeight));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    growWithPage(label, design.CaptionLeft, false);
 }
 
 void UnitPropertyPage::createTextControl(Field &field, QWidget *container, const QString &prefix)
@@ -185,6 +207,7 @@ void UnitPropertyPage::createTextControl(Field &field, QWidget *container, const
     field.Text->setObjectName(prefix + QStringLiteral("Value(%1)").arg(design.Number));
     field.Text->setGeometry(Twips::rect(design.ValueLeft, design.ValueTop, design.ValueWidth, TextHeight));
     field.Text->setToolTip(design.ToolTip);
+    growWithPage(field.Text, design.ValueLeft, true);
     connect(field.Text, &QLineEdit::textChanged, this,
             [this, field](const QString &text) { fieldEdited(field, text); });
 
@@ -204,6 +227,7 @@ void UnitPropertyPage::createChoiceControl(Field &field, QWidget *container, con
     field.Choice = new ChoiceBox(design.Choices, container);
     field.Choice->setObjectName(prefix + QStringLiteral("DValue(%1)").arg(design.Number));
     field.Choice->setGeometry(Twips::rect(design.ValueLeft, design.Top, design.ValueWidth, ChoiceHeight));
+    growWithPage(field.Choice, design.ValueLeft, true);
     connect(field.Choice, &QComboBox::currentTextChanged, this,
             [this, field](const QString &text) { fieldEdited(field, text); });
 }
@@ -214,6 +238,7 @@ void UnitPropertyPage::createCheckControl(Field &field, QWidget *container, cons
     field.Check = new QCheckBox(design.Caption, container);
     field.Check->setObjectName(prefix + QStringLiteral("Check(%1)").arg(design.Number));
     field.Check->setGeometry(Twips::rect(design.ValueLeft, design.Top, design.ValueWidth, CheckHeight));
+    m_growth.add(field.Check, {.width = 1});
     connect(field.Check, &QCheckBox::toggled, this, [this, field] { fieldEdited(field, fieldValue(field)); });
 }
 
@@ -223,21 +248,39 @@ void UnitPropertyPage::createPrerequisiteControls(QWidget *container)
     m_prerequisites = new QListWidget(container);
     m_prerequisites->setObjectName(QStringLiteral("LValue(22)"));
     m_prerequisites->setGeometry(Twips::rect(design.ValueLeft, design.Top, design.ValueWidth, ListHeight));
+    growWithPage(m_prerequisites, design.ValueLeft, true);
 
     QPushButton *add = smallButton("+", 4560, 2640, container, "Command1");
+    growWithPage(add, 4560, false);
     add->setToolTip(QStringLiteral("Hinzufügen"));
     connect(add, &QPushButton::clicked, this, &UnitPropertyPage::addPrerequisite);
     QPushButton *remove = smallButton("-", 4560, 2880, container, "Command2");
+    growWithPage(remove, 4560, false);
     remove->setToolTip(QStringLiteral("Entfernen"));
     connect(remove, &QPushButton::clicked, this, &UnitPropertyPage::removePrerequisite);
 }
 
 void UnitPropertyPage::createDeployButtons(QWidget *container)
 {
-    connect(smallButton("?", 4200, 840, container, "Command3"), &QPushButton::clicked, this,
-            &UnitPropertyPage::chooseDeployBuilding);
-    connect(smallButton("X", 4440, 840, container, "Command4"), &QPushButton::clicked, this,
-            &UnitPropertyPage::clearDeployBuilding);
+    QPushButton *choose = smallButton("?", 4200, 840, container, "Command3");
+    growWithPage(choose, 4200, false);
+    connect(choose, &QPushButton::clicked, this, &UnitPropertyPage::chooseDeployBuilding);
+    QPushButton *clear = smallButton("&X", 4440, 840, container, "Command4");
+    growWithPage(clear, 4440, false);
+    connect(clear, &QPushButton::clicked, this, &UnitPropertyPage::clearDeployBuilding);
+}
+
+void UnitPropertyPage::growWithPage(QWidget *control, int designLeft, bool widens)
+{
+    m_growth.add(control, {.left = designLeft >= RightColumn ? 0.5 : 0.0, .width = widens ? 0.5 : 0.0});
+}
+
+void UnitPropertyPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_growth.apply({width() - Twips::toPixels(PageWidth), 0});
+    if (m_unitShown)
+        showNewUnitMark(m_unitName->text());
 }
 
 // Putting a unit on the page marks its fields once, when all of them are filled.

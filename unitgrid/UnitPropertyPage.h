@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GrowingPlacement.h"
 #include "UnitFieldDesign.h"
 #include "UnitGridLists.h"
 
@@ -26,6 +27,8 @@ class UnitPropertyPage : public QWidget {
 public:
     static constexpr int PageWidth = 6615;
     static constexpr int PageHeight = 8895;
+    // The page is PageWidth wide at least; the grid gives it more in a wider window, and its
+    // value boxes and check boxes widen, the right column moving along.
 
     UnitPropertyPage(const UnitGridLists &lists, QWidget *parent = nullptr);
 
@@ -92,8 +95,12 @@ private:
     void undeployOldBuilding();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    // Right of the page's middle a control moves by half the extra width; boxes widen by half of it.
+    void growWithPage(QWidget *control, int designLeft, bool widens);
 
     const UnitGridLists &m_lists;
+    GrowingPlacement m_growth;
     bool m_editEnabled = false;
     bool m_unitShown = false;
     QString m_unitId; // SektionName of the shown unit

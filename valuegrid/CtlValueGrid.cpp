@@ -2,6 +2,7 @@
 
 #include "DesignFont.h"
 #include "DifferenceMark.h"
+#include "PageRoom.h"
 #include "PictureButton.h"
 #include "PicturePaths.h"
 #include "SheetColours.h"
@@ -16,6 +17,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -263,7 +265,11 @@ QString CtlValueGrid::Description(const QString &Item) const
 
 void CtlValueGrid::ShowItem(const QString &Item)
 {
-    const int i = rowOf(Item);
+    showRow(rowOf(Item));
+}
+
+void CtlValueGrid::showRow(int i)
+{
     const int fit = wholeRowsInView();
     if (i == 0 || (i >= VScroll1->value() && i < VScroll1->value() + fit))
         return;
@@ -326,6 +332,21 @@ void CtlValueGrid::wheelEvent(QWheelEvent *event)
     if (VScroll1->isEnabled())
         QCoreApplication::sendEvent(VScroll1, event);
     event->accept();
+}
+
+bool CtlValueGrid::focusNextPrevChild(bool next)
+{
+    int row = 0;
+    for (int i = 1; i <= Count() && row == 0; ++i) {
+        if (editorOf(i)->hasFocus())
+            row = i;
+    }
+    const int target = row + (next ? 1 : -1);
+    if (row == 0 || target < 1 || target > Count())
+        return QWidget::focusNextPrevChild(next);
+    showRow(target);
+    editorOf(target)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void CtlValueGrid::RefreshRows()
@@ -396,8 +417,13 @@ void CtlValueGrid::applyResizeSteps()
     if (width <= twipsOf(Value[0]->x()) + MinWidthBeyondValue)
         return;
     const int insideWidth = twipsOf(m_rowArea->width());
+    const int nameExtra = nameColumnExtra();
     for (int i = 1; i <= Count(); ++i) {
         PItem[i]->resize(Twips::toPixels(insideWidth), PItem[i]->height());
+        ItemText[i]->resize(ItemText[0]->width() + nameExtra, ItemText[i]->height());
+        DefBttn[i]->move(DefBttn[0]->x() + nameExtra, DefBttn[i]->y());
+        QWidget *editor = editorOf(i);
+        editor->move((isCheckRow(i) ? Check[0]->x() : Value[0]->x()) + nameExtra, editor->y());
         if (!isCheckRow(i)) {
             const int valueWidth = insideWidth - twipsOf(Value[i]->x()) - RightMargin;
             Value[i]->resize(Twips::toPixels(valueWidth), Value[i]->height());
@@ -405,6 +431,16 @@ void CtlValueGrid::applyResizeSteps()
         const int toolTipWidth = insideWidth - twipsOf(ItemToolTip[i]->x()) - RightMargin;
         ItemToolTip[i]->resize(Twips::toPixels(toolTipWidth), ItemToolTip[i]->height());
     }
+}
+
+int CtlValueGrid::nameColumnExtra() const
+{
+    const QFontMetrics metrics(ItemText[0]->font());
+    int widest = 0;
+    for (int i = 1; i <= Count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(ItemText[i]->text()));
+    const int wanted = widest + metrics.averageCharWidth() - ItemText[0]->width();
+    return std::clamp(wanted, 0, PageRoom::extra(size()).width() / 2);
 }
 
 void CtlValueGrid::setMainShapeSize(int width, int height)

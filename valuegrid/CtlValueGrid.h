@@ -47,6 +47,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     // The wheel scrolls the rows wherever it turns over the grid.
     void wheelEvent(QWheelEvent *event) override;
+    // Tab goes from row to row, top to bottom, scrolling the next row into view.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void createTemplates();
@@ -60,9 +62,14 @@ private:
     int wholeRowsInView() const;
     int rowsInView() const;
     void RefreshScroll();
+    // Scrolls row i into view; nothing for row 0.
+    void showRow(int i);
     void RefreshRows();
     void applyResizeSteps();
     void setMainShapeSize(int width, int height);
+    // Wider than the page's design room, the name column widens (by up to half of the extra
+    // width) until the longest name fits; the buttons and fields move along.
+    int nameColumnExtra() const;
     void hideRow(int i);
     void placeRow(int i, int s);
     bool isCheckRow(int i) const;

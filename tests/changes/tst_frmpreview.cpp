@@ -2,6 +2,8 @@
 #include "FrmPreview.h"
 #include "TestWidgets.h"
 #include "Twips.h"
+#include "UserSettings.h"
+#include "WindowGeometry.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -93,6 +95,7 @@ class TestFrmPreview : public QObject {
     Q_OBJECT
 
 private slots:
+    void init();
     void cleanup();
     void windowLayout();
     void resizingMovesTheControls();
@@ -107,6 +110,12 @@ private slots:
     void closingDestroysWindow_data();
     void closingDestroysWindow();
 };
+
+void TestFrmPreview::init()
+{
+    // Every window opens at its first size, whatever an earlier test or run left.
+    userSettings().remove(WindowGeometry::Group());
+}
 
 void TestFrmPreview::cleanup()
 {
@@ -131,8 +140,9 @@ void TestFrmPreview::windowLayout()
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(flags & Qt::WindowMaximizeButtonHint);
 
-    // The design size, with one line more for the note naming the defaults.
-    QCOMPARE(window->size(), Twips::size(4860, 4320 + 300));
+    // The design width; tall enough for many rows: at least 60 % of the screen's height.
+    QCOMPARE(window->width(), Twips::toPixels(4860));
+    QCOMPARE(window->height(), window->screen()->availableGeometry().height() * 6 / 10);
     QVERIFY(window->minimumSize() != window->maximumSize());
     const QPoint screenCentre = window->screen()->availableGeometry().center();
     // The frame's size is not known before the window is shown; a few pixels off is fine.
@@ -141,7 +151,7 @@ void TestFrmPreview::windowLayout()
 
     QVERIFY(window->Tree->isHeaderHidden());
     QCOMPARE(window->Command1->text(), "&Schliessen");
-    QCOMPARE(window->CopyButton->text(), "Kopieren");
+    QCOMPARE(window->CopyButton->text(), "&Kopieren");
     QCOMPARE(window->ShownCount->text(), "0 Änderungen");
     // Filter above the tree, the count and the buttons below it, inside the window.
     QVERIFY(window->Filter->geometry().bottom() < window->Tree->geometry().top());

@@ -60,7 +60,7 @@ struct Editor : EditorWindow {
     QString currentTab() const
     {
         const auto *tabs = window->findChild<QTabBar *>(QStringLiteral("TabMain"));
-        return tabs->tabText(tabs->currentIndex());
+        return TestWidgets::caption(tabs->tabText(tabs->currentIndex()));
     }
 };
 

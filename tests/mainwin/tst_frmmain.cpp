@@ -420,7 +420,7 @@ private slots:
         editor.open(editor.workFile);
         QVERIFY(editor.selectTab(QStringLiteral("Flugzeuge")));
         QVERIFY(editor.selectTab(caption));
-        QCOMPARE(editor.tabs()->tabText(editor.tabs()->currentIndex()), caption);
+        QCOMPARE(TestWidgets::caption(editor.tabs()->tabText(editor.tabs()->currentIndex())), caption);
         for (const char *name : {"AlgGrid", "TiberiumGrid", "BuildingGrid", "UnitGrid", "InfantryGrid",
                                  "AircraftGrid", "WaffenGrid", "LandGrid"})
             QCOMPARE(editor.control<QWidget>(name)->isVisible(), page == QLatin1String(name));
@@ -636,7 +636,8 @@ private slots:
 
         // The last vehicle, below the list's first rows; the page tests drive the link itself.
         emit weapons->UnitChosen(1, QStringLiteral("HOVERTNK"));
-        QCOMPARE(editor.tabs()->tabText(editor.tabs()->currentIndex()), QStringLiteral("Einheiten"));
+        QCOMPARE(TestWidgets::caption(editor.tabs()->tabText(editor.tabs()->currentIndex())),
+                 QStringLiteral("Einheiten"));
         auto *vehicles = editor.window->findChild<CtlUnitGrid *>(QStringLiteral("UnitGrid"));
         QVERIFY(vehicles->isVisible());
         QCOMPARE(vehicles->findChild<QLabel *>(QStringLiteral("TxtUnitName"))->text(),

@@ -5,6 +5,8 @@
 #include "RulesFixture.h"
 #include "TestFiles.h"
 #include "TestWidgets.h"
+#include "UserSettings.h"
+#include "WindowGeometry.h"
 
 #include <QFile>
 #include <QTabBar>
@@ -15,6 +17,8 @@ EditorWindow::EditorWindow()
 {
     QVERIFY(QFile::copy(TestFiles::sample("Newrules.ini"), dir.filePath(QStringLiteral("Newrules.ini"))));
     QVERIFY(QFile::copy(TestFiles::sample("Newrules.ini"), workFile));
+    // Every window opens at its first size, whatever an earlier test left.
+    userSettings().remove(WindowGeometry::Group());
     window = std::make_unique<FrmMain>(dir.path(), QStringLiteral(QUORVATH_COMPONENTS_DIR),
                                        RulesFixture::defaults());
     window->show();
@@ -39,7 +43,7 @@ bool EditorWindow::selectTab(const QString &caption) const
 {
     auto *tabs = TestWidgets::child<QTabBar>(*window, QStringLiteral("TabMain"));
     for (int i = 0; i < tabs->count(); ++i) {
-        if (tabs->tabText(i) == caption)
+        if (TestWidgets::caption(tabs->tabText(i)) == caption)
             return TestWidgets::clickVisible(tabs, tabs->tabRect(i).center());
     }
     return false;

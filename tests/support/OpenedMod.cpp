@@ -37,7 +37,7 @@ void OpenedMod::selectTab(const QString &caption) const
 {
     auto *tabs = TestWidgets::child<QTabBar>(*m_window, QStringLiteral("TabMain"));
     for (int i = 0; i < tabs->count(); ++i) {
-        if (tabs->tabText(i) == caption)
+        if (TestWidgets::caption(tabs->tabText(i)) == caption)
             QVERIFY(TestWidgets::clickVisible(tabs, tabs->tabRect(i).center()));
     }
 }

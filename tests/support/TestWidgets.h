@@ -22,6 +22,12 @@ template <typename T> T *child(const QObject &parent, const QString &name)
     return found;
 }
 
+// A caption as read, without the "&" that marks its Alt letter.
+inline QString caption(const QString &text)
+{
+    return QString(text).remove(u'&');
+}
+
 // Clicks control where the user sees it: through its shown window at that point (its centre
 // unless given), so that a control lying under another gets nothing. False, and no click,
 // when something else is seen there.

@@ -186,7 +186,7 @@ bool ScreenshotTaker::selectTab(FrmMain &window, const QString &caption)
 {
     auto *tabs = window.findChild<QTabBar *>(QStringLiteral("TabMain"));
     for (int i = 0; tabs && i < tabs->count(); ++i) {
-        if (tabs->tabText(i) == caption) {
+        if (QString(tabs->tabText(i)).remove(u'&') == caption) {
             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
             QTest::qWait(SettleMs);
             return true;
@@ -293,7 +293,7 @@ bool ScreenshotTaker::shootAllValues(FrmMain &window, const QString &fileName)
 {
     const QList<QPushButton *> buttons = window.findChildren<QPushButton *>();
     const auto shown = std::find_if(buttons.cbegin(), buttons.cend(), [](const QPushButton *button) {
-        return button->isVisible() && button->text() == QStringLiteral("Alle Werte...");
+        return button->isVisible() && QString(button->text()).remove(u'&') == QStringLiteral("Alle Werte...");
     });
     if (shown == buttons.cend())
         return fail(QStringLiteral("no button \"Alle Werte...\" in sight"));
