@@ -33,35 +33,11 @@ const std::array<UnitKindFill, 4> UnitKindFills{{
     {UnitKind::Aircraft, &EditorPages::AircraftGrid, 90, "Flugzeuge werden aufgelistet..."},
 }};
 
-// The sections a working document must have, each with a key line, as the user knows them
-// from the file. Saving writes the general section up to its last key line only.
-const std::array<QStringView, 5> RequiredSections{
-    {u"General", UnitKinds::All[0].ListSection, UnitKinds::All[1].ListSection, UnitKinds::All[2].ListSection,
-     UnitKinds::All[3].ListSection}};
-
-bool hasKeyLine(const OptionalLines &body)
-{
-    const OptionalLines keys = GetSektionKeys(body);
-    return keys && !keys->isEmpty();
-}
-
 } // namespace
 
 EditorFiller::EditorFiller(EditorPages &pages, ProgressReporter progress)
     : m_pages(pages), m_progress(std::move(progress))
 {
-}
-
-QString EditorFiller::RefusalReason(const OptionalLines &lines, const SektionIndex &index)
-{
-    for (QStringView name : RequiredSections) {
-        const QString section = name.toString();
-        if (index.indexOf(section) < 0)
-            return QStringLiteral("Abschnitt [%1] fehlt.").arg(section);
-        if (!hasKeyLine(GetSektion(lines, index, section)))
-            return QStringLiteral("Abschnitt [%1] hat keine Zeile mit Schlüssel.").arg(section);
-    }
-    return {};
 }
 
 void EditorFiller::Fill()

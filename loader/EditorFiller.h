@@ -11,10 +11,6 @@ class EditorFiller {
 public:
     EditorFiller(EditorPages &pages, ProgressReporter progress);
 
-    // Why a working document cannot be loaded: the first section that it must have and
-    // lacks, or that has no key line ("Abschnitt [General] fehlt."); empty when it can be.
-    static QString RefusalReason(const OptionalLines &lines, const SektionIndex &index);
-
     // Resets the pages, clears the change list, fills the general page and the four unit
     // grids (progress 15, 25, 60, 80, 90).
     void Fill();

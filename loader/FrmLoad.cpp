@@ -7,6 +7,7 @@
 #include "EditsWriter.h"
 #include "MessageBox.h"
 #include "PellomarIds.h"
+#include "RequiredSections.h"
 #include "RulesDocument.h"
 #include "RulesFileMessages.h"
 #include "Twips.h"
@@ -112,7 +113,7 @@ void FrmLoad::Load()
 // open document is replaced.
 bool FrmLoad::TakeOver(RulesDocument &read)
 {
-    const QString refusal = EditorFiller::RefusalReason(read.Lines(), read.Index());
+    const QString refusal = RequiredSections::RefusalReason(read.Lines(), read.Index());
     if (!refusal.isEmpty()) {
         OperationFile.reset();
         MessageBox::show(this, MessageBox::Warning, RulesFileMessages::readFailed(FileName, refusal));

@@ -1,15 +1,12 @@
 #include "BatchRunner.h"
 
 #include "DefaultsLookup.h"
-#include "FrmMain.h"
-#include "MdlRulesINI.h"
-#include "MessageBox.h"
+#include "DocumentComparison.h"
+#include "RequiredSections.h"
 #include "RulesCheck.h"
-#include "Startup.h"
-#include "_ClsChangesList.h"
+#include "RulesFileMessages.h"
 
 #include <cstdio>
-#include <memory>
 #include <utility>
 
 namespace {
@@ -21,67 +18,52 @@ void printLine(const QString &line)
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
 }
 
-void printChanges(_ClsChangesList &changes)
+void printError(const QString &message)
 {
-    for (qint16 i = 0; i < changes.Count(); ++i) {
-        RulesChangeType change;
-        if (changes.GetChange(i, change) != ComponentError::None)
-            break;
-        printLine(change.tabSeparated());
-    }
+    std::fprintf(stderr, "%s\n", message.toUtf8().constData());
 }
 
 } // namespace
 
-BatchRunner::BatchRunner(QString programDir, QString componentsDir)
-    : m_programDir(std::move(programDir)), m_componentsDir(std::move(componentsDir))
-{
-    MessageBox::setConsoleOutput(true);
-}
+BatchRunner::BatchRunner(QString programDir) : m_programDir(std::move(programDir)) {}
 
-bool BatchRunner::Prepare(const QString &defaults)
+bool BatchRunner::Read(const QString &file, const QString &defaults)
 {
-    if (!Startup(m_programDir, m_componentsDir).CheckComponents())
-        return false;
     const DefaultsLookup::Outcome outcome = DefaultsLookup(m_programDir).Load(defaults, m_defaults);
     if (!outcome.notice.isEmpty())
-        MessageBox::show(nullptr, MessageBox::Warning, outcome.notice);
-    if (!outcome.loaded)
-        MessageBox::show(nullptr, MessageBox::Critical, outcome.error);
-    return outcome.loaded;
-}
-
-std::unique_ptr<FrmMain> BatchRunner::OpenEditor(const QString &file, const QString &defaults)
-{
-    if (!Prepare(defaults))
-        return nullptr;
-    auto editor = std::make_unique<FrmMain>(m_programDir, m_componentsDir, m_defaults);
-    editor->setShowsProgress(false);
-    editor->setChecksOnOpen(false);
-    if (editor->OpenRules(file).isEmpty())
-        return nullptr;
-    return editor;
+        printError(outcome.notice);
+    if (!outcome.loaded) {
+        printError(outcome.error);
+        return false;
+    }
+    if (const RulesFileError error = m_work.Read(file); error != RulesFileError::None) {
+        printError(RulesFileMessages::readFailed(file, RulesFileMessages::reason(error)));
+        return false;
+    }
+    if (const QString refusal = RequiredSections::RefusalReason(m_work.Lines(), m_work.Index());
+        !refusal.isEmpty()) {
+        printError(RulesFileMessages::readFailed(file, refusal));
+        return false;
+    }
+    return true;
 }
 
 int BatchRunner::PrintChanges(const QString &file, const QString &defaults)
 {
-    const std::unique_ptr<FrmMain> editor = OpenEditor(file, defaults);
-    if (!editor)
+    if (!Read(file, defaults))
         return 1;
-    _ClsChangesList *changes = editor->GlobalChanges();
-    if (!changes)
-        return 1;
-    printChanges(*changes);
+    const DocumentComparison comparison({m_work.Lines(), m_work.Index()},
+                                        {m_defaults.Lines(), m_defaults.Index()});
+    for (const RulesChangeType &change : comparison.Differences())
+        printLine(change.tabSeparated());
     return 0;
 }
 
 int BatchRunner::PrintFindings(const QString &file, const QString &defaults)
 {
-    const std::unique_ptr<FrmMain> editor = OpenEditor(file, defaults);
-    if (!editor)
+    if (!Read(file, defaults))
         return 1;
-    const QList<RulesFinding> findings =
-        RulesCheck::Run(editor->Document().Lines(), editor->Document().Index());
+    const QList<RulesFinding> findings = RulesCheck::Run(m_work.Lines(), m_work.Index());
     for (const RulesFinding &finding : findings)
         printLine(finding.tabSeparated());
     return findings.isEmpty() ? 0 : FoundSomething;
@@ -89,8 +71,11 @@ int BatchRunner::PrintFindings(const QString &file, const QString &defaults)
 
 int BatchRunner::Resave(const QString &file, const QString &out, const QString &defaults)
 {
-    const std::unique_ptr<FrmMain> editor = OpenEditor(file, defaults);
-    if (!editor)
+    if (!Read(file, defaults))
         return 1;
-    return editor->SaveRules(out).isEmpty() ? 1 : 0;
+    if (const RulesFileError error = m_work.Save(out); error != RulesFileError::None) {
+        printError(RulesFileMessages::writeFailed(out, RulesFileMessages::reason(error)));
+        return 1;
+    }
+    return 0;
 }

@@ -19,26 +19,24 @@ QStringList argumentsOf(int argc, char *argv[])
     return arguments;
 }
 
+// The interface is German; so are the file dialogs, the message box buttons and the
+// command line's own messages.
+void useGermanQtTexts(QTranslator &qtTexts)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Quorvath"));
+    if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
+}
+
 int runBatch(const CommandLine &commandLine)
 {
-    BatchRunner batch(QApplication::applicationDirPath(), ComponentRegistry::defaultComponentsDir());
+    BatchRunner batch(QCoreApplication::applicationDirPath());
     if (commandLine.mode() == CommandLine::Mode::Changes)
         return batch.PrintChanges(commandLine.fileToOpen(), commandLine.defaultsFile());
     if (commandLine.mode() == CommandLine::Mode::Check)
         return batch.PrintFindings(commandLine.fileToOpen(), commandLine.defaultsFile());
     return batch.Resave(commandLine.fileToOpen(), commandLine.outputFile(), commandLine.defaultsFile());
-}
-
-int runEditor(QApplication &app, const CommandLine &commandLine)
-{
-    // The main window hides on closing and ends the program itself a moment later.
-    QApplication::setQuitOnLastWindowClosed(false);
-    Startup startup(QApplication::applicationDirPath(), ComponentRegistry::defaultComponentsDir());
-    if (!startup.CheckComponents())
-        return 1;
-    QObject::connect(&startup, &Startup::Finished, &app, &QApplication::exit);
-    startup.Begin(commandLine.fileToOpen(), commandLine.defaultsFile());
-    return QApplication::exec();
 }
 
 // Standard error carries the program's own messages only: Qt's notes about its
@@ -49,35 +47,14 @@ void keepQtNotesQuiet(QtMsgType type, const QMessageLogContext &, const QString 
         std::fprintf(stderr, "%s\n", message.toUtf8().constData());
 }
 
-// Only the editor needs a display: the command-line modes, the help and the messages
-// about bad arguments do not.
-bool needsDisplay(const QStringList &arguments)
+// The command-line modes, the help and the messages about bad arguments need no display: they
+// run without a window, a widget or a platform plug-in.
+int runWithoutWindow(int argc, char *argv[], const QStringList &arguments)
 {
-    CommandLine commandLine;
-    return commandLine.parse(arguments) && !commandLine.helpRequested() &&
-           commandLine.mode() == CommandLine::Mode::Editor;
-}
-
-} // namespace
-
-int main(int argc, char *argv[])
-{
-    const QStringList arguments = argumentsOf(argc, argv);
-    if (!needsDisplay(arguments)) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        qInstallMessageHandler(keepQtNotesQuiet);
-    }
-
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quorvath"));
-    // The interface is German; so are the file dialogs, the message box buttons and the
-    // command line's own messages.
+    qInstallMessageHandler(keepQtNotesQuiet);
+    QCoreApplication app(argc, argv);
     QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
-
+    useGermanQtTexts(qtTexts);
     CommandLine commandLine;
     if (!commandLine.parse(arguments)) {
         std::fprintf(stderr, "%s\n", commandLine.errorText().toUtf8().constData());
@@ -87,7 +64,32 @@ int main(int argc, char *argv[])
         std::fprintf(stdout, "%s", commandLine.helpText().toUtf8().constData());
         return 0;
     }
-    if (commandLine.mode() != CommandLine::Mode::Editor)
-        return runBatch(commandLine);
-    return runEditor(app, commandLine);
+    return runBatch(commandLine);
+}
+
+int runEditor(int argc, char *argv[], const CommandLine &commandLine)
+{
+    QApplication app(argc, argv);
+    QTranslator qtTexts;
+    useGermanQtTexts(qtTexts);
+    // The main window hides on closing and ends the program itself a moment later.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Startup startup(QApplication::applicationDirPath(), ComponentRegistry::defaultComponentsDir());
+    if (!startup.CheckComponents())
+        return 1;
+    QObject::connect(&startup, &Startup::Finished, &app, &QApplication::exit);
+    startup.Begin(commandLine.fileToOpen(), commandLine.defaultsFile());
+    return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const QStringList arguments = argumentsOf(argc, argv);
+    CommandLine commandLine;
+    if (commandLine.parse(arguments) && !commandLine.helpRequested() &&
+        commandLine.mode() == CommandLine::Mode::Editor)
+        return runEditor(argc, argv, commandLine);
+    return runWithoutWindow(argc, argv, arguments);
 }

@@ -242,6 +242,36 @@ private slots:
         QCOMPARE(run.out, expected);
     }
 
+    // The modes read, compare, check and write the rules themselves: no component, no
+    // widget, no platform plug-in (one that does not exist is never asked for).
+    void modesNeedNoWindow_data()
+    {
+        QTest::addColumn<QString>("removedFromProgram");
+        QTest::newRow("every component there") << QString();
+        QTest::newRow("no change list component") << pluginFileName(QUORVATH_TAMBLOR_PLUGIN);
+        QTest::newRow("no status bar component") << pluginFileName(QUORVATH_PELLOMAR_PLUGIN);
+    }
+
+    void modesNeedNoWindow()
+    {
+        QFETCH(QString, removedFromProgram);
+        if (!removedFromProgram.isEmpty())
+            QVERIFY(QFile::remove(inProgram(removedFromProgram)));
+        const QString noPlatform = QStringLiteral("keine-plattform");
+
+        const ProgramRun changes = runProgram({QStringLiteral("--changes"), NewRules}, noPlatform);
+        QVERIFY2(changes.succeeded(), changes.err);
+        QCOMPARE(changes.err, QByteArray());
+        QCOMPARE(changes.out, TestFiles::contents(Data + QStringLiteral("/e2e-newrules-changes.txt")));
+        const ProgramRun check = runProgram({QStringLiteral("--check"), NewRules}, noPlatform);
+        QVERIFY2(check.succeeded(), check.err);
+        QCOMPARE(check.err, QByteArray());
+        const ProgramRun resave =
+            runProgram({QStringLiteral("--resave"), NewRules, QStringLiteral("neu.ini")}, noPlatform);
+        QVERIFY2(resave.succeeded(), resave.err);
+        QCOMPARE(TestFiles::contents(inWork(QStringLiteral("neu.ini"))), TestFiles::contents(NewRules));
+    }
+
     void refused_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -279,20 +309,6 @@ private slots:
         QTest::newRow("missing defaults file")
             << QStringList{changes, NewRules, QStringLiteral("--defaults"), QStringLiteral("fehlt.ini")}
             << QString() << NoDefaults + QStringLiteral("%2/fehlt.ini\n") + Gone << 1;
-        QTest::newRow("no change list component")
-            << QStringList{changes, NewRules} << pluginFileName(QUORVATH_TAMBLOR_PLUGIN)
-            << QStringLiteral(
-                   "Die Komponente Änderungsliste (Ostrevan.ClsChangesList) fehlt oder lässt sich nicht "
-                   "laden. Das Programm wird beendet.\n\nDie Komponente "
-                   "{7483ee26-6058-4012-b9cc-b1dc982a24b9} wurde im Ordner %1/components nicht gefunden.\n")
-            << 1;
-        QTest::newRow("no status bar component")
-            << QStringList{resave, NewRules, target} << pluginFileName(QUORVATH_PELLOMAR_PLUGIN)
-            << QStringLiteral(
-                   "Die Komponente Statusleiste (Quennivar.BrixtalStatusBar) fehlt oder lässt sich nicht "
-                   "laden. Das Programm wird beendet.\n\nDie Komponente Quennivar.BrixtalStatusBar wurde "
-                   "im Ordner %1/components nicht gefunden.\n")
-            << 1;
         QTest::newRow("changes without a file")
             << QStringList{changes} << QString() << QStringLiteral("--changes braucht genau eine Datei.\n")
             << 2;
@@ -367,11 +383,14 @@ private:
 
     // Runs the program copy from the working folder, without a display and without a
     // platform chosen for it.
-    ProgramRun runProgram(const QStringList &arguments) const
+    // platform: QT_QPA_PLATFORM for the run; none when empty.
+    ProgramRun runProgram(const QStringList &arguments, const QString &platform = QString()) const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
             environment.remove(QString::fromLatin1(name));
+        if (!platform.isEmpty())
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome());
         return ProgramRun::of(programFile(), arguments, m_workDir, environment, 30000);
     }

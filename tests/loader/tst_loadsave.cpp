@@ -7,6 +7,7 @@
 #include "CtlUnitGrid.h"
 #include "CtlValueGrid.h"
 #include "EditorFiller.h"
+#include "RequiredSections.h"
 #include "EditorGrids.h"
 #include "EditsWriter.h"
 #include "MdlRulesINI.h"
@@ -204,7 +205,7 @@ private slots:
         QFETCH(QString, reason);
         SektionIndex index;
         BuildSektionIndex(lines, index);
-        QCOMPARE(EditorFiller::RefusalReason(lines, index), reason);
+        QCOMPARE(RequiredSections::RefusalReason(lines, index), reason);
     }
 
     void saveReportsOneStepPerSection()
