@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -38,6 +39,8 @@ const char *lineEndFrom(const char *start, const char *end)
 
 bool RulesText::read(const QByteArray &bytes, QStringList &kept, qsizetype maxKept)
 {
+    if (bytes.size() > std::numeric_limits<qint32>::max())
+        return false;
     m_text = Windows1252::decode(bytes);
     m_lines.clear();
     m_rawOfKept.clear();
@@ -59,8 +62,8 @@ bool RulesText::read(const QByteArray &bytes, QStringList &kept, qsizetype maxKe
             m_rawOfKept.append(qint32(m_lines.size()));
             kept.append(QString::fromRawData(m_text.constData() + (start - data), length));
         } else {
-            line.start = start - data;
-            line.length = length;
+            line.start = qint32(start - data);
+            line.length = qint32(length);
         }
         if (lineEnd == end) {
             line.end = LineEnd::None;

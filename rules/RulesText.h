@@ -19,7 +19,8 @@ public:
     enum class LineEnd : quint8 { None, Lf, Cr, CrLf };
 
     // Cuts a file's bytes (Windows-1252) at CR LF, lone CR and lone LF; appends each kept line
-    // to kept. False, with kept and this text left incomplete, once kept would exceed maxKept lines.
+    // to kept. False, with kept and this text left incomplete, once kept would exceed maxKept lines
+    // or for a file of 2 GiB or more.
     bool read(const QByteArray &bytes, QStringList &kept, qsizetype maxKept);
 
     // The file's text with kept line k taken from kept: raw lines [from, to).
@@ -37,9 +38,10 @@ public:
     void insertKeptAfter(qsizetype k);
 
 private:
+    // 16 bytes a line: a file of more than 2 GiB is not read.
     struct Line {
-        qsizetype start = 0; // a line that is not kept: its bytes in the file
-        qsizetype length = 0;
+        qint32 start = 0; // a line that is not kept: its bytes in the file
+        qint32 length = 0;
         qint32 kept = -1; // the kept line it holds; -1 for a line that is not kept
         LineEnd end = LineEnd::None;
     };

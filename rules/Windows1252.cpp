@@ -32,21 +32,25 @@ bool isSpecialByte(char16_t c)
     return c >= FirstSpecial && c <= LastSpecial;
 }
 
-// Rules files are nearly all ASCII: eight bytes at a time tell whether any byte is 0x80 or more.
-bool hasHighBytes(const char *data, qsizetype size)
+// Rules files are nearly all ASCII: eight bytes at a time tell whether any byte is 0x80 or more,
+// and only such a word is looked at byte by byte. Calls patch(i) for every byte 0x80 to 0x9F.
+template <class Patch> void forEachSpecialByte(const char *data, qsizetype size, Patch patch)
 {
     qsizetype i = 0;
     for (; i + 8 <= size; i += 8) {
         quint64 word;
         std::memcpy(&word, data + i, sizeof word);
-        if (word & 0x8080808080808080ULL)
-            return true;
+        if (!(word & 0x8080808080808080ULL))
+            continue;
+        for (qsizetype j = i; j < i + 8; ++j) {
+            if (isSpecialByte(uchar(data[j])))
+                patch(j);
+        }
     }
     for (; i < size; ++i) {
-        if (uchar(data[i]) & 0x80)
-            return true;
+        if (isSpecialByte(uchar(data[i])))
+            patch(i);
     }
-    return false;
 }
 
 } // namespace
@@ -56,17 +60,12 @@ namespace Windows1252 {
 QString decode(const char *data, qsizetype size)
 {
     QString text = QString::fromLatin1(data, size);
-    if (!hasHighBytes(data, size))
-        return text;
     char16_t *out = nullptr;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (!isSpecialByte(c))
-            continue;
+    forEachSpecialByte(data, size, [&](qsizetype i) {
         if (!out)
             out = reinterpret_cast<char16_t *>(text.data());
-        out[i] = specials()[c - FirstSpecial];
-    }
+        out[i] = specials()[uchar(data[i]) - FirstSpecial];
+    });
     return text;
 }
 
