@@ -403,14 +403,20 @@ void FrmMain::ShowWorkingFileAnew()
 {
     const int category = AlgGrid->Combo1()->currentIndex();
     const std::array<CtlUnitGrid *, 4> grids{BuildingGrid, UnitGrid, InfantryGrid, AircraftGrid};
-    std::array<qint16, 4> units{};
-    for (size_t i = 0; i < grids.size(); ++i)
-        units[i] = grids[i]->CurrentUnit();
+    std::array<QString, 4> units;
+    for (size_t i = 0; i < grids.size(); ++i) {
+        if (const auto unit = grids[i]->GetUnit(grids[i]->CurrentUnit()))
+            units[i] = unit->SektionName;
+    }
     m_trackChanges = false;
     EditorPages pages = editorPages();
     DocumentRecomparison::Run(pages);
-    for (size_t i = 0; i < grids.size(); ++i)
-        grids[i]->SelectUnit(units[i]);
+    // A unit that the file no longer holds (an undone copy) leaves its page for the first one,
+    // also when the search hides every other.
+    for (size_t i = 0; i < grids.size(); ++i) {
+        if (!grids[i]->ShowUnitNamed(units[i]) && grids[i]->CountUnits() > 0)
+            grids[i]->ShowUnitNamed(grids[i]->GetUnit(0)->SektionName);
+    }
     AlgGrid->Combo1()->setCurrentIndex(category);
     // The Tiberium and terrain pages stay on their kind; showing the tab would go back to the first.
     if (TiberiumGrid->isVisible())
