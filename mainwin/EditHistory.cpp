@@ -4,9 +4,23 @@
 #include "WorkEditCommand.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
 #include <utility>
+
+namespace {
+
+// The focused field that takes typing: a text box, or a drop-down that one can type into (it
+// keeps the focus itself, for its text box).
+QWidget *typingFieldInFocus()
+{
+    QWidget *focus = QApplication::focusWidget();
+    const auto *combo = qobject_cast<QComboBox *>(focus);
+    return qobject_cast<QLineEdit *>(focus) || (combo && combo->isEditable()) ? focus : nullptr;
+}
+
+} // namespace
 
 EditHistory::EditHistory(std::function<void()> refresh, QObject *parent)
     : QObject(parent), m_refresh(std::move(refresh))
@@ -60,7 +74,7 @@ void EditHistory::Record(const WorkLineEdit &edit)
     });
     m_stack.push(step);
     m_open = step;
-    m_typingField = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    m_typingField = typingFieldInFocus();
     // The changes that one action makes arrive before control returns to the event loop.
     if (!std::exchange(m_turnPending, true))
         QTimer::singleShot(0, this, &EditHistory::endTurn);

@@ -201,6 +201,8 @@ private slots:
         row("value of another Tiberium kind", "Tiberium", "Text1", "", "Option2", "12", -1);
         row("terrain check box of another type", "Gelände", "Check3", "", "OptLandType(2)", "", -1);
         row("terrain percentage", "Gelände", "Perzent(1)", "", "", "55", -1);
+        // Typing into a drop-down is one step, as in a text box.
+        row("weapon drop-down typed", "Waffen", "Warhead", "", "", "HEAT", -1);
     }
 
     void everyKindOfEditIsUndoneAndRedone()
@@ -274,8 +276,10 @@ private slots:
             QVERIFY(TestWidgets::clickVisible(edited, QPoint(6, edited->height() / 2)));
         } else {
             QVERIFY(TestWidgets::clickVisible(edited));
-            qobject_cast<QLineEdit *>(edited)->selectAll();
-            QTest::keyClicks(edited, typed);
+            const auto *combo = qobject_cast<QComboBox *>(edited);
+            (combo ? combo->lineEdit() : qobject_cast<QLineEdit *>(edited))->selectAll();
+            // A moment between the keys, as a user leaves: the event loop runs in between.
+            QTest::keyClicks(edited, typed, Qt::NoModifier, 1);
         }
         editor.page()->Combo1()->setFocus();
         const QStringList pageAfter = pageState();
