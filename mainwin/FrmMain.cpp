@@ -401,23 +401,11 @@ QString FrmMain::runFileOperation(const QString &FileName, QFileDialog::AcceptMo
 
 void FrmMain::ShowWorkingFileAnew()
 {
-    const int category = AlgGrid->Combo1()->currentIndex();
-    const std::array<CtlUnitGrid *, 4> grids{BuildingGrid, UnitGrid, InfantryGrid, AircraftGrid};
-    std::array<QString, 4> units;
-    for (size_t i = 0; i < grids.size(); ++i) {
-        if (const auto unit = grids[i]->GetUnit(grids[i]->CurrentUnit()))
-            units[i] = unit->SektionName;
-    }
+    const ShownPlaces places = shownPlaces();
     m_trackChanges = false;
     EditorPages pages = editorPages();
     DocumentRecomparison::Run(pages);
-    // A unit that the file no longer holds (an undone copy) leaves its page for the first one,
-    // also when the search hides every other.
-    for (size_t i = 0; i < grids.size(); ++i) {
-        if (!grids[i]->ShowUnitNamed(units[i]) && grids[i]->CountUnits() > 0)
-            grids[i]->ShowUnitNamed(grids[i]->GetUnit(0)->SektionName);
-    }
-    AlgGrid->Combo1()->setCurrentIndex(category);
+    showPlacesAgain(places);
     // The Tiberium and terrain pages stay on their kind; showing the tab would go back to the first.
     if (TiberiumGrid->isVisible())
         TiberiumGrid->RefillShownKind();
@@ -427,6 +415,36 @@ void FrmMain::ShowWorkingFileAnew()
         TabMain_Click();
     m_trackChanges = true;
     ReloadAllValues();
+}
+
+FrmMain::ShownPlaces FrmMain::shownPlaces() const
+{
+    ShownPlaces places;
+    places.category = AlgGrid->Combo1()->currentIndex();
+    for (int i = 0; i < GeneralPage::CategoryCount; ++i)
+        places.firstRows[i] = AlgGrid->VGrid(i)->FirstRowInView();
+    const auto grids = unitGrids();
+    for (size_t i = 0; i < grids.size(); ++i) {
+        const CtlUnitGrid *grid = grids[i].grid;
+        if (const auto unit = grid->GetUnit(grid->CurrentUnit()))
+            places.units[i] = unit->SektionName;
+    }
+    return places;
+}
+
+void FrmMain::showPlacesAgain(const ShownPlaces &places)
+{
+    for (int i = 0; i < GeneralPage::CategoryCount; ++i)
+        AlgGrid->VGrid(i)->ScrollToRow(places.firstRows[i]);
+    // A unit that the file no longer holds (an undone copy) leaves its page for the first one,
+    // also when the search hides every other.
+    const auto grids = unitGrids();
+    for (size_t i = 0; i < grids.size(); ++i) {
+        CtlUnitGrid *grid = grids[i].grid;
+        if (!grid->ShowUnitNamed(places.units[i]) && grid->CountUnits() > 0)
+            grid->ShowUnitNamed(grid->GetUnit(0)->SektionName);
+    }
+    AlgGrid->Combo1()->setCurrentIndex(places.category);
 }
 
 void FrmMain::FocusSearch()

@@ -131,6 +131,15 @@ private:
     void EnableDocumentCommands();
     // Fills the pages and the overview anew from the working file, keeping what is shown.
     void ShowWorkingFileAnew();
+    // What the pages show, kept across a refill: the category, each value grid's first row in
+    // view and each unit page's unit.
+    struct ShownPlaces {
+        int category = 0;
+        std::array<int, 5> firstRows{};
+        std::array<QString, 4> units;
+    };
+    ShownPlaces shownPlaces() const;
+    void showPlacesAgain(const ShownPlaces &places);
     // A successful open or save: the file shown in the title, its stamp and the saved state.
     void DocumentFileChanged(const QString &path, bool opened);
     void UpdateTitle();

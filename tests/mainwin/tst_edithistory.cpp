@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace MdlRulesINI;
@@ -299,6 +300,25 @@ private slots:
         QCOMPARE(pageState(), pageAfter);
         QCOMPARE(editor.saved(), savedAfter);
         QCOMPARE(overview(), overviewAfter);
+    }
+
+    // A field deep in its list stays where the user saw it after undo and redo.
+    void undoAndRedoKeepTheValueGridsScrollPosition()
+    {
+        Editor editor;
+        CtlValueGrid *grid = editor.page()->VGrid(KeyCategory);
+        for (int notches = 0; notches < 40 && !TestWidgets::clickVisible(editor.box()); ++notches)
+            QVERIFY(TestWidgets::wheelVisible(grid, -1));
+        const auto seenAt = [&editor] { return editor.box()->mapTo(editor.window.get(), QPoint()); };
+        const QPoint before = seenAt();
+        QVERIFY(grid->findChild<QScrollBar *>()->value() > 0);
+        editor.type(QStringLiteral("0.29"));
+
+        QVERIFY(editor.click(FrmMain::Undo));
+        QCOMPARE(seenAt(), before);
+        QVERIFY(editor.click(FrmMain::Redo));
+        QCOMPARE(seenAt(), before);
+        QCOMPARE(editor.box()->text(), QStringLiteral("0.29"));
     }
 
     void toolbarButtonsStepThroughSeparateEdits()
