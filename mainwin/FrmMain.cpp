@@ -451,6 +451,8 @@ void FrmMain::FocusSearch()
 {
     if (AlgGrid->isVisible())
         AlgGrid->FocusSearch();
+    if (WaffenGrid->isVisible())
+        WaffenGrid->FocusSearch();
     for (CtlUnitGrid *grid : {BuildingGrid, UnitGrid, InfantryGrid, AircraftGrid}) {
         if (grid->isVisible())
             grid->FocusSearch();

@@ -8,6 +8,7 @@
 #include "PageControls.h"
 #include "PictureButton.h"
 #include "SearchField.h"
+#include "SheetColours.h"
 #include "Twips.h"
 #include "WeaponKeys.h"
 #include "WidgetTag.h"
@@ -101,9 +102,7 @@ void WeaponsPage::createSheet()
     m_sheet = new QWidget;
     m_sheet->setObjectName(QStringLiteral("WeaponSheet"));
     m_sheet->setAutoFillBackground(true);
-    QPalette white = m_sheet->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    m_sheet->setPalette(white);
+    SheetColours::apply(m_sheet);
 
     int top = addHeading(m_sheet, m_weaponName, m_weaponMissing, m_weaponAllValues, &m_weaponId, 120);
     m_weaponFields = new QWidget(m_sheet);
@@ -226,6 +225,12 @@ void WeaponsPage::FillWeaponsPage()
     filterList();
     m_list->setCurrentRow(int(keep >= 0 ? keep : 0));
     showSelectedWeapon();
+}
+
+void WeaponsPage::FocusSearch()
+{
+    m_search->setFocus(Qt::ShortcutFocusReason);
+    m_search->selectAll();
 }
 
 void WeaponsPage::filterList()

@@ -17,6 +17,7 @@
 #include <QCompleter>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QtTest>
 
 using namespace MdlRulesINI;
@@ -80,6 +81,23 @@ private slots:
         QCOMPARE(units->CurrentUnit(), qint16(units->CountUnits() - 1));
         QCOMPARE(units->findChild<QLabel *>(QStringLiteral("TxtUnitName"))->text(),
                  units->GetUnit(units->CurrentUnit())->UnitName);
+    }
+
+    void ctrlFFindsAWeapon()
+    {
+        Editor editor;
+        QVERIFY(editor.selectTab(QStringLiteral("Waffen")));
+        editor.pressCtrlF();
+        auto *search = editor.window->findChild<QLineEdit *>(QStringLiteral("TxtSearch"));
+        QCOMPARE(QApplication::focusWidget(), search);
+        QTest::keyClicks(search, QStringLiteral("120MMX"));
+        const auto *list = editor.window->findChild<QListWidget *>(QStringLiteral("LstWeapons"));
+        QStringList shown;
+        for (int row = 0; row < list->count(); ++row) {
+            if (!list->item(row)->isHidden())
+                shown.append(list->item(row)->text());
+        }
+        QCOMPARE(shown, QStringList{QStringLiteral("120mmx")});
     }
 
     // An exact id first, then ids beginning with the text, then the rest, each in list order.
