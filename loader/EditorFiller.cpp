@@ -6,6 +6,8 @@
 #include "CtlValueGrid.h"
 #include "UnitValueType.h"
 
+#include <QSet>
+
 #include <array>
 #include <memory>
 #include <utility>
@@ -137,6 +139,8 @@ bool EditorFiller::readUnit(UnitValueType &record, const QString &abschnitt)
     if (!keys)
         return false;
     record.NewUnit = !defaults;
+    // A key given twice is one value, the first line's: one entry, which an edit replaces.
+    QSet<QString> recorded;
     for (const QString &key : *keys) {
         const QString workValue = GetKeyValue(work, key).Value;
         const QString defValue = GetKeyValue(defaults, key).Value;
@@ -144,7 +148,9 @@ bool EditorFiller::readUnit(UnitValueType &record, const QString &abschnitt)
             record.UnitName = workValue;
         else
             record.AddUnitItem(key, workValue, defValue);
-        if (workValue != defValue)
+        const bool first = !recorded.contains(key.toUpper());
+        recorded.insert(key.toUpper());
+        if (first && workValue != defValue)
             m_pages.Changes->AddChange(abschnitt, record.UnitName, key,
                                        ChangeRecorder::joined(workValue, defValue), false);
     }

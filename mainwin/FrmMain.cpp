@@ -219,10 +219,11 @@ void FrmMain::createPages()
 
 void FrmMain::connectRecording()
 {
+    // A grid reports an empty value for its default button too; the value that the edit left is recorded.
     connect(AlgGrid, &GeneralPage::ItemChange, this,
-            [this](int Index, const QString &Item, const QString &Value, const QString &DefaultValue) {
+            [this](int Index, const QString &Item, const QString &, const QString &DefaultValue) {
                 RecordGridEdit(QStringLiteral("Allgemein"), GeneralPage::CategoryCaptions().at(Index), Item,
-                               Value, DefaultValue);
+                               AlgGrid->VGrid(Index)->GetValue(Item), DefaultValue);
             });
     const std::array<std::pair<CtlUnitGrid *, QString>, 4> unitGrids{{
         {BuildingGrid, QStringLiteral("Gebäude")},
@@ -233,9 +234,10 @@ void FrmMain::connectRecording()
     // Captured by copy: clang 14 cannot capture a structured binding.
     for (const auto &[grid, caption] : unitGrids)
         connect(grid, &CtlUnitGrid::ValueChange, this,
-                [this, category = caption](const QString &Unit, const QString &Item, const QString &Value,
-                                           const QString &DefaultValue) {
-                    RecordGridEdit(category, Unit, Item, Value, DefaultValue);
+                [this, category = caption, grid = grid](const QString &Unit, const QString &Item,
+                                                        const QString &Value, const QString &DefaultValue) {
+                    RecordGridEdit(category, Unit, Item,
+                                   Value.isEmpty() ? valueOnPage(*grid, Unit, Item) : Value, DefaultValue);
                 });
     connect(UnitGrid, &CtlUnitGrid::ActBuildingProp, this, &FrmMain::UnitGrid_ActBuildingProp);
     connect(WaffenGrid, &WeaponsPage::UnitChosen, this, &FrmMain::ShowUnitOfKind);
@@ -831,6 +833,15 @@ void FrmMain::RecordGridEdit(const QString &Abschnitt, const QString &Name, cons
 {
     if (m_trackChanges)
         m_changes.RecordEdit(Abschnitt, Name, Item, Value, DefaultValue);
+}
+
+QString FrmMain::valueOnPage(const CtlUnitGrid &grid, const QString &Unit, const QString &Item) const
+{
+    const auto unit = grid.GetUnit(grid.CurrentUnit());
+    if (!unit || unit->UnitName != Unit)
+        return {};
+    return MdlRulesINI::ReadValue(MdlRulesINI::WorkLines, MdlRulesINI::WorkIndex, unit->SektionName, Item)
+        .Value;
 }
 
 void FrmMain::UnitGrid_ActBuildingProp(const QString &Unit, const QString &Item, const QString &Value)

@@ -166,6 +166,9 @@ private:
 
     void RecordGridEdit(const QString &Abschnitt, const QString &Name, const QString &Item,
                         const QString &Value, const QString &DefaultValue);
+    // An empty value reported for the unit on the page is the user's emptied field or its default
+    // button's report: the value that the file now holds for Item tells which. Empty for any other unit.
+    QString valueOnPage(const CtlUnitGrid &grid, const QString &Unit, const QString &Item) const;
     void UnitGrid_ActBuildingProp(const QString &Unit, const QString &Item, const QString &Value);
     // Opens the tab of a unit's kind (0 buildings ... 3 aircraft) with the unit on its page.
     void ShowUnitOfKind(int kind, const QString &SektionName);

@@ -24,7 +24,7 @@ void ChangeRecorder::Clear()
 void ChangeRecorder::RecordEdit(const QString &Abschnitt, const QString &Name, const QString &WerteName,
                                 const QString &Value, const QString &DefaultValue)
 {
-    AddChange(Abschnitt, Name, WerteName, Value.isEmpty() ? QString() : entryFor(Value, DefaultValue), true);
+    AddChange(Abschnitt, Name, WerteName, entryFor(Value, DefaultValue), true);
 }
 
 void ChangeRecorder::RecordPageChange(const QString &Sektion, const QString &Abschnitt, const QString &Name,

@@ -540,6 +540,73 @@ private slots:
         QVERIFY(overviewShows());
     }
 
+    // After an edit the overview lists what opening the saved file lists: an emptied value is a
+    // difference, and a key given twice in a section is one value.
+    void overviewAfterAnEditListsWhatTheSavedFileGives_data()
+    {
+        QTest::addColumn<QByteArray>("from"); // a text of the sample, replaced by to before opening
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("field"); // a general key, or a field's name on a unit page
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("general value emptied") << QByteArray() << QByteArray() << "Allgemein"
+                                               << "VeteranRatio"
+                                               << "";
+        QTest::newRow("unit value emptied") << QByteArray() << QByteArray() << "Gebäude"
+                                            << "Value(0)"
+                                            << "";
+        QTest::newRow("key given twice")
+            << QByteArray("Name=Bauhof\r\n") << QByteArray("Name=Bauhof\r\nCost=2700\r\nCost=9999\r\n")
+            << "Gebäude"
+            << "Value(0)"
+            << "2800";
+    }
+
+    void overviewAfterAnEditListsWhatTheSavedFileGives()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QString, tab);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        Editor editor;
+        if (!from.isEmpty()) {
+            QFile file(editor.workFile);
+            const QByteArray rules = TestFiles::replaced(contents(editor.workFile), from, to);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(rules), rules.size());
+        }
+        editor.open(editor.workFile);
+        QVERIFY(editor.selectTab(tab));
+        QLineEdit *box = nullptr;
+        if (tab == QLatin1String("Allgemein")) {
+            editor.generalPage()->Combo1()->setCurrentIndex(0);
+            box = valueBoxOf(editor.generalPage()->VGrid(0), field);
+        } else {
+            box = editor.control<CtlUnitGrid>("BuildingGrid")->findChild<QLineEdit *>(field);
+        }
+        QVERIFY(box);
+        QVERIFY(TestWidgets::clickVisible(box));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, typed);
+        // What the overview shows: its entries with a value.
+        const auto overview = [&editor] {
+            QStringList shown = ChangeEntries::described(entries(editor.window->GlobalChanges()));
+            shown.removeIf([](const QString &entry) { return entry.endsWith(u'|'); });
+            shown.sort();
+            return shown;
+        };
+        const QStringList afterEdit = overview();
+
+        const QString saved = editor.dir.filePath(QStringLiteral("saved.ini"));
+        FileDialog::setNextFileName(saved);
+        QVERIFY(editor.click(FrmMain::SaveAs));
+        editor.open(saved);
+        QCOMPARE(editor.window->CurrentFile(), saved);
+        QCOMPARE(afterEdit, overview());
+    }
+
     void unitEditIsRecordedUnderItsGridsCategory_data()
     {
         QTest::addColumn<QString>("grid");
