@@ -144,6 +144,8 @@ FrmMain::FrmMain(QString programDir, const QString &componentsDir, QWidget *pare
 
     EndTimer.setInterval(100);
     connect(&EndTimer, &QTimer::timeout, this, &FrmMain::EndTimer_Timer);
+    // The program's own defaults, until start-up names the file that it read.
+    SetDefaultsInUse(DefaultsLookup(m_programDir).ProgramDefaults());
 }
 
 FrmMain::~FrmMain() = default;
@@ -662,7 +664,8 @@ void FrmMain::Toolbar1_ButtonClick(int index)
     case New:
         if (!MaySetDocumentAside())
             break;
-        if (!OpenRules(m_programDir + QStringLiteral("/Newrules.ini")).isEmpty())
+        // The default rules in use, untitled: a new mod starts without a difference from them.
+        if (!OpenRules(m_defaultsInUse).isEmpty())
             DocumentFileChanged(QString(), true);
         break;
     case Open:

@@ -48,7 +48,8 @@ public:
         Redo
     };
 
-    // programDir holds "Newrules.ini"; componentsDir the change list and status bar components.
+    // programDir holds the program's own defaults, "Defrules.ini"; componentsDir the change list and
+    // status bar components.
     FrmMain(QString programDir, const QString &componentsDir, QWidget *parent = nullptr);
     ~FrmMain() override;
 

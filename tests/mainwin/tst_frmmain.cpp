@@ -164,12 +164,12 @@ private slots:
         QCOMPARE(editor.window->CurrentFile(), editor.workFile);
     }
 
-    // Without the template "Neu" fails with a message; the open file stays what is shown and saved.
+    // Without the defaults' file "Neu" fails with a message; the open file stays what is shown and saved.
     void failedNewKeepsTheOpenFile()
     {
         Editor editor;
         editor.open(editor.workFile);
-        QVERIFY(QFile::remove(editor.dir.filePath(QStringLiteral("Newrules.ini"))));
+        QVERIFY(QFile::remove(editor.dir.filePath(QStringLiteral("Defrules.ini"))));
         MessageBox::setNextAnswer();
         QVERIFY(editor.click(FrmMain::New));
         QVERIFY(MessageBox::lastShown());
@@ -184,7 +184,7 @@ private slots:
     void saveAfterNewAsksForAName()
     {
         Editor editor;
-        const QString templateFile = editor.dir.filePath(QStringLiteral("Newrules.ini"));
+        const QString templateFile = editor.dir.filePath(QStringLiteral("Defrules.ini"));
         const QByteArray templateText = contents(templateFile);
         editor.open(editor.workFile);
         QVERIFY(editor.click(FrmMain::New));

@@ -12,6 +12,7 @@
 
 EditorWindow::EditorWindow()
 {
+    QVERIFY(QFile::copy(TestFiles::sample("Defrules.ini"), dir.filePath(QStringLiteral("Defrules.ini"))));
     QVERIFY(QFile::copy(TestFiles::sample("Newrules.ini"), dir.filePath(QStringLiteral("Newrules.ini"))));
     QVERIFY(QFile::copy(TestFiles::sample("Newrules.ini"), workFile));
     window = std::make_unique<FrmMain>(dir.path(), QStringLiteral(QUORVATH_COMPONENTS_DIR));
