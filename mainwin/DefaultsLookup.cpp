@@ -16,6 +16,13 @@ QSettings userSettings()
                      QStringLiteral("quorvath"));
 }
 
+void forgetRemembered()
+{
+    QSettings settings = userSettings();
+    settings.remove(RememberedKey);
+    settings.sync();
+}
+
 } // namespace
 
 DefaultsLookup::DefaultsLookup(QString programDir) : m_programDir(std::move(programDir)) {}
@@ -43,6 +50,8 @@ DefaultsLookup::Outcome DefaultsLookup::Load(const QString &argument) const
             outcome.path = remembered;
             return outcome;
         }
+        // Said once: the next start does not try it again.
+        forgetRemembered();
         outcome.notice =
             QStringLiteral("Die gewählte Datei mit den Standard-Werten lässt sich nicht mehr "
                            "verwenden:\n%1\n%2\n\nEs gelten die Standard-Werte aus %3.")

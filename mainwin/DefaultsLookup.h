@@ -17,7 +17,8 @@ public:
     explicit DefaultsLookup(QString programDir);
 
     // Reads the first usable file into DefLines/DefIndex. A file given as argument must be
-    // usable; a remembered one that is gone or refused falls back to the program's own.
+    // usable; a remembered one that is gone or refused falls back to the program's own and is
+    // forgotten, after the notice that says so.
     Outcome Load(const QString &argument) const;
 
     // "Defrules.ini" in the program's folder.
