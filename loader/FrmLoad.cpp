@@ -94,8 +94,9 @@ void FrmLoad::Load()
     RulesDocumentRead read = MdlRulesINI::ReadRulesDocument(FileName);
     OperationFile = read.Lines;
     if (!OperationFile) {
-        MessageBox::show(this, MessageBox::Warning,
-                         RulesFileMessages::readFailed(FileName, RulesFileMessages::reason(read.Error)));
+        MessageBox::show(
+            this, MessageBox::Warning,
+            RulesFileMessages::readFailed(FileName, RulesFileMessages::reason(read.Error, FileName)));
         return;
     }
     ReportProgress(10, QStringLiteral("Speicher wird zugeordnet..."));
@@ -138,8 +139,9 @@ void FrmLoad::Save()
     if (error == RulesFileError::None) {
         OperationFile = WorkLines;
     } else {
-        MessageBox::show(this, MessageBox::Warning,
-                         RulesFileMessages::writeFailed(FileName, RulesFileMessages::reason(error)));
+        MessageBox::show(
+            this, MessageBox::Warning,
+            RulesFileMessages::writeFailed(FileName, RulesFileMessages::reason(error, FileName)));
         OperationFile.reset();
     }
     ReportProgress(100, QString());

@@ -524,7 +524,8 @@ bool FrmMain::MayOverwrite(const QString &path)
         return true;
     return MessageBox::ask(
                this,
-               QStringLiteral("Die Datei wurde außerhalb von Zindelkor geändert. Trotzdem überschreiben?"),
+               QStringLiteral("Die Datei %1 wurde außerhalb von Zindelkor geändert. Trotzdem überschreiben?")
+                   .arg(documentName()),
                {QStringLiteral("Ja"), QStringLiteral("Nein")}) == 0;
 }
 

@@ -477,7 +477,8 @@ private slots:
         answerNextQuestion(answer);
         QVERIFY(editor.click(FrmMain::Save));
         QCOMPARE(MessageBox::lastShown()->text,
-                 QStringLiteral("Die Datei wurde außerhalb von Zindelkor geändert. Trotzdem überschreiben?"));
+                 QStringLiteral(
+                     "Die Datei work.ini wurde außerhalb von Zindelkor geändert. Trotzdem überschreiben?"));
         QCOMPARE(contents(editor.workFile), answer == QLatin1String("Ja") ? edited : changed);
         QCOMPARE(editor.window->isWindowModified(), answer != QLatin1String("Ja"));
     }

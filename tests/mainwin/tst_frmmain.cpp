@@ -164,6 +164,32 @@ private slots:
         QCOMPARE(editor.window->CurrentFile(), editor.workFile);
     }
 
+    // A file that cannot be opened is refused with the reason.
+    void openRefusalGivesTheReason_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "fehlt.ini"
+                                 << "Datei oder Ordner nicht gefunden.";
+        QTest::newRow("a folder") << "ordner.ini"
+                                  << "Das ist ein Ordner.";
+    }
+
+    void openRefusalGivesTheReason()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        Editor editor;
+        QVERIFY(QDir(editor.dir.path()).mkdir(QStringLiteral("ordner.ini")));
+        const QString path = editor.dir.filePath(name);
+        MessageBox::setNextAnswer();
+        editor.open(path);
+        QVERIFY(MessageBox::lastShown());
+        QCOMPARE(MessageBox::lastShown()->text,
+                 QStringLiteral("Datei konnte nicht gelesen werden...\n%1: %2").arg(path, reason));
+        QVERIFY(!editor.window->Toolbar1Button(FrmMain::Save)->isEnabled());
+    }
+
     // Without the defaults' file "Neu" fails with a message; the open file stays what is shown and saved.
     void failedNewKeepsTheOpenFile()
     {
