@@ -370,6 +370,11 @@ QString FrmMain::askFileName(QFileDialog::AcceptMode mode)
     // selectFile() ignores an empty name, so the last name would stay in the name box.
     if (auto *name = CommDlg->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
         name->clear();
+    // Saving under another name starts from the open file: its folder, its name.
+    if (mode == QFileDialog::AcceptSave && !m_currentFile.isEmpty()) {
+        CommDlg->setDirectory(QFileInfo(m_currentFile).absolutePath());
+        CommDlg->selectFile(QFileInfo(m_currentFile).fileName());
+    }
     return FileDialog::exec(*CommDlg);
 }
 

@@ -244,7 +244,7 @@ private slots:
     {
         Editor editor;
         struct Seen {
-            QString title, name, suffix;
+            QString title, name, suffix, folder;
             QStringList filters;
             QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
         };
@@ -260,7 +260,7 @@ private slots:
                     return;
                 }
                 seen.append({dialog->windowTitle(), name->text(), dialog->defaultSuffix(),
-                             dialog->nameFilters(), dialog->acceptMode()});
+                             dialog->directory().path(), dialog->nameFilters(), dialog->acceptMode()});
                 name->setText(answer);
                 if (!answer.isEmpty())
                     QTest::keyClick(name, Qt::Key_Return);
@@ -279,12 +279,21 @@ private slots:
         QCOMPARE(seen.size(), 2);
         for (const Seen &dialog : seen) {
             QCOMPARE(dialog.title, QStringLiteral("Rules.ini - Datei"));
-            QCOMPARE(dialog.name, QString());
             QCOMPARE(dialog.suffix, QStringLiteral("ini"));
             QCOMPARE(dialog.filters, QStringList({"INI-Dateien (*.ini)", "Alle Dateien (*.*)"}));
         }
         QCOMPARE(seen[0].mode, QFileDialog::AcceptOpen);
+        QCOMPARE(seen[0].name, QString());
+        // "Speichern unter..." starts from the open file: its folder, its name.
         QCOMPARE(seen[1].mode, QFileDialog::AcceptSave);
+        QCOMPARE(seen[1].name, QStringLiteral("work.ini"));
+        QCOMPARE(QFileInfo(seen[1].folder), QFileInfo(editor.dir.path()));
+
+        // Opening asks with an empty name again.
+        answer(QString());
+        QVERIFY(editor.click(FrmMain::Open));
+        QCOMPARE(seen.size(), 3);
+        QCOMPARE(seen[2].name, QString());
     }
 
     void failedSaveKeepsTargetAndFile()
