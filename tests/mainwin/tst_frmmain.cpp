@@ -335,6 +335,41 @@ private slots:
         QCOMPARE(contents(editor.workFile), before);
     }
 
+    // An edit that adds a line to a file of the most kept lines that a document holds: saving
+    // refuses, as opening the saved file would, and leaves the file alone.
+    void saveOfTooManyLinesIsRefused()
+    {
+        Editor editor;
+        QByteArray rules =
+            TestFiles::replaced(contents(editor.workFile), "\r\nVeteranRatio=", "\r\n;eteranRatio=");
+        QFile file(editor.workFile);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(rules);
+        file.close();
+        rules += "[Fuellung]\r\n";
+        for (qsizetype line = ReadRulesFile(editor.workFile)->size() + 1; line < MaxRulesLines; ++line)
+            rules += "Wert" + QByteArray::number(line) + "=1\r\n";
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(rules);
+        file.close();
+        QCOMPARE(ReadRulesFile(editor.workFile)->size(), MaxRulesLines);
+        editor.open(editor.workFile);
+        QCOMPARE(editor.window->CurrentFile(), editor.workFile);
+
+        editor.generalPage()->Combo1()->setCurrentIndex(0);
+        QLineEdit *ratio = valueBoxOf(editor.generalPage()->VGrid(0), QStringLiteral("VeteranRatio"));
+        QVERIFY(TestWidgets::clickVisible(ratio));
+        QTest::keyClicks(ratio, QStringLiteral("3"));
+        MessageBox::setNextAnswer();
+        QVERIFY(editor.click(FrmMain::Save));
+        QVERIFY(MessageBox::lastShown());
+        QCOMPARE(MessageBox::lastShown()->text,
+                 u"Datei konnte nicht geschrieben werden...\n%1: Zu viele Zeilen (höchstens 32767 Zeilen mit "
+                 u"Werten)."_qs.arg(editor.workFile));
+        QCOMPARE(contents(editor.workFile), rules);
+        QVERIFY(editor.window->isWindowModified());
+    }
+
     void resizeFollowsOnlyBeyondThresholds_data()
     {
         QTest::addColumn<int>("widthTwips");
