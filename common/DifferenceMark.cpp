@@ -22,8 +22,9 @@ void set(QWidget *field, bool differs)
         field->setProperty(PaletteProperty, field->palette());
         field->setProperty(AutoFillProperty, field->autoFillBackground());
         QPalette palette = field->palette();
-        palette.setColor(QPalette::Base, tint());
-        palette.setColor(QPalette::Window, tint());
+        // A check box fills its band with the Button colour, a dark one in a dark theme.
+        for (const QPalette::ColorRole band : {QPalette::Base, QPalette::Window, QPalette::Button})
+            palette.setColor(band, tint());
         for (const QPalette::ColorRole text : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
             palette.setColor(text, tintText());
         field->setPalette(palette);

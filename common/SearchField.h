@@ -21,4 +21,15 @@ inline bool is(const QObject *object)
     return object && object->property(Property).toBool();
 }
 
+// How well a found name (an id, a key) matches the typed text, best first: the name itself, a
+// name beginning with the text, any other. Case is ignored.
+enum class Match { Exact, Beginning, Other };
+
+inline Match matchOf(QStringView name, QStringView text)
+{
+    if (name.compare(text, Qt::CaseInsensitive) == 0)
+        return Match::Exact;
+    return name.startsWith(text, Qt::CaseInsensitive) ? Match::Beginning : Match::Other;
+}
+
 } // namespace SearchField

@@ -10,6 +10,8 @@
 #include "UnitKind.h"
 #include "UnitValueType.h"
 
+#include <QSet>
+
 #include <array>
 #include <memory>
 #include <utility>

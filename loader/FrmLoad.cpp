@@ -97,7 +97,7 @@ void FrmLoad::Load()
     if (const RulesFileError error = read.Read(FileName); error != RulesFileError::None) {
         OperationFile.reset();
         MessageBox::show(this, MessageBox::Warning,
-                         RulesFileMessages::readFailed(FileName, RulesFileMessages::reason(error)));
+                         RulesFileMessages::readFailed(FileName, RulesFileMessages::reason(error, FileName)));
         return;
     }
     ReportProgress(10, QStringLiteral("Speicher wird zugeordnet..."));
@@ -137,8 +137,9 @@ void FrmLoad::Save()
         OperationFile = work.Lines();
         work.MarkSaved(FileName);
     } else {
-        MessageBox::show(this, MessageBox::Warning,
-                         RulesFileMessages::writeFailed(FileName, RulesFileMessages::reason(error)));
+        MessageBox::show(
+            this, MessageBox::Warning,
+            RulesFileMessages::writeFailed(FileName, RulesFileMessages::reason(error, FileName)));
         OperationFile.reset();
     }
     ReportProgress(100, QString());

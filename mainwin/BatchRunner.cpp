@@ -37,7 +37,7 @@ bool BatchRunner::Read(const QString &file, const QString &defaults)
         return false;
     }
     if (const RulesFileError error = m_work.Read(file); error != RulesFileError::None) {
-        printError(RulesFileMessages::readFailed(file, RulesFileMessages::reason(error)));
+        printError(RulesFileMessages::readFailed(file, RulesFileMessages::reason(error, file)));
         return false;
     }
     if (const QString refusal = RequiredSections::RefusalReason(m_work.Lines(), m_work.Index());
@@ -74,7 +74,7 @@ int BatchRunner::Resave(const QString &file, const QString &out, const QString &
     if (!Read(file, defaults))
         return 1;
     if (const RulesFileError error = m_work.Save(out); error != RulesFileError::None) {
-        printError(RulesFileMessages::writeFailed(out, RulesFileMessages::reason(error)));
+        printError(RulesFileMessages::writeFailed(out, RulesFileMessages::reason(error, out)));
         return 1;
     }
     return 0;

@@ -10,6 +10,13 @@ namespace {
 
 const QString RememberedKey = QStringLiteral("Standardwerte/Datei");
 
+void forgetRemembered()
+{
+    QSettings settings = userSettings();
+    settings.remove(RememberedKey);
+    settings.sync();
+}
+
 } // namespace
 
 DefaultsLookup::DefaultsLookup(QString programDir) : m_programDir(std::move(programDir)) {}
@@ -37,6 +44,8 @@ DefaultsLookup::Outcome DefaultsLookup::Load(const QString &argument, RulesDocum
             outcome.path = remembered;
             return outcome;
         }
+        // Said once: the next start does not try it again.
+        forgetRemembered();
         outcome.notice =
             QStringLiteral("Die gewählte Datei mit den Standard-Werten lässt sich nicht mehr "
                            "verwenden:\n%1\n%2\n\nEs gelten die Standard-Werte aus %3.")

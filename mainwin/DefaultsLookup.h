@@ -19,7 +19,8 @@ public:
     explicit DefaultsLookup(QString programDir);
 
     // Reads the first usable file into defaults. A file given as argument must be usable; a
-    // remembered one that is gone or refused falls back to the program's own.
+    // remembered one that is gone or refused falls back to the program's own and is forgotten,
+    // after the notice that says so.
     Outcome Load(const QString &argument, RulesDocument &defaults) const;
 
     // "Defrules.ini" in the program's folder.

@@ -159,6 +159,8 @@ FrmMain::FrmMain(QString programDir, const QString &componentsDir, RulesDocument
 
     EndTimer.setInterval(100);
     connect(&EndTimer, &QTimer::timeout, this, &FrmMain::EndTimer_Timer);
+    // The program's own defaults, until start-up names the file that it read.
+    SetDefaultsInUse(DefaultsLookup(m_programDir).ProgramDefaults());
 }
 
 FrmMain::~FrmMain()
@@ -259,17 +261,19 @@ void FrmMain::createPageKeys()
 
 void FrmMain::connectRecording()
 {
+    // A grid reports an empty value for its default button too; the value that the edit left is recorded.
     connect(AlgGrid, &GeneralPage::ItemChange, this,
-            [this](int Index, const QString &Item, const QString &Value, const QString &DefaultValue) {
+            [this](int Index, const QString &Item, const QString &, const QString &DefaultValue) {
                 RecordGridEdit(ChangeCategory::General.toString(), GeneralPageKeys::Captions().at(Index),
-                               Item, Value, DefaultValue);
+                               Item, AlgGrid->VGrid(Index)->GetValue(Item), DefaultValue);
             });
     for (const UnitKindInfo &kind : UnitKinds::All)
         connect(unitGrid(kind.Kind), &CtlUnitGrid::ValueChange, this,
-                [this, category = kind.Category.toString()](const QString &Unit, const QString &Item,
-                                                            const QString &Value,
-                                                            const QString &DefaultValue) {
-                    RecordGridEdit(category, Unit, Item, Value, DefaultValue);
+                [this, category = kind.Category.toString(),
+                 grid = unitGrid(kind.Kind)](const QString &Unit, const QString &Item, const QString &Value,
+                                             const QString &DefaultValue) {
+                    RecordGridEdit(category, Unit, Item,
+                                   Value.isEmpty() ? valueOnPage(*grid, Unit, Item) : Value, DefaultValue);
                 });
     connect(UnitGrid, &CtlUnitGrid::ActBuildingProp, this, &FrmMain::UnitGrid_ActBuildingProp);
     connect(WaffenGrid, &WeaponsPage::UnitChosen, this, &FrmMain::ShowUnitOfKind);
@@ -399,6 +403,11 @@ QString FrmMain::askFileName(QFileDialog::AcceptMode mode)
     // selectFile() ignores an empty name, so the last name would stay in the name box.
     if (auto *name = CommDlg->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
         name->clear();
+    // Saving under another name starts from the open file: its folder, its name.
+    if (const QString current = m_work.FileName(); mode == QFileDialog::AcceptSave && !current.isEmpty()) {
+        CommDlg->setDirectory(QFileInfo(current).absolutePath());
+        CommDlg->selectFile(QFileInfo(current).fileName());
+    }
     return FileDialog::exec(*CommDlg);
 }
 
@@ -434,17 +443,11 @@ QString FrmMain::runFileOperation(const QString &FileName, QFileDialog::AcceptMo
 
 void FrmMain::ShowWorkingFileAnew()
 {
-    const int category = AlgGrid->Combo1()->currentIndex();
-    const std::array<CtlUnitGrid *, 4> grids{BuildingGrid, UnitGrid, InfantryGrid, AircraftGrid};
-    std::array<qint16, 4> units{};
-    for (size_t i = 0; i < grids.size(); ++i)
-        units[i] = grids[i]->CurrentUnit();
+    const ShownPlaces places = shownPlaces();
     m_trackChanges = false;
     EditorPages pages = editorPages();
     DocumentRecomparison::Run(pages);
-    for (size_t i = 0; i < grids.size(); ++i)
-        grids[i]->SelectUnit(units[i]);
-    AlgGrid->Combo1()->setCurrentIndex(category);
+    showPlacesAgain(places);
     // The Tiberium and terrain pages stay on their kind; showing the tab would go back to the first.
     if (TiberiumGrid->isVisible())
         TiberiumGrid->RefillShownKind();
@@ -456,10 +459,40 @@ void FrmMain::ShowWorkingFileAnew()
     ReloadAllValues();
 }
 
+FrmMain::ShownPlaces FrmMain::shownPlaces() const
+{
+    ShownPlaces places;
+    places.category = AlgGrid->Combo1()->currentIndex();
+    for (int i = 0; i < GeneralPage::CategoryCount; ++i)
+        places.firstRows[i] = AlgGrid->VGrid(i)->FirstRowInView();
+    for (const UnitKindInfo &kind : UnitKinds::All) {
+        const CtlUnitGrid *grid = unitGrid(kind.Kind);
+        if (const auto unit = grid->GetUnit(grid->CurrentUnit()))
+            places.units[UnitKinds::number(kind.Kind)] = unit->SektionName;
+    }
+    return places;
+}
+
+void FrmMain::showPlacesAgain(const ShownPlaces &places)
+{
+    for (int i = 0; i < GeneralPage::CategoryCount; ++i)
+        AlgGrid->VGrid(i)->ScrollToRow(places.firstRows[i]);
+    // A unit that the file no longer holds (an undone copy) leaves its page for the first one,
+    // also when the search hides every other.
+    for (const UnitKindInfo &kind : UnitKinds::All) {
+        CtlUnitGrid *grid = unitGrid(kind.Kind);
+        if (!grid->ShowUnitNamed(places.units[UnitKinds::number(kind.Kind)]) && grid->CountUnits() > 0)
+            grid->ShowUnitNamed(grid->GetUnit(0)->SektionName);
+    }
+    AlgGrid->Combo1()->setCurrentIndex(places.category);
+}
+
 void FrmMain::FocusSearch()
 {
     if (AlgGrid->isVisible())
         AlgGrid->FocusSearch();
+    if (WaffenGrid->isVisible())
+        WaffenGrid->FocusSearch();
     for (CtlUnitGrid *grid : {BuildingGrid, UnitGrid, InfantryGrid, AircraftGrid}) {
         if (grid->isVisible())
             grid->FocusSearch();
@@ -523,7 +556,8 @@ bool FrmMain::MayOverwrite(const QString &path)
         return true;
     return MessageBox::ask(
                this,
-               QStringLiteral("Die Datei wurde außerhalb von Zindelkor geändert. Trotzdem überschreiben?"),
+               QStringLiteral("Die Datei %1 wurde außerhalb von Zindelkor geändert. Trotzdem überschreiben?")
+                   .arg(documentName()),
                {QStringLiteral("Ja"), QStringLiteral("Nein")}) == 0;
 }
 
@@ -651,7 +685,8 @@ void FrmMain::Toolbar1_ButtonClick(int index)
     case New:
         if (!MaySetDocumentAside())
             break;
-        if (!OpenRules(m_programDir + QStringLiteral("/Newrules.ini")).isEmpty())
+        // The default rules in use, untitled: a new mod starts without a difference from them.
+        if (!OpenRules(m_defaultsInUse).isEmpty())
             m_work.SetFileName(QString());
         break;
     case Open:
@@ -824,6 +859,14 @@ void FrmMain::RecordGridEdit(const QString &Abschnitt, const QString &Name, cons
 {
     if (m_trackChanges)
         m_changes.RecordEdit(Abschnitt, Name, Item, Value, DefaultValue);
+}
+
+QString FrmMain::valueOnPage(const CtlUnitGrid &grid, const QString &Unit, const QString &Item) const
+{
+    const auto unit = grid.GetUnit(grid.CurrentUnit());
+    if (!unit || unit->UnitName != Unit)
+        return {};
+    return m_work.Value(unit->SektionName, Item);
 }
 
 void FrmMain::UnitGrid_ActBuildingProp(const QString &Unit, const QString &Item, const QString &Value)

@@ -49,8 +49,9 @@ public:
         Redo
     };
 
-    // programDir holds "Newrules.ini"; componentsDir the change list and status bar components;
-    // defaults are the default rules in use, which "Standardwerte..." replaces.
+    // programDir holds the program's own defaults, "Defrules.ini"; componentsDir the change list
+    // and status bar components; defaults are the default rules in use, which "Standardwerte..."
+    // replaces.
     FrmMain(QString programDir, const QString &componentsDir, RulesDocument &defaults,
             QWidget *parent = nullptr);
     ~FrmMain() override;
@@ -137,6 +138,15 @@ private:
     void ShowWorkingFileAnew();
     // The document changed: the pages follow a change of everything, the table every change.
     void DocumentChanged(const QString &section);
+    // What the pages show, kept across a refill: the category, each value grid's first row in
+    // view and each unit page's unit.
+    struct ShownPlaces {
+        int category = 0;
+        std::array<int, 5> firstRows{};
+        std::array<QString, 4> units;
+    };
+    ShownPlaces shownPlaces() const;
+    void showPlacesAgain(const ShownPlaces &places);
     void UpdateTitle();
     // The open file's name as the title and questions show it; "Unbenannt" for a new one.
     QString documentName() const;
@@ -161,6 +171,9 @@ private:
 
     void RecordGridEdit(const QString &Abschnitt, const QString &Name, const QString &Item,
                         const QString &Value, const QString &DefaultValue);
+    // An empty value reported for the unit on the page is the user's emptied field or its default
+    // button's report: the value that the file now holds for Item tells which. Empty for any other unit.
+    QString valueOnPage(const CtlUnitGrid &grid, const QString &Unit, const QString &Item) const;
     void UnitGrid_ActBuildingProp(const QString &Unit, const QString &Item, const QString &Value);
     // Opens the tab of a unit's kind (0 buildings ... 3 aircraft) with the unit on its page.
     void ShowUnitOfKind(int kind, const QString &SektionName);

@@ -10,6 +10,7 @@
 #include <QCompleter>
 #include <QLineEdit>
 #include <QStringListModel>
+#include <algorithm>
 
 namespace {
 constexpr int SearchWidth = 3615;
@@ -41,8 +42,11 @@ GeneralPage::GeneralPage(QWidget *parent)
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     completer->setFilterMode(Qt::MatchContains);
     completer->setMaxVisibleItems(12);
+    // Ranked before the completer filters them, which it does on the edit that follows the change.
+    connect(m_search, &QLineEdit::textChanged, this, &GeneralPage::rankHits);
     m_search->setCompleter(completer);
     connect(completer, qOverload<const QString &>(&QCompleter::activated), this, &GeneralPage::showHit);
+    connect(m_search, &QLineEdit::returnPressed, this, &GeneralPage::takeFirstHit);
 
     for (int i = 0; i < CategoryCount; ++i) {
         auto *grid = new CtlValueGrid(this);
@@ -91,7 +95,30 @@ void GeneralPage::gatherHits()
             m_hitRows.insert(hit, {i, key});
         }
     }
+    m_listedHits = hits;
+    rankHits(m_search->text());
+}
+
+void GeneralPage::rankHits(const QString &text)
+{
+    QStringList hits = m_listedHits;
+    std::stable_sort(hits.begin(), hits.end(), [&](const QString &a, const QString &b) {
+        return SearchField::matchOf(m_hitRows.value(a).second, text) <
+               SearchField::matchOf(m_hitRows.value(b).second, text);
+    });
     m_hits->setStringList(hits);
+}
+
+void GeneralPage::takeFirstHit()
+{
+    const QString text = m_search->text();
+    for (const QString &hit : m_hits->stringList()) {
+        if (hit.contains(text, Qt::CaseInsensitive)) {
+            m_search->setText(hit);
+            showHit(hit);
+            return;
+        }
+    }
 }
 
 void GeneralPage::showHit(const QString &hit)

@@ -47,12 +47,17 @@ private:
     void Combo1_Click();
     void onGridItemChange(int index, const QString &Item, const QString &Value, const QString &DefaultValue);
     void gatherHits();
+    // The hits in the order that text finds them: exact keys, keys beginning with it, the rest.
+    void rankHits(const QString &text);
+    // Enter: the first hit that the text finds, as if chosen.
+    void takeFirstHit();
     // Switches to the hit's category and scrolls its row into view.
     void showHit(const QString &hit);
 
     QComboBox *m_combo;
     QLineEdit *m_search;
     QStringListModel *m_hits;
+    QStringList m_listedHits;                          // every hit in the categories' order
     QHash<QString, std::pair<int, QString>> m_hitRows; // hit text: category and key
     std::array<CtlValueGrid *, CategoryCount> m_grids{};
 };

@@ -30,8 +30,7 @@ void ChangeRecorder::AddDifferences(const QList<RulesChangeType> &differences)
 void ChangeRecorder::RecordEdit(const QString &Abschnitt, const QString &Name, const QString &WerteName,
                                 const QString &Value, const QString &DefaultValue)
 {
-    AddChange(Abschnitt, Name, WerteName,
-              Value.isEmpty() ? QString() : ChangeValue::entryFor(Value, DefaultValue), true);
+    AddChange(Abschnitt, Name, WerteName, ChangeValue::entryFor(Value, DefaultValue), true);
 }
 
 void ChangeRecorder::RecordPageChange(const QString &Abschnitt, const QString &Name, const QString &Key,

@@ -28,8 +28,8 @@ public:
     // Adds each of a comparison's differences as a new entry, in order.
     void AddDifferences(const QList<RulesChangeType> &differences);
 
-    // Records a grid edit, replacing the entry of the same value: an empty Value is the
-    // default button's report and, like a value typed back to DefaultValue, empties it.
+    // Records a grid edit, replacing the entry of the same value: Value is what the edit left
+    // in the file, so an emptied value differs from a DefaultValue that is not empty.
     void RecordEdit(const QString &Abschnitt, const QString &Name, const QString &WerteName,
                     const QString &Value, const QString &DefaultValue);
 

@@ -204,7 +204,8 @@ void TiberiumPage::createUpperFrame()
         const auto [box, button] = newTextRow(frame, GeneralTexts[i], place, m_growth);
         m_generalTexts[i] = box;
         connect(box, &QLineEdit::textChanged, this, [this, i] { onGeneralTextChanged(i); });
-        connect(button, &PictureButton::clicked, this, [this, box, button] { useTextDefault(box, button); });
+        connect(button, &PictureButton::clicked, this,
+                [this, box = box, button = button] { useTextDefault(box, button); });
     }
 }
 
@@ -244,7 +245,8 @@ void TiberiumPage::createLowerFrame()
         m_kindTexts[i] = box;
         m_kindTextDefaults[i] = button;
         connect(box, &QLineEdit::textChanged, this, [this, i] { onKindTextChanged(i); });
-        connect(button, &PictureButton::clicked, this, [this, box, button] { useTextDefault(box, button); });
+        connect(button, &PictureButton::clicked, this,
+                [this, box = box, button = button] { useTextDefault(box, button); });
     }
 }
 

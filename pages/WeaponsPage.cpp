@@ -10,6 +10,7 @@
 #include "PictureButton.h"
 #include "RulesDocument.h"
 #include "SearchField.h"
+#include "SheetColours.h"
 #include "TabChain.h"
 #include "Twips.h"
 #include "WeaponKeys.h"
@@ -95,9 +96,7 @@ void WeaponsPage::createSheet()
     m_sheet = new QWidget;
     m_sheet->setObjectName(QStringLiteral("WeaponSheet"));
     m_sheet->setAutoFillBackground(true);
-    QPalette white = m_sheet->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    m_sheet->setPalette(white);
+    SheetColours::apply(m_sheet);
 
     // The two buttons share their caption; each has a letter of its own for Alt.
     int top = addHeading(m_sheet, m_weaponName, m_weaponMissing, m_weaponAllValues,
@@ -243,6 +242,12 @@ void WeaponsPage::FillWeaponsPage()
     filterList();
     m_list->setCurrentRow(int(keep >= 0 ? keep : 0));
     showSelectedWeapon();
+}
+
+void WeaponsPage::FocusSearch()
+{
+    m_search->setFocus(Qt::ShortcutFocusReason);
+    m_search->selectAll();
 }
 
 void WeaponsPage::filterList()

@@ -31,6 +31,8 @@ public:
     // An edit of a weapon's or warhead's value made elsewhere: stored and recorded as the page's
     // own edits are, and shown when the page is.
     void SetSectionValue(const QString &section, const QString &key, const QString &value);
+    // Puts the cursor into the search field above the list.
+    void FocusSearch();
 
 signals:
     // A unit of "Benutzt von:" was chosen: its kind (0 buildings ... 3 aircraft) and id.

@@ -11,6 +11,8 @@
 #include "WeaponCatalog.h"
 #include "WeaponKeys.h"
 
+#include <QSet>
+
 namespace {
 
 using namespace MdlRulesINI;
@@ -120,7 +122,15 @@ void DocumentComparison::visitUnit(const UnitKindInfo &kind, const QString &id, 
     const KeyedSection defaults = sectionOf(m_defaults, id);
     // The unit's name is known from its Name line on; the keys before it have none.
     QString name;
+    // A key given twice is one value, its first line's: one entry, which an edit replaces.
+    QSet<QString> seen;
     for (const QString &key : *work.Keys()) {
+        if (!key.isEmpty()) {
+            const QString folded = key.toUpper();
+            if (seen.contains(folded))
+                continue;
+            seen.insert(folded);
+        }
         const QString workValue = work.Value(key);
         if (key.compare(QLatin1String("NAME"), Qt::CaseInsensitive) == 0)
             name = workValue;

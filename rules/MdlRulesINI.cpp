@@ -115,20 +115,24 @@ QStringList copiedSection(const LineArray &lines, qsizetype header, const QStrin
     return copy;
 }
 
-RulesFileError readError(const QFile &file)
+// Qt reports every failed open alike; the file tells why.
+RulesFileError readError(const QString &path)
 {
-    switch (file.error()) {
-    case QFileDevice::PermissionsError:
-        return RulesFileError::NoPermission;
-    default:
-        return file.exists() ? RulesFileError::Unreadable : RulesFileError::NotFound;
-    }
+    const QFileInfo file(path);
+    if (!file.exists())
+        return RulesFileError::NotFound;
+    if (file.isDir())
+        return RulesFileError::IsFolder;
+    return file.isReadable() ? RulesFileError::Unreadable : RulesFileError::NoPermission;
 }
 
 RulesFileError writeError(const QSaveFile &file, const QString &path)
 {
-    if (!QFileInfo(path).absoluteDir().exists())
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (!folder.exists())
         return RulesFileError::NotFound;
+    if (!folder.isWritable())
+        return RulesFileError::FolderDenied;
     switch (file.error()) {
     case QFileDevice::PermissionsError:
         return RulesFileError::NoPermission;
@@ -158,7 +162,7 @@ RulesFileError ReadFileBytes(const QString &path, QByteArray &bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return readError(file);
+        return readError(path);
     bytes = file.readAll();
     return file.error() == QFileDevice::NoError ? RulesFileError::None : RulesFileError::Unreadable;
 }

@@ -1,6 +1,7 @@
 #include "RulesFileMessages.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -23,7 +24,7 @@ QString writeFailed(const QString &path, const QString &reason)
     return failed(QStringLiteral("Datei konnte nicht geschrieben werden..."), path, reason);
 }
 
-QString reason(RulesFileError error)
+QString reason(RulesFileError error, const QString &path)
 {
     switch (error) {
     case RulesFileError::None:
@@ -32,6 +33,11 @@ QString reason(RulesFileError error)
         return QStringLiteral("Datei oder Ordner nicht gefunden.");
     case RulesFileError::NoPermission:
         return QStringLiteral("Keine Berechtigung.");
+    case RulesFileError::IsFolder:
+        return QStringLiteral("Das ist ein Ordner.");
+    case RulesFileError::FolderDenied:
+        return QStringLiteral("Keine Berechtigung, in den Ordner %1 zu schreiben.")
+            .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
     case RulesFileError::Unreadable:
         return QStringLiteral("Die Datei lässt sich nicht lesen.");
     case RulesFileError::TooManyLines:

@@ -10,6 +10,7 @@ namespace RulesFileMessages {
 
 QString readFailed(const QString &path, const QString &reason);
 QString writeFailed(const QString &path, const QString &reason);
-QString reason(RulesFileError error);
+// Why path could not be read or written.
+QString reason(RulesFileError error, const QString &path);
 
 } // namespace RulesFileMessages

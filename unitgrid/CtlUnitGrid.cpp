@@ -355,8 +355,14 @@ void CtlUnitGrid::onSearchChanged()
 
 void CtlUnitGrid::onSearchEntered()
 {
-    if (!m_shownUnits.isEmpty())
-        SelectUnit(m_shownUnits.first());
+    // The first of the best matching ids: "E1" finds E1 before E10, wherever it is listed.
+    const QString text = m_search->text().trimmed();
+    const auto best = std::min_element(m_shownUnits.cbegin(), m_shownUnits.cend(), [&](qint16 a, qint16 b) {
+        return SearchField::matchOf(m_units.at(a)->SektionName, text) <
+               SearchField::matchOf(m_units.at(b)->SektionName, text);
+    });
+    if (best != m_shownUnits.cend())
+        SelectUnit(*best);
 }
 
 void CtlUnitGrid::wheelEvent(QWheelEvent *event)

@@ -9,7 +9,8 @@ UnitDefaultButton::UnitDefaultButton(QWidget *parent) : QToolButton(parent)
     setIcon(QIcon(QString::fromLatin1(PicturePaths::DefaultButton)));
     setIconSize(QSize(16, 16));
     setFocusPolicy(Qt::NoFocus);
-    setStyleSheet(QStringLiteral("QToolButton { border: none; background: white; padding: 0px; }"));
+    // The page's own background shows around the picture, in a light and a dark theme.
+    setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; padding: 0px; }"));
 }
 
 QString UnitDefaultButton::DefaultValue() const

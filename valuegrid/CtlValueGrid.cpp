@@ -276,6 +276,16 @@ void CtlValueGrid::showRow(int i)
     VScroll1->setValue(i);
 }
 
+int CtlValueGrid::FirstRowInView() const
+{
+    return VScroll1->value();
+}
+
+void CtlValueGrid::ScrollToRow(int row)
+{
+    VScroll1->setValue(row);
+}
+
 void CtlValueGrid::SetValue(const QString &Item, const QString &NewValue)
 {
     const int i = rowOf(Item);

@@ -35,6 +35,9 @@ public:
     QString Description(const QString &Item) const;
     // Scrolls Item's row into view; nothing without the row.
     void ShowItem(const QString &Item);
+    // The row at the top of the view (1: the first), and scrolling it back there after a refill.
+    int FirstRowInView() const;
+    void ScrollToRow(int row);
 
     QSize sizeHint() const override;
 

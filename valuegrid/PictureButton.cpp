@@ -11,9 +11,7 @@ PictureButton::PictureButton(const QPixmap &picture, QWidget *parent)
 
 void PictureButton::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    // A missing picture leaves the white box; the button still works.
+    // On the page's own background; a missing picture leaves it empty, the button still works.
     if (!m_picture.isNull())
-        painter.drawPixmap(0, 0, m_picture);
+        QPainter(this).drawPixmap(0, 0, m_picture);
 }

@@ -3,7 +3,8 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
-// A borderless white box that shows a picture at its top left corner and acts as a button.
+// A borderless box that shows a picture at its top left corner, on the background of the
+// page beneath, and acts as a button.
 class PictureButton : public QAbstractButton {
     Q_OBJECT
 

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -294,6 +295,8 @@ private slots:
         QTest::newRow("too many lines")
             << QStringList{changes, QStringLiteral("zu-lang.ini")} << QString()
             << readFailed(u"zu-lang.ini"_qs, u"Zu viele Zeilen (höchstens 32767 Zeilen mit Werten)."_qs) << 1;
+        QTest::newRow("file is a folder") << QStringList{changes, QStringLiteral("ordner.ini")} << QString()
+                                          << readFailed(u"ordner.ini"_qs, u"Das ist ein Ordner."_qs) << 1;
         QTest::newRow("target folder missing")
             << QStringList{resave, NewRules, QStringLiteral("fehlt/ziel.ini")} << QString()
             << writeFailed(u"fehlt/ziel.ini"_qs, NotFound) << 1;
@@ -360,6 +363,44 @@ private slots:
         QCOMPARE(folderContents(m_workDir), before);
     }
 
+    // What the user may not read or write. Root may do both, so the program then runs as nobody.
+    void refusedWithoutPermission_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unreadable file")
+            << QStringList{QStringLiteral("--changes"), QStringLiteral("gesperrt.ini")}
+            << readFailed(u"gesperrt.ini"_qs, u"Keine Berechtigung."_qs);
+        QTest::newRow("folder without write permission")
+            << QStringList{QStringLiteral("--resave"), QStringLiteral("vorlage.ini"),
+                           QStringLiteral("schreibgeschuetzt/ziel.ini")}
+            << writeFailed(u"schreibgeschuetzt/ziel.ini"_qs,
+                           u"Keine Berechtigung, in den Ordner %2/schreibgeschuetzt zu schreiben."_qs);
+    }
+
+    void refusedWithoutPermission()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        QVERIFY(QFile::copy(NewRules, inWork(QStringLiteral("gesperrt.ini"))));
+        QVERIFY(QFile::setPermissions(inWork(QStringLiteral("gesperrt.ini")), {}));
+        QVERIFY(QFile::copy(NewRules, inWork(QStringLiteral("vorlage.ini"))));
+        QVERIFY(QDir(m_workDir).mkdir(QStringLiteral("schreibgeschuetzt")));
+        QVERIFY(
+            QFile::setPermissions(inWork(QStringLiteral("schreibgeschuetzt")),
+                                  QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+        // The program copy, its defaults and the inputs are the other user's to read.
+        QVERIFY(QFile::setPermissions(m_root->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                          QFile::ReadOther | QFile::ExeOther));
+
+        const ProgramRun run = runProgram(arguments, QString(), ::geteuid() == 0);
+        QVERIFY2(run.finishedNormally, run.err);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(QString::fromUtf8(run.err),
+                 message.replace(QStringLiteral("%2"), QDir(m_workDir).canonicalPath()));
+        QVERIFY(!QFile::exists(inWork(QStringLiteral("schreibgeschuetzt/ziel.ini"))));
+    }
+
 private:
     QString programFile() const { return inProgram(QStringLiteral("quorvath")); }
     QString inProgram(const QString &name) const { return m_programDir + u'/' + name; }
@@ -383,8 +424,10 @@ private:
 
     // Runs the program copy from the working folder, without a display and without a
     // platform chosen for it.
-    // platform: QT_QPA_PLATFORM for the run; none when empty.
-    ProgramRun runProgram(const QStringList &arguments, const QString &platform = QString()) const
+    // platform: QT_QPA_PLATFORM for the run, none when empty; asNobody: as the user nobody,
+    // through setpriv.
+    ProgramRun runProgram(const QStringList &arguments, const QString &platform = QString(),
+                          bool asNobody = false) const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
@@ -392,7 +435,11 @@ private:
         if (!platform.isEmpty())
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome());
-        return ProgramRun::of(programFile(), arguments, m_workDir, environment, 30000);
+        if (!asNobody)
+            return ProgramRun::of(programFile(), arguments, m_workDir, environment, 30000);
+        const QStringList nobody{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                                 QStringLiteral("--clear-groups"), programFile()};
+        return ProgramRun::of(QStringLiteral("setpriv"), nobody + arguments, m_workDir, environment, 30000);
     }
 
     std::unique_ptr<QTemporaryDir> m_root;

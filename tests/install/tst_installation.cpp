@@ -60,6 +60,13 @@ private slots:
                 {prefix + QStringLiteral("/share/applications/quorvath.desktop")}, temp.path());
         QVERIFY2(validation.succeeded(), validation.err + validation.out);
         QCOMPARE(validation.out + validation.err, QByteArray());
+        // Offered for INI files only, not for every text file.
+        const QStringList entry =
+            QString::fromUtf8(
+                TestFiles::contents(prefix + QStringLiteral("/share/applications/quorvath.desktop")))
+                .split(u'\n');
+        QCOMPARE(entry.filter(QStringLiteral("MimeType=")),
+                 QStringList{QStringLiteral("MimeType=application/x-wine-extension-ini;")});
 
         // From a folder of its own, with settings that hold no choice of defaults.
         const QString elsewhere = temp.filePath(QStringLiteral("anderswo"));

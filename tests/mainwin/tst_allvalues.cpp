@@ -221,6 +221,25 @@ private slots:
         QCOMPARE(mod.saveAs(), replaced(ModRules, "Cost=3000 ; teuer", "Cost=2600 ; teuer"));
     }
 
+    void tableEditIsUndoneAndRedone()
+    {
+        OpenedMod mod(ModRules);
+        FrmAllValues *table = openTable(mod, unitTableButton(mod));
+        editCell(*table, QStringLiteral("Cost"), QStringLiteral("2600"));
+        const QByteArray edited = replaced(ModRules, "Cost=3000 ; teuer", "Cost=2600 ; teuer");
+        QCOMPARE(mod.saveAs(), edited);
+
+        // Ctrl+Z and Ctrl+Y in the table's window.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(shownValue(*table, QStringLiteral("Cost")), QStringLiteral("3000"));
+        QCOMPARE(costField(mod)->text(), QStringLiteral("3000"));
+        QCOMPARE(mod.saveAs(), ModRules);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(shownValue(*table, QStringLiteral("Cost")), QStringLiteral("2600"));
+        QCOMPARE(costField(mod)->text(), QStringLiteral("2600"));
+        QCOMPARE(mod.saveAs(), edited);
+    }
+
     // Ctrl+S saves into the opened file.
     void ctrlSWhileTypingSavesTheTypedValue()
     {

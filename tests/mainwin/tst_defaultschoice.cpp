@@ -76,11 +76,7 @@ QStringList changesOf(FrmMain &window)
 // A program folder with the sample defaults and template, and a window over it that uses
 // the program's own defaults.
 struct Editor : EditorWindow {
-    Editor()
-    {
-        QVERIFY(QFile::copy(sample("Defrules.ini"), dir.filePath(QStringLiteral("Defrules.ini"))));
-        useDefaults(dir.filePath(QStringLiteral("Defrules.ini")));
-    }
+    Editor() { useDefaults(dir.filePath(QStringLiteral("Defrules.ini"))); }
 
     void useDefaults(const QString &path) const
     {
@@ -264,6 +260,46 @@ private slots:
         QCOMPARE(changesOf(*editor.window), changes);
         QCOMPARE(editor.defaultsTooltip(), tooltip);
         QCOMPARE(DefaultsLookup::Remembered(), QString());
+    }
+
+    // "Neu": the default rules in use, untitled, without a difference; saved byte for byte.
+    void newStartsFromTheDefaultsInUse_data()
+    {
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("the program's defaults") << false;
+        QTest::newRow("chosen defaults") << true;
+    }
+
+    void newStartsFromTheDefaultsInUse()
+    {
+        QFETCH(bool, chosen);
+        Editor editor;
+        const QString defaults = chosen ? m_other.filePath(QStringLiteral("Spiel.ini"))
+                                        : editor.dir.filePath(QStringLiteral("Defrules.ini"));
+        if (chosen)
+            editor.chooseDefaults(defaults);
+        editor.open(editor.workFile);
+        const auto differences = [&editor] {
+            QStringList shown = changesOf(*editor.window);
+            shown.removeIf([](const QString &entry) { return entry.endsWith(u'|'); });
+            return shown;
+        };
+        QVERIFY(!differences().isEmpty());
+
+        QVERIFY(editor.click(FrmMain::New));
+        QVERIFY(!MessageBox::lastShown());
+        QCOMPARE(editor.window->CurrentFile(), QString());
+        QVERIFY(editor.window->windowTitle().contains(QStringLiteral("Unbenannt")));
+        QCOMPARE(differences(), QStringList());
+        auto *page = TestWidgets::child<GeneralPage>(*editor.window, QStringLiteral("AlgGrid"));
+        QCOMPARE(valueBoxOf(page->VGrid(0), QStringLiteral("VeteranRatio"))->text(),
+                 chosen ? QStringLiteral("2.5") : QStringLiteral("3.0"));
+
+        const QString saved = editor.dir.filePath(QStringLiteral("neu.ini"));
+        FileDialog::setNextFileName(saved);
+        QVERIFY(editor.click(FrmMain::Save));
+        QCOMPARE(editor.window->CurrentFile(), saved);
+        QCOMPARE(contents(saved), contents(defaults));
     }
 
     void cancelledDialogChangesNothing()

@@ -7,6 +7,7 @@
 #include "FrmMain.h"
 #include "GeneralPage.h"
 #include "GeneralPageKeys.h"
+#include "ImmutableFile.h"
 #include "MdlRulesINI.h"
 #include "MessageBox.h"
 #include "RulesFixture.h"
@@ -19,6 +20,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace MdlRulesINI;
@@ -196,12 +198,16 @@ private slots:
         row("unit default button", "Gebäude", "DefBttn(0)", "GDI-Kraftwerk", "", "", -1);
         row("unit check box", "Einheiten", "Check1", "", "", "", -1);
         row("prerequisite added", "Einheiten", "Command1", "", "", "", 3);
+        row("prerequisite removed", "Gebäude", "Command2", "GDI-Kraftwerk", "LValue(22)", "", -1);
         // The old building loses its UndeploysInto, the new one gets it: one step with the unit's edit.
         row("deploy target", "Einheiten", "Command3", "MCV", "", "", 2);
         row("Tiberium check box", "Tiberium", "Check2", "", "", "", -1);
         row("value of another Tiberium kind", "Tiberium", "Text1", "", "Option2", "12", -1);
         row("terrain check box of another type", "Gelände", "Check3", "", "OptLandType(2)", "", -1);
         row("terrain percentage", "Gelände", "Perzent(1)", "", "", "55", -1);
+        row("weapon value", "Waffen", "Damage", "", "", "77", -1);
+        // Typing into a drop-down is one step, as in a text box.
+        row("weapon drop-down typed", "Waffen", "Warhead", "", "", "HEAT", -1);
     }
 
     void everyKindOfEditIsUndoneAndRedone()
@@ -226,8 +232,15 @@ private slots:
             QTest::keyClicks(QApplication::focusWidget(), find);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }
-        if (!first.isEmpty())
-            QVERIFY(TestWidgets::clickVisible(shown(first)));
+        if (!first.isEmpty()) {
+            // A list is clicked on its first entry.
+            QWidget *before = shown(first);
+            if (const auto *list = qobject_cast<QListWidget *>(before))
+                QVERIFY(TestWidgets::clickVisible(list->viewport(),
+                                                  list->visualItemRect(list->item(0)).center()));
+            else
+                QVERIFY(TestWidgets::clickVisible(before));
+        }
         QWidget *edited = shown(control);
         QVERIFY(edited);
         // The page's state: the text of every shown field and list entry, the state of every shown switch.
@@ -275,8 +288,10 @@ private slots:
             QVERIFY(TestWidgets::clickVisible(edited, QPoint(6, edited->height() / 2)));
         } else {
             QVERIFY(TestWidgets::clickVisible(edited));
-            qobject_cast<QLineEdit *>(edited)->selectAll();
-            QTest::keyClicks(edited, typed);
+            const auto *combo = qobject_cast<QComboBox *>(edited);
+            (combo ? combo->lineEdit() : qobject_cast<QLineEdit *>(edited))->selectAll();
+            // A moment between the keys, as a user leaves: the event loop runs in between.
+            QTest::keyClicks(edited, typed, Qt::NoModifier, 1);
         }
         editor.page()->Combo1()->setFocus();
         const QStringList pageAfter = pageState();
@@ -296,6 +311,25 @@ private slots:
         QCOMPARE(pageState(), pageAfter);
         QCOMPARE(editor.saved(), savedAfter);
         QCOMPARE(overview(), overviewAfter);
+    }
+
+    // A field deep in its list stays where the user saw it after undo and redo.
+    void undoAndRedoKeepTheValueGridsScrollPosition()
+    {
+        Editor editor;
+        CtlValueGrid *grid = editor.page()->VGrid(KeyCategory);
+        for (int notches = 0; notches < 40 && !TestWidgets::clickVisible(editor.box()); ++notches)
+            QVERIFY(TestWidgets::wheelVisible(grid, -1));
+        const auto seenAt = [&editor] { return editor.box()->mapTo(editor.window.get(), QPoint()); };
+        const QPoint before = seenAt();
+        QVERIFY(grid->findChild<QScrollBar *>()->value() > 0);
+        editor.type(QStringLiteral("0.29"));
+
+        QVERIFY(editor.click(FrmMain::Undo));
+        QCOMPARE(seenAt(), before);
+        QVERIFY(editor.click(FrmMain::Redo));
+        QCOMPARE(seenAt(), before);
+        QCOMPARE(editor.box()->text(), QStringLiteral("0.29"));
     }
 
     void toolbarButtonsStepThroughSeparateEdits()
@@ -423,6 +457,43 @@ private slots:
         }
     }
 
+    // "Speichern" in the question that fails keeps the document and stops the command.
+    void failedSaveInTheQuestionKeepsTheEdits_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::newRow("Neu") << int(FrmMain::New);
+        QTest::newRow("Öffnen") << int(FrmMain::Open);
+        QTest::newRow("Schliessen") << int(FrmMain::Close);
+    }
+
+    void failedSaveInTheQuestionKeepsTheEdits()
+    {
+        QFETCH(int, command);
+        Editor editor;
+        editor.type(QStringLiteral("0.35"));
+        const QByteArray edited = editor.saved();
+        ImmutableFile locked(editor.workFile);
+        if (!locked.ok())
+            QSKIP("chattr +i is not available here");
+        const int dialogs = FileDialog::shownCount();
+
+        answerNextQuestion(QStringLiteral("Speichern"));
+        MessageBox::setNextAnswer();
+        QVERIFY(editor.click(command));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(MessageBox::lastShown());
+        QVERIFY(MessageBox::lastShown()->text.startsWith(
+            QStringLiteral("Datei konnte nicht geschrieben werden...")));
+        // No file was asked for, nothing was replaced and the program goes on.
+        QCOMPARE(FileDialog::shownCount(), dialogs);
+        QCOMPARE(contents(editor.workFile), editor.original);
+        QCOMPARE(editor.window->CurrentFile(), editor.workFile);
+        QVERIFY(editor.window->isWindowModified());
+        QCOMPARE(editor.box()->text(), QStringLiteral("0.35"));
+        QCOMPARE(editor.saved(), edited);
+        QVERIFY(!editor.window->Ending());
+    }
+
     void noQuestionWithoutUnsavedEdits()
     {
         Editor editor;
@@ -454,7 +525,8 @@ private slots:
         answerNextQuestion(answer);
         QVERIFY(editor.click(FrmMain::Save));
         QCOMPARE(MessageBox::lastShown()->text,
-                 QStringLiteral("Die Datei wurde außerhalb von Zindelkor geändert. Trotzdem überschreiben?"));
+                 QStringLiteral(
+                     "Die Datei work.ini wurde außerhalb von Zindelkor geändert. Trotzdem überschreiben?"));
         QCOMPARE(contents(editor.workFile), answer == QLatin1String("Ja") ? edited : changed);
         QCOMPARE(editor.window->isWindowModified(), answer != QLatin1String("Ja"));
     }

@@ -165,12 +165,38 @@ private slots:
         QCOMPARE(editor.window->CurrentFile(), editor.workFile);
     }
 
-    // Without the template "Neu" fails with a message; the open file stays what is shown and saved.
+    // A file that cannot be opened is refused with the reason.
+    void openRefusalGivesTheReason_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "fehlt.ini"
+                                 << "Datei oder Ordner nicht gefunden.";
+        QTest::newRow("a folder") << "ordner.ini"
+                                  << "Das ist ein Ordner.";
+    }
+
+    void openRefusalGivesTheReason()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        Editor editor;
+        QVERIFY(QDir(editor.dir.path()).mkdir(QStringLiteral("ordner.ini")));
+        const QString path = editor.dir.filePath(name);
+        MessageBox::setNextAnswer();
+        editor.open(path);
+        QVERIFY(MessageBox::lastShown());
+        QCOMPARE(MessageBox::lastShown()->text,
+                 QStringLiteral("Datei konnte nicht gelesen werden...\n%1: %2").arg(path, reason));
+        QVERIFY(!editor.window->Toolbar1Button(FrmMain::Save)->isEnabled());
+    }
+
+    // Without the defaults' file "Neu" fails with a message; the open file stays what is shown and saved.
     void failedNewKeepsTheOpenFile()
     {
         Editor editor;
         editor.open(editor.workFile);
-        QVERIFY(QFile::remove(editor.dir.filePath(QStringLiteral("Newrules.ini"))));
+        QVERIFY(QFile::remove(editor.dir.filePath(QStringLiteral("Defrules.ini"))));
         MessageBox::setNextAnswer();
         QVERIFY(editor.click(FrmMain::New));
         QVERIFY(MessageBox::lastShown());
@@ -185,7 +211,7 @@ private slots:
     void saveAfterNewAsksForAName()
     {
         Editor editor;
-        const QString templateFile = editor.dir.filePath(QStringLiteral("Newrules.ini"));
+        const QString templateFile = editor.dir.filePath(QStringLiteral("Defrules.ini"));
         const QByteArray templateText = contents(templateFile);
         editor.open(editor.workFile);
         QVERIFY(editor.click(FrmMain::New));
@@ -219,7 +245,7 @@ private slots:
     {
         Editor editor;
         struct Seen {
-            QString title, name, suffix;
+            QString title, name, suffix, folder;
             QStringList filters;
             QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
         };
@@ -235,7 +261,7 @@ private slots:
                     return;
                 }
                 seen.append({dialog->windowTitle(), name->text(), dialog->defaultSuffix(),
-                             dialog->nameFilters(), dialog->acceptMode()});
+                             dialog->directory().path(), dialog->nameFilters(), dialog->acceptMode()});
                 name->setText(answer);
                 if (!answer.isEmpty())
                     QTest::keyClick(name, Qt::Key_Return);
@@ -254,12 +280,21 @@ private slots:
         QCOMPARE(seen.size(), 2);
         for (const Seen &dialog : seen) {
             QCOMPARE(dialog.title, QStringLiteral("Rules.ini - Datei"));
-            QCOMPARE(dialog.name, QString());
             QCOMPARE(dialog.suffix, QStringLiteral("ini"));
             QCOMPARE(dialog.filters, QStringList({"INI-Dateien (*.ini)", "Alle Dateien (*.*)"}));
         }
         QCOMPARE(seen[0].mode, QFileDialog::AcceptOpen);
+        QCOMPARE(seen[0].name, QString());
+        // "Speichern unter..." starts from the open file: its folder, its name.
         QCOMPARE(seen[1].mode, QFileDialog::AcceptSave);
+        QCOMPARE(seen[1].name, QStringLiteral("work.ini"));
+        QCOMPARE(QFileInfo(seen[1].folder), QFileInfo(editor.dir.path()));
+
+        // Opening asks with an empty name again.
+        answer(QString());
+        QVERIFY(editor.click(FrmMain::Open));
+        QCOMPARE(seen.size(), 3);
+        QCOMPARE(seen[2].name, QString());
     }
 
     void failedSaveKeepsTargetAndFile()
@@ -299,6 +334,41 @@ private slots:
             u"Datei konnte nicht geschrieben werden...\n%1: "_qs.arg(editor.workFile)));
         QCOMPARE(editor.window->CurrentFile(), editor.workFile);
         QCOMPARE(contents(editor.workFile), before);
+    }
+
+    // An edit that adds a line to a file of the most kept lines that a document holds: saving
+    // refuses, as opening the saved file would, and leaves the file alone.
+    void saveOfTooManyLinesIsRefused()
+    {
+        Editor editor;
+        QByteArray rules =
+            TestFiles::replaced(contents(editor.workFile), "\r\nVeteranRatio=", "\r\n;eteranRatio=");
+        QFile file(editor.workFile);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(rules);
+        file.close();
+        rules += "[Fuellung]\r\n";
+        for (qsizetype line = ReadRulesFile(editor.workFile)->size() + 1; line < MaxRulesLines; ++line)
+            rules += "Wert" + QByteArray::number(line) + "=1\r\n";
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(rules);
+        file.close();
+        QCOMPARE(ReadRulesFile(editor.workFile)->size(), MaxRulesLines);
+        editor.open(editor.workFile);
+        QCOMPARE(editor.window->CurrentFile(), editor.workFile);
+
+        editor.generalPage()->Combo1()->setCurrentIndex(0);
+        QLineEdit *ratio = valueBoxOf(editor.generalPage()->VGrid(0), QStringLiteral("VeteranRatio"));
+        QVERIFY(TestWidgets::clickVisible(ratio));
+        QTest::keyClicks(ratio, QStringLiteral("3"));
+        MessageBox::setNextAnswer();
+        QVERIFY(editor.click(FrmMain::Save));
+        QVERIFY(MessageBox::lastShown());
+        QCOMPARE(MessageBox::lastShown()->text,
+                 u"Datei konnte nicht geschrieben werden...\n%1: Zu viele Zeilen (höchstens 32767 Zeilen mit "
+                 u"Werten)."_qs.arg(editor.workFile));
+        QCOMPARE(contents(editor.workFile), rules);
+        QVERIFY(editor.window->isWindowModified());
     }
 
     void resizeFollowsOnlyBeyondThresholds_data()
@@ -539,6 +609,73 @@ private slots:
         QTest::keyClicks(box, QStringLiteral("5"));
         QCOMPARE(entryValue(), defaultValue + QStringLiteral("5 (statt: ") + defaultValue + u')');
         QVERIFY(overviewShows());
+    }
+
+    // After an edit the overview lists what opening the saved file lists: an emptied value is a
+    // difference, and a key given twice in a section is one value.
+    void overviewAfterAnEditListsWhatTheSavedFileGives_data()
+    {
+        QTest::addColumn<QByteArray>("from"); // a text of the sample, replaced by to before opening
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("field"); // a general key, or a field's name on a unit page
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("general value emptied") << QByteArray() << QByteArray() << "Allgemein"
+                                               << "VeteranRatio"
+                                               << "";
+        QTest::newRow("unit value emptied") << QByteArray() << QByteArray() << "Gebäude"
+                                            << "Value(0)"
+                                            << "";
+        QTest::newRow("key given twice")
+            << QByteArray("Name=Bauhof\r\n") << QByteArray("Name=Bauhof\r\nCost=2700\r\nCost=9999\r\n")
+            << "Gebäude"
+            << "Value(0)"
+            << "2800";
+    }
+
+    void overviewAfterAnEditListsWhatTheSavedFileGives()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QString, tab);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        Editor editor;
+        if (!from.isEmpty()) {
+            QFile file(editor.workFile);
+            const QByteArray rules = TestFiles::replaced(contents(editor.workFile), from, to);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(rules), rules.size());
+        }
+        editor.open(editor.workFile);
+        QVERIFY(editor.selectTab(tab));
+        QLineEdit *box = nullptr;
+        if (tab == QLatin1String("Allgemein")) {
+            editor.generalPage()->Combo1()->setCurrentIndex(0);
+            box = valueBoxOf(editor.generalPage()->VGrid(0), field);
+        } else {
+            box = editor.control<CtlUnitGrid>("BuildingGrid")->findChild<QLineEdit *>(field);
+        }
+        QVERIFY(box);
+        QVERIFY(TestWidgets::clickVisible(box));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, typed);
+        // What the overview shows: its entries with a value.
+        const auto overview = [&editor] {
+            QStringList shown = ChangeEntries::described(entries(editor.window->GlobalChanges()));
+            shown.removeIf([](const QString &entry) { return entry.endsWith(u'|'); });
+            shown.sort();
+            return shown;
+        };
+        const QStringList afterEdit = overview();
+
+        const QString saved = editor.dir.filePath(QStringLiteral("saved.ini"));
+        FileDialog::setNextFileName(saved);
+        QVERIFY(editor.click(FrmMain::SaveAs));
+        editor.open(saved);
+        QCOMPARE(editor.window->CurrentFile(), saved);
+        QCOMPARE(afterEdit, overview());
     }
 
     void unitEditIsRecordedUnderItsGridsCategory_data()

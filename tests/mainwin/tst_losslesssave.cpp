@@ -83,6 +83,17 @@ const QByteArray ModRules = "; Regeln eines Mods\n"
                             "VeteranRatio=9.0\n"
                             "; Ende";
 
+// Values longer than a text box holds (32,767 characters) in a general key, a unit's field and a
+// weapon's value.
+QByteArray longValues()
+{
+    const QByteArray digits(40000, '7');
+    QByteArray rules = replaced(ModRules, "MinProductionSpeed=.5", "MinProductionSpeed=." + digits);
+    rules = replaced(rules, "Cost=1000\r\n", "Cost=" + digits + "\r\n");
+    return replaced(rules, "DeploysInto=GACNST\n",
+                    "DeploysInto=GACNST\nPrimary=Lang\n[Lang]\nDamage=" + digits + "\n");
+}
+
 QLineEdit *generalValueBox(const OpenedMod &mod, int category, const QString &key)
 {
     auto *page = qobject_cast<GeneralPage *>(mod.page("AlgGrid"));
@@ -108,6 +119,7 @@ private slots:
         QFile sample(TestFiles::sample("Newrules.ini"));
         QVERIFY(sample.open(QIODevice::ReadOnly));
         QTest::newRow("the sample") << sample.readAll();
+        QTest::newRow("values longer than a text box holds") << longValues();
     }
 
     void showingEveryPageWritesNothing()
@@ -122,6 +134,15 @@ private slots:
         QCOMPARE(mod.saveAs(), rules);
         // Saving again without an edit writes the same bytes.
         QCOMPARE(mod.saveAs(), rules);
+    }
+
+    void longValuesStayWholeBesideAnEdit()
+    {
+        OpenedMod mod(longValues());
+        for (const QString &tab : {u"Flugzeuge"_qs, u"Waffen"_qs, u"Allgemein"_qs})
+            mod.selectTab(tab);
+        OpenedMod::type(generalValueBox(mod, 0, u"VeteranRatio"_qs), u"4.0"_qs);
+        QCOMPARE(mod.saveAs(), replaced(longValues(), "VeteranRatio=5.0  ;10", "VeteranRatio=4.0  ;10"));
     }
 
     void generalEditKeepsTheNote()

@@ -2,6 +2,7 @@
 // and shown in full, controls drawn whole, and every text readable in a light and a dark
 // palette.
 #include "ChangeEntries.h"
+#include "DifferenceMark.h"
 #include "EditorWindow.h"
 #include "FrmMain.h"
 #include "MdlRulesINI.h"
@@ -77,7 +78,7 @@ struct OpenEditor : EditorWindow {
         if (!selectTab(caption))
             return nullptr;
         for (const char *page : {"AlgGrid", "TiberiumGrid", "BuildingGrid", "UnitGrid", "InfantryGrid",
-                                 "AircraftGrid", "LandGrid"}) {
+                                 "AircraftGrid", "WaffenGrid", "LandGrid"}) {
             if (QWidget *shown = child<QWidget>(*window, page); shown->isVisible())
                 return shown;
         }
@@ -147,7 +148,8 @@ QStringList visibleTexts(const QWidget *page)
     return texts;
 }
 
-const QStringList Tabs{"Allgemein", "Tiberium", "Gebäude", "Einheiten", "Infanterie", "Flugzeuge", "Gelände"};
+const QStringList Tabs{"Allgemein",  "Tiberium",  "Gebäude", "Einheiten",
+                       "Infanterie", "Flugzeuge", "Waffen",  "Gelände"};
 
 } // namespace
 
@@ -291,6 +293,65 @@ private slots:
             const int contrast = textContrast(shot, area);
             QVERIFY2(contrast >= ReadableContrast,
                      qPrintable(QStringLiteral("\"%1\": contrast %2").arg(shownText(widget)).arg(contrast)));
+            ++checked;
+        }
+        QVERIFY(checked > 0);
+    }
+
+    // A check box marked as changed keeps its text readable on its tint in a dark theme.
+    void markedCheckBoxReadsInADarkTheme()
+    {
+        QApplication::setPalette(darkPalette());
+        OpenEditor editor;
+        QWidget *page = editor.showTab(QStringLiteral("Gebäude"));
+        QVERIFY(page);
+        // The first field's check box in sight, clicked until it differs from its default.
+        QCheckBox *check = nullptr;
+        for (QCheckBox *box : page->findChildren<QCheckBox *>()) {
+            const QPoint onTheBox(6, box->height() / 2);
+            if (check || !box->objectName().contains(QStringLiteral("Check(")) || !box->isVisible())
+                continue;
+            for (int clicks = 0; clicks < 2 && !DifferenceMark::isSet(box); ++clicks) {
+                if (!TestWidgets::clickVisible(box, onTheBox))
+                    break;
+            }
+            if (DifferenceMark::isSet(box))
+                check = box;
+        }
+        QVERIFY(check && !check->text().isEmpty());
+        const QImage shot = editor.window->grab().toImage();
+        const int contrast = textContrast(shot, textArea(check, editor.window.get()));
+        QVERIFY2(contrast >= ReadableContrast,
+                 qPrintable(QStringLiteral("\"%1\": contrast %2").arg(check->text()).arg(contrast)));
+    }
+
+    // The default buttons' pictures lie on the page's own background, not on white squares.
+    void defaultButtonsLieOnThePagesBackground_data()
+    {
+        QTest::addColumn<QString>("tab");
+        for (const char *tab : {"Allgemein", "Tiberium", "Gebäude", "Waffen", "Gelände"})
+            QTest::newRow(tab) << QString::fromUtf8(tab);
+    }
+
+    void defaultButtonsLieOnThePagesBackground()
+    {
+        QFETCH(QString, tab);
+        QApplication::setPalette(darkPalette());
+        OpenEditor editor;
+        QWidget *page = editor.showTab(tab);
+        QVERIFY(page);
+        const QImage shot = editor.window->grab().toImage();
+        int checked = 0;
+        for (const QWidget *button : page->findChildren<QWidget *>()) {
+            if (!(button->inherits("PictureButton") || button->inherits("UnitDefaultButton")) ||
+                !button->isVisible())
+                continue;
+            // The picture's corner, which its cross leaves free.
+            const QPoint corner = button->mapTo(editor.window.get(), QPoint(0, 0));
+            if (!shot.rect().contains(corner))
+                continue;
+            QVERIFY2(qGray(shot.pixel(corner)) < 128, qPrintable(button->objectName() + QStringLiteral(": ") +
+                                                                 QString::number(qGray(shot.pixel(corner)))));
             ++checked;
         }
         QVERIFY(checked > 0);

@@ -7,6 +7,7 @@
 #include "GeneralPage.h"
 #include "MdlRulesINI.h"
 #include "RulesFixture.h"
+#include "TestFiles.h"
 #include "TestWidgets.h"
 #include "UnitValueType.h"
 
@@ -14,7 +15,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCompleter>
+#include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QtTest>
 
 using namespace MdlRulesINI;
@@ -78,6 +81,94 @@ private slots:
         QCOMPARE(units->CurrentUnit(), qint16(units->CountUnits() - 1));
         QCOMPARE(units->findChild<QLabel *>(QStringLiteral("TxtUnitName"))->text(),
                  units->GetUnit(units->CurrentUnit())->UnitName);
+    }
+
+    void ctrlFFindsAWeapon()
+    {
+        Editor editor;
+        QVERIFY(editor.selectTab(QStringLiteral("Waffen")));
+        editor.pressCtrlF();
+        auto *search = editor.window->findChild<QLineEdit *>(QStringLiteral("TxtSearch"));
+        QCOMPARE(QApplication::focusWidget(), search);
+        QTest::keyClicks(search, QStringLiteral("120MMX"));
+        const auto *list = editor.window->findChild<QListWidget *>(QStringLiteral("LstWeapons"));
+        QStringList shown;
+        for (int row = 0; row < list->count(); ++row) {
+            if (!list->item(row)->isHidden())
+                shown.append(list->item(row)->text());
+        }
+        QCOMPARE(shown, QStringList{QStringLiteral("120mmx")});
+    }
+
+    // An exact id first, then ids beginning with the text, then the rest, each in list order.
+    void enterTakesTheBestUnit_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("exact id after a longer one") << "E1"
+                                                     << "E1";
+        QTest::newRow("exact id, other case") << "e1"
+                                              << "E1";
+        QTest::newRow("id beginning after a name") << "MED"
+                                                   << "MEDIC";
+        QTest::newRow("name only") << "medizin"
+                                   << "E10";
+    }
+
+    void enterTakesTheBestUnit()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, found);
+        Editor editor;
+        // E10, named "Medizinmann", listed before E1 and MEDIC.
+        QFile file(editor.workFile);
+        const QByteArray rules =
+            TestFiles::replaced(TestFiles::contents(editor.workFile), "[InfantryTypes]\r\n1=E1\r\n",
+                                "[InfantryTypes]\r\n0=E10\r\n1=E1\r\n") +
+            "\r\n[E10]\r\nName=Medizinmann\r\nCost=200\r\n";
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(rules), rules.size());
+        file.close();
+        editor.open(editor.workFile);
+        QVERIFY(editor.selectTab(QStringLiteral("Infanterie")));
+        auto *units = editor.window->findChild<CtlUnitGrid *>(QStringLiteral("InfantryGrid"));
+        QCOMPARE(units->GetUnit(0)->SektionName, QStringLiteral("E10"));
+
+        editor.pressCtrlF();
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(units->GetUnit(units->CurrentUnit())->SektionName, found);
+    }
+
+    // Enter without a hit chosen takes the first: an exact key, then keys beginning with the
+    // text, then the rest.
+    void enterTakesTheFirstGeneralHit_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("category");
+        QTest::newRow("a word of a description") << "langsamstes"
+                                                 << "MinProductionSpeed" << 1;
+        QTest::newRow("exact key after a longer one") << "aibuildswalls"
+                                                      << "AIBuildsWalls" << 4;
+        QTest::newRow("key beginning after a longer one") << "Dama"
+                                                          << "DamageToFirestormDamageCoefficient" << 3;
+    }
+
+    void enterTakesTheFirstGeneralHit()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, key);
+        QFETCH(int, category);
+        Editor editor;
+        auto *page = editor.window->findChild<GeneralPage *>(QStringLiteral("AlgGrid"));
+        editor.pressCtrlF();
+        QTest::keyClicks(page->Search(), typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(page->Combo1()->currentIndex(), category);
+        QVERIFY2(page->Search()->text().startsWith(key + QStringLiteral(" ")),
+                 qPrintable(page->Search()->text()));
+        QVERIFY(TestWidgets::clickVisible(valueBoxOf(page->VGrid(category), key)));
     }
 
     void generalSearchFindsADescriptionWordInAnyCategory()

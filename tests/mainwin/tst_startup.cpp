@@ -195,8 +195,17 @@ private slots:
                      qPrintable(MessageBox::lastShown()->text));
             QVERIFY(MessageBox::lastShown()->text.contains(files["program"]));
         }
-        // Start-up reads the choice but never changes it.
-        QCOMPARE(DefaultsLookup::Remembered(), remembered.isEmpty() ? QString() : files["remembered"]);
+        // Start-up keeps a usable choice and forgets one that it had to refuse, after saying so.
+        QCOMPARE(DefaultsLookup::Remembered(),
+                 remembered.isEmpty() || notice ? QString() : files["remembered"]);
+
+        // The next start neither tries it again nor repeats the message.
+        MessageBox::resetLastShown();
+        Startup again(program.path(), ComponentsDir);
+        again.Begin(QString(), argument ? files["argument"] : QString());
+        QTRY_VERIFY(again.MainWindow());
+        QCOMPARE(again.MainWindow()->DefaultsInUse(), files[used]);
+        QVERIFY(!MessageBox::lastShown());
     }
 
     void unusableArgumentEndsTheProgram()

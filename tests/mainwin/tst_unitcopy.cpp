@@ -166,6 +166,38 @@ private slots:
         QCOMPARE(editor.window->SaveRules(saved), saved);
         QCOMPARE(contents(saved), expected);
     }
+
+    // Undo takes the copy off its page too, also when the search shows no other unit: the page
+    // shows, and edits, a unit that the file holds.
+    void undoneCopyLeavesItsPage()
+    {
+        Editor editor;
+        CtlUnitGrid *infantry = editor.showInfantry();
+        QVERIFY(editor.addUnit(infantry, [](FrmNewUnit &dialog) {
+            enter(dialog, QStringLiteral("E1X"), QStringLiteral("Elite-Infanterist"));
+        }));
+        auto *name = infantry->findChild<QLabel *>(QStringLiteral("TxtUnitName"));
+        QCOMPARE(name->text(), QStringLiteral("Elite-Infanterist"));
+        auto *search = infantry->findChild<QLineEdit *>(QStringLiteral("USearch"));
+        QVERIFY(clickVisible(search));
+        QTest::keyClicks(search, QStringLiteral("Elite"));
+
+        QVERIFY(editor.click(FrmMain::Undo));
+        const std::shared_ptr<UnitValueType> shown = infantry->GetUnit(infantry->CurrentUnit());
+        QVERIFY(shown);
+        QVERIFY(shown->SektionName != QStringLiteral("E1X"));
+        QCOMPARE(name->text(), shown->UnitName);
+
+        auto *cost = infantry->findChild<QLineEdit *>(QStringLiteral("Value(0)"));
+        QVERIFY(clickVisible(cost));
+        QTest::keyClick(cost, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(cost, QStringLiteral("4711"));
+        QCOMPARE(editor.window->Document().Value(shown->SektionName, u"Cost"), QStringLiteral("4711"));
+        QVERIFY(!editor.window->Document().HasSection(u"E1X"));
+        const QString saved = editor.dir.filePath(QStringLiteral("saved.ini"));
+        QCOMPARE(editor.window->SaveRules(saved), saved);
+        QVERIFY(!contents(saved).contains("E1X"));
+    }
 };
 
 QTEST_MAIN(TestUnitCopy)

@@ -103,11 +103,10 @@ void TstDocumentComparison::differences_data()
                        "Allgemein\tKaufen, Verkaufen & Reparieren\tMinProductionSpeed\t.7 (statt: )",
                        "Allgemein\tGeschwindigkeit & Reichweite\tMinProductionSpeed\t.7 (statt: )",
                        "Tiberium\tAllgemein\tTiberium wächst\tno (statt: yes)"};
-    QTest::newRow("keys before Name have no unit name; repeated keys take the first value")
+    QTest::newRow("keys before Name have no unit name; a repeated key is one value, its first line's")
         << "[General]\nVeteranRatio=3.0\nTiberiumGrows=yes\n" + Lists +
                "[GACNST]\nCost=3000\nName=Bauhof\ncost=1\nPower=5\n" + PagesAsDefaults
-        << QStringList{"Gebäude\t\tCost\t3000 (statt: 2500)", "Gebäude\tBauhof\tcost\t3000 (statt: 2500)",
-                       "Gebäude\tBauhof\tPower\t5 (statt: )"};
+        << QStringList{"Gebäude\t\tCost\t3000 (statt: 2500)", "Gebäude\tBauhof\tPower\t5 (statt: )"};
     QTest::newRow("a repeated number names its first unit twice; a line without = names the unit of =")
         << "[General]\nVeteranRatio=3.0\nTiberiumGrows=yes\n[BuildingTypes]\n1=GACNST\nno key\n1=OTHER\n"
            "=ODD\n[VehicleTypes]\n1=gacnst\n[InfantryTypes]\n[AircraftTypes]\n[GACNST]\nName=Bauhof\n"
@@ -173,9 +172,7 @@ void TstDocumentComparison::entriesFor_data()
     QTest::newRow("unit listed twice, key repeated")
         << "gacnst"
         << "COST"
-        << QStringList{"Gebäude\t\tCost\t3000 (statt: 2500)", "Gebäude\tBauhof\tcost\t3000 (statt: 2500)",
-                       "Einheiten\t\tCost\t3000 (statt: 2500)",
-                       "Einheiten\tBauhof\tcost\t3000 (statt: 2500)"};
+        << QStringList{"Gebäude\t\tCost\t3000 (statt: 2500)", "Einheiten\t\tCost\t3000 (statt: 2500)"};
     QTest::newRow("weapon") << "VULCAN"
                             << "Damage" << QStringList{"Waffen\tvulcan\tDamage\t25 (statt: 20)"};
     QTest::newRow("warhead back at its default") << "sa"

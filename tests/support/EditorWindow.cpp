@@ -15,6 +15,7 @@
 
 EditorWindow::EditorWindow()
 {
+    QVERIFY(QFile::copy(TestFiles::sample("Defrules.ini"), dir.filePath(QStringLiteral("Defrules.ini"))));
     QVERIFY(QFile::copy(TestFiles::sample("Newrules.ini"), dir.filePath(QStringLiteral("Newrules.ini"))));
     QVERIFY(QFile::copy(TestFiles::sample("Newrules.ini"), workFile));
     // Every window opens at its first size, whatever an earlier test left.

@@ -6,12 +6,12 @@
 
 class FrmMain;
 
-// The main window over a program folder of its own that holds the template Newrules.ini, shown,
-// and driven as a user does: toolbar buttons and tabs clicked where they are seen. Tests add
-// their own helpers by deriving from it.
+// The main window over a program folder of its own that holds the samples Defrules.ini (the
+// program's defaults, which "Neu" starts from) and Newrules.ini, shown, and driven as a user does:
+// toolbar buttons and tabs clicked where they are seen. Tests add their own helpers by deriving from it.
 struct EditorWindow {
     QTemporaryDir dir;
-    // A copy of the template, for a test to open.
+    // A copy of Newrules.ini, for a test to open.
     QString workFile = dir.filePath(QStringLiteral("work.ini"));
     std::unique_ptr<FrmMain> window;
 

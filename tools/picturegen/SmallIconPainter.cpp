@@ -144,17 +144,17 @@ QImage SmallIconPainter::paintClose()
     return image;
 }
 
+// The cross alone: the page's own background, light or dark, shows around it.
 QImage SmallIconPainter::paintDefaultButton()
 {
-    QImage image(IconSize, IconSize, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    QImage image = transparentCanvas();
     QPainter painter(&image);
     prepare(painter);
     painter.setPen(QPen(QColor(0xe0, 0x10, 0x10), 2.4, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(QPointF(3, 3), QPointF(13, 13));
     painter.drawLine(QPointF(13, 3), QPointF(3, 13));
     painter.end();
-    return image.convertToFormat(QImage::Format_RGB888);
+    return image;
 }
 
 QImage SmallIconPainter::transparentCanvas()

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
@@ -99,6 +100,18 @@ QWidget *visibleTopLevel(const QString &title)
     return nullptr;
 }
 
+// A dark desktop theme: light text on dark windows and fields.
+QPalette darkTheme()
+{
+    QPalette palette(QColor(0x35, 0x35, 0x35));
+    palette.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+    palette.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    palette.setColor(QPalette::Highlight, QColor(0x15, 0x53, 0x9e));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Link, QColor(0x6c, 0xb4, 0xee));
+    return palette;
+}
+
 // A message that an action answered in advance is still worth seeing in the log.
 void reportAnsweredMessage()
 {
@@ -134,7 +147,24 @@ bool ScreenshotTaker::run()
            shootUnit(window, QStringLiteral("Einheiten"), QStringLiteral("Schwebepanzer"),
                      QStringLiteral("marks-neue-einheit.png")) &&
            shootWeapon(window, QStringLiteral("120mm"), QStringLiteral("waffen-sprengkopf.png")) &&
-           shootAllValues(window, QStringLiteral("alle-werte-waffe.png")) && shootManyDifferences(window);
+           shootAllValues(window, QStringLiteral("alle-werte-waffe.png")) && shootInDarkTheme() &&
+           shootManyDifferences(window);
+}
+
+// A window of its own: a desktop theme is in place before the program starts.
+bool ScreenshotTaker::shootInDarkTheme()
+{
+    const QPalette theme = QApplication::palette();
+    QApplication::setPalette(darkTheme());
+    bool saved = false;
+    {
+        FrmMain window(m_programDir, m_componentsDir, m_defaults);
+        window.show();
+        saved = QTest::qWaitForWindowExposed(&window) && openSample(window) &&
+                shootWeapon(window, QStringLiteral("120mm"), QStringLiteral("waffen-dunkel.png"));
+    }
+    QApplication::setPalette(theme);
+    return saved;
 }
 
 // The same reading and indexing of the defaults as start-up does.
