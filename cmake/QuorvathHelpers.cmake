@@ -1,6 +1,6 @@
 # quorvath_add_test(<name> LIBS <libs...> [SOURCES <extra sources...>])
 # Builds tests/<...>/<name>.cpp into a Qt Test executable and registers it with CTest
-# on the offscreen platform, so no display is needed. The user's settings stay out of reach.
+# on the offscreen platform, so no display is needed. The user's settings and data stay out of reach.
 function(quorvath_add_test name)
     cmake_parse_arguments(ARG "" "" "LIBS;SOURCES" ${ARGN})
     add_executable(${name} ${name}.cpp ${ARG_SOURCES})
@@ -11,6 +11,6 @@ function(quorvath_add_test name)
         QUORVATH_COMPONENTS_DIR="${QUORVATH_COMPONENTS_DIR}")
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FATAL_WARNINGS=0;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FATAL_WARNINGS=0;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data"
         TIMEOUT 300)
 endfunction()
