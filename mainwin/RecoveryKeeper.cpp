@@ -2,7 +2,6 @@
 
 #include "MessageBox.h"
 #include "RulesDocument.h"
-#include "Windows1252.h"
 
 #include <QDir>
 #include <QLocale>
@@ -83,13 +82,10 @@ void RecoveryKeeper::Discard()
 
 void RecoveryKeeper::WriteNow()
 {
-    if (!m_document.IsModified())
+    if (!m_document.IsModified() || !m_document.Lines())
         return;
-    QByteArray text;
-    // A text that saving could not write either keeps the last recovery file.
-    if (!Windows1252::encode(m_document.Compose(), text))
-        return;
-    m_store.Write({m_store.ClaimedPath(), m_original, m_lastEdit, text});
+    m_store.Write({m_store.ClaimedPath(), m_original, m_lastEdit, {}}, *m_document.Lines(),
+                  m_document.Text());
     m_holdsEdits = !m_store.ClaimedPath().isEmpty();
 }
 

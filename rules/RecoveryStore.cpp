@@ -1,5 +1,7 @@
 #include "RecoveryStore.h"
 
+#include "Windows1252.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -54,12 +56,15 @@ RecoveryFile::Reading RecoveryStore::Read()
     return RecoveryFile::read(FilePathOf(m_claimed), m_claimed);
 }
 
-void RecoveryStore::Write(RecoveryFile::Contents contents)
+void RecoveryStore::Write(RecoveryFile::Contents contents, LineArray lines, RulesText text)
 {
     if (m_claimed.isEmpty() || contents.rulesPath != m_claimed)
         return;
-    m_writer.start([path = FilePathOf(m_claimed), contents = std::move(contents)] {
-        RecoveryFile::write(path, contents);
+    m_writer.start([path = FilePathOf(m_claimed), contents = std::move(contents), lines = std::move(lines),
+                    text = std::move(text)]() mutable {
+        // A text that saving could not write either keeps the last recovery file.
+        if (Windows1252::encode(text.compose(lines), contents.text))
+            RecoveryFile::write(path, contents);
     });
 }
 

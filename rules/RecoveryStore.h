@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MdlRulesINI.h"
 #include "RecoveryFile.h"
 
 #include <QString>
@@ -28,8 +29,10 @@ public:
 
     // The claimed rules file's recovery file as it is on disk, after the writes handed over.
     RecoveryFile::Reading Read();
-    // Writes contents on the writing thread, when they belong to the claimed rules file.
-    void Write(RecoveryFile::Contents contents);
+    // Writes contents on the writing thread, when they belong to the claimed rules file, with the
+    // text composed there from a document's kept lines and text as read: copies that share the
+    // document's data, so the caller's thread only hands them over.
+    void Write(RecoveryFile::Contents contents, LineArray lines, RulesText text);
     // Removes the claimed rules file's recovery file, after the writes handed over.
     void Remove();
 

@@ -122,10 +122,11 @@ private slots:
 
     void editsAreKeptUntilSetAside_data()
     {
-        QTest::addColumn<int>("ending"); // a toolbar button
+        QTest::addColumn<int>("ending"); // a toolbar button, or 0 for closing the window
         QTest::newRow("saved") << int(FrmMain::Save);
         QTest::newRow("undone") << int(FrmMain::Undo);
         QTest::newRow("discarded for a new file") << int(FrmMain::New);
+        QTest::newRow("discarded on closing") << 0;
     }
 
     void editsAreKeptUntilSetAside()
@@ -151,11 +152,14 @@ private slots:
         QVERIFY(!reading.contents->original.changedOnDisk(editor.rulesPath));
         QCOMPARE(contents(editor.workFile), editor.original);
 
-        // "Neu" asks first whether to save the edits.
+        // "Neu" and closing ask first whether to save the edits.
         QString shown;
-        if (ending == FrmMain::New)
+        if (ending == FrmMain::New || ending == 0)
             answerNextQuestion(QStringLiteral("Verwerfen"), &shown);
-        QVERIFY(editor.click(ending));
+        if (ending == 0)
+            editor.window->close();
+        else
+            QVERIFY(editor.click(ending));
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QVERIFY(!QFile::exists(editor.recoveryFile()));
         QCOMPARE(contents(editor.workFile), ending == FrmMain::Save ? saved : editor.original);

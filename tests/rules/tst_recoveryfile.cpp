@@ -40,6 +40,19 @@ QByteArray withFittingChecksum(QByteArray bytes)
     return bytes.replace(start, end - start, sum);
 }
 
+// Hands a document holding rules over to store, as the editor does; the document goes at once,
+// before the writing thread gets to it.
+void handOver(RecoveryStore &store, const QString &rulesPath, const QByteArray &rules,
+              const QString &cost = QString())
+{
+    RulesDocument document;
+    QCOMPARE(document.ReadBytes(rules), RulesFileError::None);
+    if (!cost.isEmpty())
+        QVERIFY(document.SetValue(u"General", u"Cost", cost));
+    store.Write({rulesPath, someContents().original, someContents().lastEdit, {}}, *document.Lines(),
+                document.Text());
+}
+
 } // namespace
 
 class TestRecoveryFile : public QObject {
@@ -147,13 +160,11 @@ private slots:
         QVERIFY(first.FilePathOf(RulesPath) != first.FilePathOf(otherPath));
         QCOMPARE(QFileInfo(first.FilePathOf(RulesPath)).path(), folder);
 
-        RecoveryFile::Contents other = someContents();
-        other.rulesPath = otherPath;
-        other.text = "[General]\r\n";
-        first.Write(someContents());
-        second.Write(other);
+        handOver(first, RulesPath, someRules());
+        handOver(second, otherPath, "[General]\r\n");
         QCOMPARE(first.Read().contents->text, someRules());
-        QCOMPARE(second.Read().contents->text, other.text);
+        QCOMPARE(second.Read().contents->text, QByteArray("[General]\r\n"));
+        QCOMPARE(first.Read().contents->lastEdit, someContents().lastEdit);
 
         first.Remove();
         QVERIFY(!QFile::exists(first.FilePathOf(RulesPath)));
@@ -166,15 +177,13 @@ private slots:
         RecoveryStore first(folder);
         RecoveryStore second(folder);
         QVERIFY(first.Claim(RulesPath));
-        first.Write(someContents());
+        handOver(first, RulesPath, someRules());
         QVERIFY(first.Read().contents);
         const QByteArray kept = TestFiles::contents(first.FilePathOf(RulesPath));
 
         QVERIFY(!second.Claim(RulesPath));
         QVERIFY(second.ClaimedPath().isEmpty());
-        RecoveryFile::Contents mine = someContents();
-        mine.text = "[General]\r\nCost=2\r\n";
-        second.Write(mine);
+        handOver(second, RulesPath, someRules(), QStringLiteral("2"));
         second.Remove();
         QCOMPARE(second.Read().fault, RecoveryFile::Fault::Missing);
         QCOMPARE(TestFiles::contents(first.FilePathOf(RulesPath)), kept);
@@ -183,6 +192,18 @@ private slots:
         QVERIFY(!first.Claim(QString()));
         QVERIFY(second.Claim(RulesPath));
         QCOMPARE(second.Read().contents->text, someRules());
+    }
+
+    void textThatSavingCannotWriteKeepsTheLastRecoveryFile()
+    {
+        RecoveryStore store(m_dir.filePath(QStringLiteral("unencodable")));
+        QVERIFY(store.Claim(RulesPath));
+        handOver(store, RulesPath, someRules(), QStringLiteral("3"));
+        const QByteArray kept = store.Read().contents->text;
+        QVERIFY(kept.contains("Cost=3"));
+        // No Windows-1252 byte for it.
+        handOver(store, RulesPath, someRules(), QStringLiteral("\u6f22"));
+        QCOMPARE(store.Read().contents->text, kept);
     }
 
     void restoredTextIsOneEditThatUndoTakesBack()
