@@ -51,15 +51,29 @@ void RecoveryKeeper::FileChanged()
 {
     // Opened anew or saved: the edits of the file claimed so far were set aside or are saved.
     Discard();
-    // A second process on the same file gets no claim: it neither writes nor offers anything.
-    m_store.Claim(m_document.FileName());
+    if (m_document.FileName() != m_store.ClaimedPath()) {
+        m_store.Claim(QString());
+        m_claimTried = false;
+    }
     m_original = m_document.Stamp();
     m_needsNewName = false;
 }
 
+bool RecoveryKeeper::Claimed()
+{
+    // Claimed on first need, so that a file opened without a question or an edit (the command-line
+    // modes, "Neu") leaves no trace. A second process on the same file gets no claim: it neither
+    // writes nor offers anything.
+    if (!m_claimTried) {
+        m_claimTried = true;
+        m_store.Claim(m_document.FileName());
+    }
+    return !m_store.ClaimedPath().isEmpty();
+}
+
 void RecoveryKeeper::DocumentChanged()
 {
-    if (!m_document.IsModified() || m_store.ClaimedPath().isEmpty())
+    if (!m_document.IsModified() || !Claimed())
         return;
     m_lastEdit = QDateTime::currentDateTimeUtc();
     m_writeTimer.start();
@@ -91,6 +105,8 @@ void RecoveryKeeper::WriteNow()
 
 void RecoveryKeeper::OfferRecovery()
 {
+    if (!Claimed())
+        return;
     const RecoveryFile::Reading reading = m_store.Read();
     if (reading.fault == RecoveryFile::Fault::Missing)
         return;

@@ -39,6 +39,7 @@ public:
 
 private:
     void FileChanged();
+    bool Claimed();
     void DocumentChanged();
     void HistoryChanged();
     void WriteNow();
@@ -53,5 +54,6 @@ private:
     FileStamp m_original; // the rules file that the edits apply to, as written into the recovery file
     // The claimed recovery file holds this session's edits; one that it found stays until offered.
     bool m_holdsEdits = false;
+    bool m_claimTried = false;
     bool m_needsNewName = false;
 };

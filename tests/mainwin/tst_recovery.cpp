@@ -165,6 +165,18 @@ private slots:
         QCOMPARE(contents(editor.workFile), ending == FrmMain::Save ? saved : editor.original);
     }
 
+    void aFileIsClaimedOnlyOnceItIsAskedForOrEdited()
+    {
+        Recovering editor;
+        RecoveryStore other(RecoveryKeeper::DefaultFolder());
+        // Opened as the command-line modes open a file: another process may still claim it.
+        QCOMPARE(editor.window->OpenRules(editor.workFile), editor.workFile);
+        QVERIFY(other.Claim(editor.rulesPath));
+        QVERIFY(!other.Claim(QString()));
+        QVERIFY(editor.window->Document().SetValue(u"General", Key, QStringLiteral("0.5")));
+        QVERIFY(!other.Claim(editor.rulesPath));
+    }
+
     void restoredEditsAreUnsavedAndSavedAsTheSessionWould_data()
     {
         QTest::addColumn<QString>("answer");
