@@ -61,9 +61,9 @@ void RecoveryKeeper::FileChanged()
 
 bool RecoveryKeeper::Claimed()
 {
-    // Claimed on first need, so that a file opened without a question or an edit (the command-line
-    // modes, "Neu") leaves no trace. A second process on the same file gets no claim: it neither
-    // writes nor offers anything.
+    // Claimed on first need, so that a file opened without a question or an edit (the template of
+    // "Neu", an open that is no user's command) leaves no trace. A second process on the same file
+    // gets no claim: it neither writes nor offers anything.
     if (!m_claimTried) {
         m_claimTried = true;
         m_store.Claim(m_document.FileName());
