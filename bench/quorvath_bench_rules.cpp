@@ -1,8 +1,10 @@
 #include "GeneratedFiles.h"
 #include "MdlRulesINI.h"
+#include "RecoveryStore.h"
 #include "RulesDocument.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <ini.h>
 
@@ -100,11 +102,57 @@ void LookupPass(benchmark::State &state)
     }
 }
 
+// A generated file read and edited, with its recovery file claimed in a folder of its own.
+struct EditedDocument {
+    RulesDocument document;
+    QTemporaryDir folder;
+    RecoveryStore store{folder.path()};
+
+    explicit EditedDocument(int keptLines)
+    {
+        const QString path = GeneratedFiles::instance().path(keptLines, RulesFileGenerator::Variant::Work);
+        if (document.Read(path) != RulesFileError::None || !store.Claim(document.FileName()))
+            qFatal("cannot read %s", qPrintable(path));
+        document.SetValue(u"General", u"VeteranRatio", QStringLiteral("7"));
+    }
+    void write()
+    {
+        store.Write({document.FileName(), document.Stamp(), QDateTime::currentDateTimeUtc(), {}},
+                    *document.Lines(), document.Text());
+    }
+};
+
+// Keeping a recovery file, the window's thread's part: handing the document's lines and text over.
+void RecoveryHandOver(benchmark::State &state)
+{
+    EditedDocument edited(int(state.range(0)));
+    for (auto _ : state) {
+        edited.write();
+        state.PauseTiming();
+        edited.store.Remove();
+        state.ResumeTiming();
+    }
+}
+
+// The whole of it: composed, encoded, checksummed and written safely on the writing thread,
+// flushed to disk, then removed.
+void RecoveryWrite(benchmark::State &state)
+{
+    EditedDocument edited(int(state.range(0)));
+    for (auto _ : state) {
+        edited.write();
+        edited.store.Remove();
+    }
+}
+
 } // namespace
 
 BENCHMARK(ReadAndIndex)->Arg(4000)->Arg(9000)->Arg(24000)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadBytesAndCutLines)->Arg(4000)->Arg(8000)->Arg(16000)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(InihParse)->Arg(4000)->Arg(9000)->Arg(24000)->Arg(32000)->Unit(benchmark::kMillisecond);
+// Each hand-over waits, untimed, for its write: a fixed count keeps the run short.
+BENCHMARK(RecoveryHandOver)->Arg(8000)->Arg(32000)->Iterations(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RecoveryWrite)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(LookupPass)->Arg(4000)->Arg(8000)->Arg(16000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -35,7 +35,7 @@ void MessageBox::show(QWidget *parent, Icon icon, const QString &text)
     box.exec();
 }
 
-int MessageBox::ask(QWidget *parent, const QString &text, const QStringList &answers)
+int MessageBox::ask(QWidget *parent, const QString &text, const QStringList &answers, int closingAnswer)
 {
     s_lastShown = Shown{Warning, text};
     QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), text, QMessageBox::NoButton,
@@ -44,10 +44,11 @@ int MessageBox::ask(QWidget *parent, const QString &text, const QStringList &ans
     for (const QString &answer : answers)
         buttons.append(box.addButton(answer, QMessageBox::ActionRole));
     box.setDefaultButton(qobject_cast<QPushButton *>(buttons.constFirst()));
-    box.setEscapeButton(buttons.constLast());
+    const int closing = closingAnswer < 0 ? int(buttons.size()) - 1 : closingAnswer;
+    box.setEscapeButton(buttons.at(closing));
     box.exec();
     const auto chosen = buttons.indexOf(box.clickedButton());
-    return int(chosen < 0 ? buttons.size() - 1 : chosen);
+    return chosen < 0 ? closing : int(chosen);
 }
 
 void MessageBox::setNextAnswer()

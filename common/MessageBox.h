@@ -19,9 +19,10 @@ public:
     };
 
     static void show(QWidget *parent, Icon icon, const QString &text);
-    // A question with one button per answer; the index of the answer chosen. Closing the box
-    // chooses the last answer, which must be the one that changes nothing.
-    static int ask(QWidget *parent, const QString &text, const QStringList &answers);
+    // A question with one button per answer, the first the default one (Enter); the index of the
+    // answer chosen. Closing the box chooses closingAnswer (-1: the last answer), which must be the
+    // one that changes nothing.
+    static int ask(QWidget *parent, const QString &text, const QStringList &answers, int closingAnswer = -1);
 
     // The next show() returns at once without a window; it is still recorded.
     static void setNextAnswer();

@@ -19,6 +19,7 @@
 #include "LandPage.h"
 #include "MessageBox.h"
 #include "PicturePaths.h"
+#include "RecoveryKeeper.h"
 #include "RulesCheck.h"
 #include "SearchField.h"
 #include "TamblorIds.h"
@@ -127,6 +128,7 @@ FrmMain::FrmMain(QString programDir, const QString &componentsDir, RulesDocument
     }
 
     m_history = new EditHistory(m_work, this);
+    m_recovery = std::make_unique<RecoveryKeeper>(m_work, this, RecoveryKeeper::DefaultFolder());
     createToolbar();
     createPages();
     connectRecording();
@@ -531,6 +533,7 @@ bool FrmMain::MaySetDocumentAside()
     case 0:
         return !SaveDocument(false).isEmpty();
     case 1:
+        m_recovery->Discard();
         return true;
     default:
         return false;
@@ -542,8 +545,10 @@ QString FrmMain::SaveDocument(bool askName)
     // Saving takes what the user sees, a value still being typed into the table too.
     if (m_allValues)
         m_allValues->CommitOpenEdit();
-    const QString path =
-        askName || m_work.FileName().isEmpty() ? askFileName(QFileDialog::AcceptSave) : m_work.FileName();
+    // Restored edits of a file changed since are not to overwrite that change unasked.
+    const QString path = askName || m_work.FileName().isEmpty() || m_recovery->NeedsNewName()
+                             ? askFileName(QFileDialog::AcceptSave)
+                             : m_work.FileName();
     if (path.isEmpty() || !MayOverwrite(path))
         return {};
     return SaveRules(path);
@@ -676,7 +681,8 @@ QString FrmMain::defaultsDescription() const
 
 void FrmMain::OpenCommand(const QString &FileName)
 {
-    OpenRules(FileName);
+    if (!OpenRules(FileName).isEmpty())
+        m_recovery->OfferRecovery();
 }
 
 void FrmMain::Toolbar1_ButtonClick(int index)

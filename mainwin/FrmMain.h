@@ -21,6 +21,7 @@ class FrmCheck;
 class FrmLoad;
 class GeneralPage;
 class LandPage;
+class RecoveryKeeper;
 class QAction;
 class QFrame;
 class QTabBar;
@@ -192,6 +193,7 @@ private:
     ChangeRecorder m_changes;
 
     RulesDocument m_work;
+    std::unique_ptr<RecoveryKeeper> m_recovery; // goes before the document it watches
     RulesDocument &m_defaults;
     EditHistory *m_history = nullptr;
     QString m_defaultsInUse;

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <utility>
 
 namespace {
 
@@ -14,6 +15,11 @@ QByteArray contentsHash(QByteArrayView bytes)
 }
 
 } // namespace
+
+FileStamp::FileStamp(qint64 size, QDateTime modified, QByteArray hash)
+    : m_size(size), m_modified(std::move(modified)), m_hash(std::move(hash))
+{
+}
 
 FileStamp FileStamp::of(const QString &path)
 {

@@ -108,6 +108,25 @@ bool RulesDocument::AddUnitCopy(QStringView listSection, QStringView source, con
     return true;
 }
 
+bool RulesDocument::RestoreText(const QByteArray &bytes)
+{
+    LineArray lines;
+    RulesText text;
+    if (!text.read(bytes, lines, MaxRulesLines))
+        return false;
+    WorkLineEdit edit;
+    edit.LinesBefore = m_lines.value_or(LineArray());
+    edit.TextBefore = m_text;
+    edit.LinesAfter = lines;
+    edit.TextAfter = text;
+    takeWhole(lines, text);
+    CloseStep();
+    record(edit);
+    CloseStep();
+    emit Changed(QString(), QString());
+    return true;
+}
+
 void RulesDocument::record(const WorkLineEdit &edit)
 {
     // A change after an undo replaces the steps that were undone.

@@ -54,6 +54,10 @@ public:
     // A new unit copied from source (see MdlRulesINI::AddUnitCopy), one undo step of its own.
     bool AddUnitCopy(QStringView listSection, QStringView source, const QString &newId, const QString &name);
 
+    // Makes bytes (a whole file, as a save writes it) the document's text, as one undo step of its
+    // own; the file name and stamp stay. False, with nothing changed, when bytes hold too many lines.
+    bool RestoreText(const QByteArray &bytes);
+
     // The file's text as it was read plus every edit.
     QString Compose() const;
     // Writes Compose() to path the safe way; on success path becomes the document's file and this

@@ -3,7 +3,8 @@
 set -euo pipefail
 
 # dpkg-dev (dpkg-shlibdeps), file and desktop-file-utils: packing and checking the Debian package.
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libgl-dev xvfb xauth
+# xvfb, xauth and xdotool: end-to-end tests that type into the program's windows.
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libgl-dev xvfb xauth xdotool
     dpkg-dev file desktop-file-utils "$@")
 missing=()
 for p in "${packages[@]}"; do
