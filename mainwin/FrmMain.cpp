@@ -232,7 +232,7 @@ void FrmMain::createPages()
     placeTabBody();
     connect(TabMain, &QTabBar::currentChanged, this, &FrmMain::TabMain_Click);
 
-    AlgGrid = placedPage(new GeneralPage(this), "AlgGrid", 8775, 5055);
+    AlgGrid = placedPage(new GeneralPage(m_work, this), "AlgGrid", 8775, 5055);
     TiberiumGrid =
         placedPage(new TiberiumPage(m_work, m_defaults, m_changes, this), "TiberiumGrid", 8655, 5055);
     BuildingGrid = placedPage(new CtlUnitGrid(this), "BuildingGrid", 8895, 4815);
@@ -242,7 +242,7 @@ void FrmMain::createPages()
     WaffenGrid = placedPage(new WeaponsPage(m_work, m_defaults, m_changes, this), "WaffenGrid", 8895, 5055);
     LandGrid = placedPage(new LandPage(m_work, m_defaults, m_changes, this), "LandGrid", 8895, 5055);
     for (CtlUnitGrid *grid : {BuildingGrid, UnitGrid, InfantryGrid, AircraftGrid})
-        grid->SetDefaults(&m_defaults);
+        grid->SetDocuments(&m_work, &m_defaults);
 }
 
 void FrmMain::createPageKeys()
@@ -295,14 +295,6 @@ void FrmMain::connectUnitCopies()
 
 void FrmMain::connectDocument()
 {
-    // Every user edit reaches the working file at once; saving writes the file as read plus them.
-    connect(AlgGrid, &GeneralPage::ValueEdited, this,
-            [this](const QString &Item, const QString &Value) { m_work.SetValue(u"General", Item, Value); });
-    for (const CtlUnitGrid *grid : {BuildingGrid, UnitGrid, InfantryGrid, AircraftGrid})
-        connect(grid, &CtlUnitGrid::ValueStored, this,
-                [this](const QString &Sektion, const QString &Item, const QString &Value) {
-                    m_work.SetValue(Sektion, Item, Value);
-                });
     connect(&m_work, &RulesDocument::Changed, this, &FrmMain::DocumentChanged);
 }
 

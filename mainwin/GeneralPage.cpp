@@ -1,5 +1,7 @@
 #include "GeneralPage.h"
 
+#include "RulesDocument.h"
+
 #include "CtlValueGrid.h"
 #include "DesignFont.h"
 #include "PageRoom.h"
@@ -23,8 +25,8 @@ constexpr std::array<TwipsSize, GeneralPage::CategoryCount> InitialGridSizes{
     {{8535, 4215}, {7935, 3855}, {7335, 3495}, {6735, 3135}, {6015, 2775}}};
 } // namespace
 
-GeneralPage::GeneralPage(QWidget *parent)
-    : QWidget(parent), m_combo(new QComboBox(this)), m_search(new QLineEdit(this)),
+GeneralPage::GeneralPage(RulesDocument &work, QWidget *parent)
+    : QWidget(parent), m_work(work), m_combo(new QComboBox(this)), m_search(new QLineEdit(this)),
       m_hits(new QStringListModel(this))
 {
     m_combo->setEditable(false);
@@ -142,7 +144,7 @@ void GeneralPage::onGridItemChange(int index, const QString &Item, const QString
 {
     emit ItemChange(index, Item, Value, DefaultValue);
     const QString value = m_grids[index]->GetValue(Item);
-    emit ValueEdited(Item, value);
+    m_work.SetValue(u"General", Item, value);
     // A key that two categories list is one value: the other category shows the edit too.
     for (CtlValueGrid *grid : m_grids) {
         if (grid != m_grids[index])

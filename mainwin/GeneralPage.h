@@ -11,6 +11,7 @@ class CtlValueGrid;
 class QComboBox;
 class QLineEdit;
 class QStringListModel;
+class RulesDocument;
 
 // The page of the tab "Allgemein" (AlgGrid): a category list above one value grid per
 // category, of which only the chosen category's grid is visible.
@@ -22,7 +23,8 @@ public:
     // The top of every value grid on the page, in twips.
     static constexpr int GridTop = 360;
 
-    explicit GeneralPage(QWidget *parent = nullptr);
+    // Every edit goes into work.
+    explicit GeneralPage(RulesDocument &work, QWidget *parent = nullptr);
 
     QComboBox *Combo1() const { return m_combo; }
     CtlValueGrid *VGrid(int index) const { return m_grids.at(index); }
@@ -37,8 +39,6 @@ public:
 signals:
     // An edit reported by VGrid(Index), with the row's default.
     void ItemChange(int Index, const QString &Item, const QString &Value, const QString &DefaultValue);
-    // Item's value after an edit in any category, for the document to follow.
-    void ValueEdited(const QString &Item, const QString &Value);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -54,6 +54,7 @@ private:
     // Switches to the hit's category and scrolls its row into view.
     void showHit(const QString &hit);
 
+    RulesDocument &m_work;
     QComboBox *m_combo;
     QLineEdit *m_search;
     QStringListModel *m_hits;

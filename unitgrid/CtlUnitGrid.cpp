@@ -425,7 +425,8 @@ void CtlUnitGrid::SetUnitValue(const QString &ItemName, const QString &NewValue)
 
 void CtlUnitGrid::storeValue(UnitValueType &unit, const QString &ItemName, const QString &NewValue)
 {
-    emit ValueStored(unit.SektionName, ItemName, NewValue);
+    if (m_work)
+        m_work->SetValue(unit.SektionName, ItemName, NewValue);
     const qsizetype j = itemIndex(unit, ItemName);
     // A key that the unit's lists lack compares with the default rules, as opening the file would.
     const QString defaultValue =

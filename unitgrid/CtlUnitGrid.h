@@ -32,8 +32,13 @@ public:
     // False, and nothing changes, when the 401 entries are in use or Building is null.
     bool AddBuildingTOList(std::shared_ptr<const BuildingType> Building);
     void SetLists(const QStringList &NODUnitList, const QStringList &GDIUnitList);
-    // The default rules, for a key that a unit's lists lack.
-    void SetDefaults(const RulesDocument *defaults) { m_defaults = defaults; }
+    // The open document, which every edit goes into, and the default rules, for a key that a
+    // unit's lists lack.
+    void SetDocuments(RulesDocument *work, const RulesDocument *defaults)
+    {
+        m_work = work;
+        m_defaults = defaults;
+    }
     // 1 vehicles, 2 buildings, 3 infantry, 4 aircraft; writing shows that kind's field groups.
     int TypeSelection() const { return m_typeSelection; }
     void setTypeSelection(int kind);
@@ -69,8 +74,6 @@ signals:
     // An edit of a unit, with the value of the key in the default rules (empty when they lack it).
     void ValueChange(const QString &Unit, const QString &Item, const QString &Value,
                      const QString &DefaultValue);
-    // A value stored in unit Sektion's record by an edit, for the document to follow.
-    void ValueStored(const QString &Sektion, const QString &Item, const QString &Value);
     void ActBuildingProp(const QString &Unit, const QString &Item, const QString &Value);
     // "Hinzufügen": a copy of the unit on the page is asked for.
     void NewUnitRequested(const QString &Sektion, const QString &UnitName);
@@ -83,6 +86,7 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    RulesDocument *m_work = nullptr;
     const RulesDocument *m_defaults = nullptr;
     void createControls();
     void filterUnits();
