@@ -131,7 +131,7 @@ void RulesCheck::checkListed(const UnitKindInfo &kind, const QString &key, const
         add({list, key, id, reason, EditorTab::Other, QString(), RulesFinding::Severity::Hint});
         return;
     }
-    m_listed.insert(upperId, {list, key, kind.Kind});
+    m_listed.insert(upperId, {list, key});
     if (hasSection(id))
         m_units.append({id, kind.Kind});
     else

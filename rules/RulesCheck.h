@@ -23,7 +23,6 @@ private:
     struct Listing {
         QString Section;
         QString Key;
-        UnitKind Kind = UnitKind::Buildings;
     };
 
     RulesCheck(const LineArray &lines, const SektionIndex &index);
