@@ -93,6 +93,12 @@ std::optional<double> LeadingNumber(QStringView value)
     return text.first(length).toDouble();
 }
 
+bool IsYesNoWord(QStringView value)
+{
+    const QStringView text = Text(value);
+    return text.size() > 1 && isSwitchWord(text) && !text.front().isDigit();
+}
+
 bool IsYes(QStringView value)
 {
     const QStringView text = Text(value);

@@ -15,6 +15,9 @@ QStringView Text(QStringView value);
 // The number at the value's start (sign, digits, one point), or nothing without a digit there.
 std::optional<double> LeadingNumber(QStringView value);
 
+// yes, no, true or false (ignoring case): a value written as a switch.
+bool IsYesNoWord(QStringView value);
+
 // True when the game reads yes: the first letter is y, t or 1 (ignoring case).
 bool IsYes(QStringView value);
 

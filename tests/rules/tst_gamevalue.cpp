@@ -10,6 +10,8 @@ private slots:
     void same();
     void isYes_data();
     void isYes();
+    void yesNoWord_data();
+    void yesNoWord();
     void text_data();
     void text();
     void switchWord_data();
@@ -100,6 +102,26 @@ void TstGameValue::isYes()
     QFETCH(QString, value);
     QFETCH(bool, yes);
     QCOMPARE(GameValue::IsYes(value), yes);
+}
+
+void TstGameValue::yesNoWord_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("word");
+
+    QTest::newRow("yes") << "yes" << true;
+    QTest::newRow("False") << "False" << true;
+    QTest::newRow("with a note") << "true ;an" << true;
+    QTest::newRow("a digit is a number") << "1" << false;
+    QTest::newRow("a letter") << "y" << false;
+    QTest::newRow("a word") << "yesterday" << false;
+}
+
+void TstGameValue::yesNoWord()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, word);
+    QCOMPARE(GameValue::IsYesNoWord(value), word);
 }
 
 void TstGameValue::text_data()
