@@ -582,9 +582,8 @@ void FrmMain::showFindingCount(const QList<RulesFinding> &findings)
 
 void FrmMain::ShowFinding(const RulesFinding &finding)
 {
-    // A finding of a listed unit without a section stands in its list, not on a unit's page.
-    const bool inUnit = !finding.Unit.isEmpty();
-    ShowPlace(finding.Tab, inUnit ? finding.Unit : finding.Section, finding.Key);
+    // A list's finding (a unit without a section too) is shown in its list, on "Übrige".
+    ShowPlace(finding.Tab, finding.Section, finding.Key);
 }
 
 void FrmMain::ShowChangeEntry(const QString &Abschnitt, const QString &Name, const QString &WerteName)
