@@ -219,14 +219,15 @@ void FrmMain::createPages()
     TabMain->setObjectName(QStringLiteral("TabMain"));
     TabMain->setDrawBase(false);
     TabMain->setExpanding(false);
-    // All eight tabs stay in one row; a narrow window shortens their captions.
+    // All tabs stay in one row; a narrow window shortens their captions.
     TabMain->setUsesScrollButtons(false);
     QFont tabFont = TabMain->font();
     tabFont.setPointSize(8);
     TabMain->setFont(tabFont);
     TabMain->setElideMode(Qt::ElideRight);
+    // At the design size the nine captions are shortened; each tab's tooltip names it whole.
     for (const QString &label : TabLabels)
-        TabMain->addTab(label);
+        TabMain->setTabToolTip(TabMain->addTab(label), QString(label).remove(u'&'));
     TabMain->setGeometry(Twips::rect(0, TabMainTop, 9255, 5775));
     TabMain->setEnabled(false);
     placeTabBody();

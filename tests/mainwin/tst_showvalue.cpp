@@ -200,6 +200,9 @@ private slots:
     {
         Editor editor;
         editor.open(editor.modFile);
+        // Shortened at the design size, the tab names itself whole in its tooltip.
+        const auto *tabs = editor.window->findChild<QTabBar *>(QStringLiteral("TabMain"));
+        QCOMPARE(tabs->tabToolTip(int(EditorTab::Other)), QStringLiteral("Übrige"));
         QVERIFY(editor.selectTab(QStringLiteral("Übrige")));
         auto *sections = editor.window->findChild<QListWidget *>(QStringLiteral("Sections"));
         QVERIFY(sections->isVisible());
