@@ -21,6 +21,7 @@ void ChangeTreeBuilder::add(const RulesChangeType &entry)
         new QTreeWidgetItem(objectNode(categoryNode(entry.Abschnitt), entry.Name), QStringList{text});
     // A long value is cut off at the tree's edge.
     leaf->setToolTip(0, text);
+    leaf->setData(0, EntryRole, QStringList{entry.Abschnitt, entry.Name, entry.Wert});
 }
 
 QList<QTreeWidgetItem *> ChangeTreeBuilder::takeRoots(bool withEmptyRoots)

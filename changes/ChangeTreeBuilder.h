@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <Qt>
 
 class QTreeWidgetItem;
 
@@ -12,6 +13,9 @@ class QTreeWidgetItem;
 // the view in one insertion: category, object below it, "value name = value" below that.
 class ChangeTreeBuilder {
 public:
+    // A leaf's data: its entry's category, object and value name.
+    static constexpr int EntryRole = Qt::UserRole;
+
     // roots: the categories that come first, in this order.
     explicit ChangeTreeBuilder(const QStringList &roots);
     ~ChangeTreeBuilder();

@@ -21,6 +21,9 @@ void ClsChangesList::ShowWindow()
 {
     if (!previewWindow)
         previewWindow = new FrmPreview;
+    // The one window shows this list now: its double clicks are this list's.
+    disconnect(previewWindow, &FrmPreview::EntryChosen, nullptr, nullptr);
+    connect(previewWindow, &FrmPreview::EntryChosen, this, &ClsChangesList::EntryChosen);
     previewWindow->setChangeList(this);
     previewWindow->setDefaultsNote(m_defaultsNote);
     previewWindow->CreateGUI();

@@ -27,6 +27,10 @@ public:
     void CompareFiles(QStringList &DefFile, QStringList &WorkFile) override;
     void Clear() override;
 
+signals:
+    // The overview's entry was double-clicked (found by name: the interface does not carry it).
+    void EntryChosen(const QString &Abschnitt, const QString &Name, const QString &WerteName);
+
 private:
     // Index of the first entry with this category, object and value name, or -1.
     qint16 findEntry(const QString &Abschnitt, const QString &Name, const QString &WerteName) const;

@@ -60,6 +60,11 @@ FrmPreview::FrmPreview()
     Tree->setObjectName(QStringLiteral("Tree"));
     Tree->setHeaderHidden(true);
     Tree->setItemDelegate(new FullTextToolTipDelegate(Tree));
+    connect(Tree, &QTreeWidget::itemDoubleClicked, this, [this](const QTreeWidgetItem *item) {
+        const QStringList entry = item->data(0, ChangeTreeBuilder::EntryRole).toStringList();
+        if (entry.size() == 3)
+            emit EntryChosen(entry.at(0), entry.at(1), entry.at(2));
+    });
     DefaultsNote->setObjectName(QStringLiteral("DefaultsNote"));
 
     resize(Twips::size(DesignWidth, DesignHeight));

@@ -32,6 +32,10 @@ public:
     QLabel *const DefaultsNote;
     QTreeWidget *const Tree;
 
+signals:
+    // An entry was double-clicked: its value is to be shown where it is edited.
+    void EntryChosen(const QString &Abschnitt, const QString &Name, const QString &WerteName);
+
 protected:
     void applyFilter() override;
 

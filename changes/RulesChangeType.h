@@ -1,7 +1,8 @@
 #pragma once
 
+#include "TabSeparatedLine.h"
+
 #include <QString>
-#include <QStringList>
 
 // One change. The fields are used by position: category, object, value name, value.
 struct RulesChangeType {
@@ -11,5 +12,5 @@ struct RulesChangeType {
     QString Value;     // the new value (AddChange's Wert); "" = taken back
 
     // The four fields joined by tabs: a line of "quorvath --changes" and of the overview's copy.
-    QString tabSeparated() const { return QStringList{Abschnitt, Name, Wert, Value}.join(u'\t'); }
+    QString tabSeparated() const { return TabSeparatedLine::of({Abschnitt, Name, Wert, Value}); }
 };

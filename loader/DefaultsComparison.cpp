@@ -3,6 +3,7 @@
 #include "ChangeRecorder.h"
 #include "DocumentComparison.h"
 #include "RulesDocument.h"
+#include "WeaponCatalog.h"
 #include "WeaponsComparison.h"
 
 DefaultsComparison::DefaultsComparison(ChangeRecorder &changes, const RulesDocument &work,
@@ -13,9 +14,11 @@ DefaultsComparison::DefaultsComparison(ChangeRecorder &changes, const RulesDocum
 
 void DefaultsComparison::Compare() const
 {
+    const WeaponCatalog catalog = WeaponCatalog::Build(m_work.Lines(), m_work.Index());
     // The weapons follow the aircraft that the filling recorded last.
-    WeaponsComparison(m_changes, m_work, m_defaults).Compare();
-    m_changes.AddDifferences(
-        DocumentComparison({m_work.Lines(), m_work.Index()}, {m_defaults.Lines(), m_defaults.Index()})
-            .PageValueDifferences());
+    WeaponsComparison(m_changes, m_work, m_defaults).Compare(catalog);
+    const DocumentComparison comparison({m_work.Lines(), m_work.Index()},
+                                        {m_defaults.Lines(), m_defaults.Index()});
+    m_changes.AddDifferences(comparison.PageValueDifferences());
+    m_changes.AddDifferences(comparison.OtherSectionDifferences(catalog));
 }

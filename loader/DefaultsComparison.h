@@ -3,8 +3,8 @@
 class ChangeRecorder;
 class RulesDocument;
 
-// Records the weapons', Tiberium and terrain differences of a document from its defaults, as the
-// comparison with the defaults gives them, so that a later edit of a page replaces them.
+// Records the weapons', Tiberium, terrain and other sections' differences of a document from its defaults, as
+// the comparison with the defaults gives them, so that a later edit of a page replaces them.
 class DefaultsComparison {
 public:
     DefaultsComparison(ChangeRecorder &changes, const RulesDocument &work, const RulesDocument &defaults);

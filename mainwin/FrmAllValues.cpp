@@ -159,10 +159,10 @@ void FrmAllValues::addValue()
     if (ask.exec() != QDialog::Accepted)
         return;
     m_model->SetValue(ask.NewKey(), ask.NewValue());
-    selectKey(ask.NewKey());
+    SelectKey(ask.NewKey());
 }
 
-void FrmAllValues::selectKey(const QString &key)
+void FrmAllValues::SelectKey(const QString &key)
 {
     const int row = m_model->RowOf(key);
     if (row < 0)

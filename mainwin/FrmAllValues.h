@@ -27,6 +27,8 @@ public:
     void Reload();
     // Stores a value still being typed into a cell, as Enter would; the editor stays open.
     void CommitOpenEdit();
+    // Makes the row of key (ignoring case) the current one, clearing a filter that hides it.
+    void SelectKey(const QString &key);
 
     SectionValuesModel &Model() { return *m_model; }
 
@@ -45,7 +47,6 @@ private:
     void useDefault();
     void enableUseDefault();
     void addValue();
-    void selectKey(const QString &key);
 
     SectionValuesModel *m_model;
     QSortFilterProxyModel *m_filtered;

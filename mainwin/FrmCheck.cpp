@@ -2,12 +2,15 @@
 
 #include "Twips.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTreeWidget>
+
+#include <array>
 
 namespace {
 
@@ -17,6 +20,14 @@ constexpr int DesignHeight = 4800;
 
 // The row's place in the findings is kept with it, so that filtering needs no search.
 constexpr int FindingRole = Qt::UserRole;
+constexpr int ReasonColumn = 3;
+constexpr int SeverityColumn = 4;
+// The severity choice at the filter's right end; the margin of the window's design.
+constexpr int ChoiceWidth = 1500;
+constexpr int ChoiceGap = 60;
+constexpr int Margin = 120;
+constexpr std::array<RulesFinding::Severity, 3> Severities{
+    RulesFinding::Severity::Error, RulesFinding::Severity::Warning, RulesFinding::Severity::Hint};
 
 bool matches(const RulesFinding &finding, const QString &filter)
 {
@@ -31,17 +42,27 @@ bool matches(const RulesFinding &finding, const QString &filter)
 
 FrmCheck::FrmCheck()
     : FilteredListWindow(QStringLiteral("Die angezeigten Einträge in die Zwischenablage kopieren")),
-      List(rows())
+      List(rows()), SeverityChoice(new QComboBox(this))
 {
     setWindowTitle(QStringLiteral("Prüfen"));
     List->setObjectName(QStringLiteral("List"));
     List->setRootIsDecorated(false);
     List->setHeaderLabels({QStringLiteral("Abschnitt"), QStringLiteral("Schlüssel"), QStringLiteral("Wert"),
-                           QStringLiteral("Grund")});
-    List->header()->setStretchLastSection(true);
-    // Section, key and value are short; the reason takes the rest.
-    for (const auto &[column, width] : {std::pair{0, 1800}, std::pair{1, 1500}, std::pair{2, 2100}})
+                           QStringLiteral("Grund"), QStringLiteral("Schwere")});
+    List->header()->setStretchLastSection(false);
+    // Section, key, value and severity are short; the reason takes the rest.
+    List->header()->setSectionResizeMode(ReasonColumn, QHeaderView::Stretch);
+    for (const auto &[column, width] :
+         {std::pair{0, 1800}, std::pair{1, 1500}, std::pair{2, 2100}, std::pair{SeverityColumn, 1050}})
         List->setColumnWidth(column, Twips::toPixels(width));
+    SeverityChoice->setObjectName(QStringLiteral("SeverityChoice"));
+    SeverityChoice->addItem(QStringLiteral("Alle"));
+    for (const RulesFinding::Severity level : Severities)
+        SeverityChoice->addItem(RulesFinding::SeverityName(level));
+    SeverityChoice->setToolTip(QStringLiteral("Nur Einträge dieser Schwere zeigen"));
+    setTabOrder(Filter, SeverityChoice);
+    setTabOrder(SeverityChoice, List);
+    connect(SeverityChoice, &QComboBox::currentIndexChanged, this, [this] { applyFilter(); });
     List->setToolTip(QStringLiteral("Doppelklick: dort bearbeiten"));
     connect(List, &QTreeWidget::itemDoubleClicked, this, &FrmCheck::onDoubleClicked);
     resize(Twips::size(DesignWidth, DesignHeight));
@@ -67,11 +88,12 @@ void FrmCheck::applyFilter()
     QList<QTreeWidgetItem *> rows;
     for (qsizetype i = 0; i < m_findings.size(); ++i) {
         const RulesFinding &finding = m_findings.at(i);
-        if (!filter.isEmpty() && !matches(finding, filter))
+        if (!shows(finding) || (!filter.isEmpty() && !matches(finding, filter)))
             continue;
-        auto *row = new QTreeWidgetItem({finding.Section, finding.Key, finding.Value, finding.Reason});
+        auto *row = new QTreeWidgetItem({finding.Section, finding.Key, finding.Value, finding.Reason,
+                                         RulesFinding::SeverityName(finding.Level)});
         row->setData(0, FindingRole, i);
-        for (int column = 0; column < 4; ++column)
+        for (int column = 0; column <= SeverityColumn; ++column)
             row->setToolTip(column, row->text(column));
         rows.append(row);
         m_shown.append(i);
@@ -86,6 +108,23 @@ void FrmCheck::applyFilter()
         showCount(m_shown.size(), m_findings.size(),
                   {QStringLiteral("1 Eintrag"), QStringLiteral("%1 Einträge"),
                    QStringLiteral("%1 von %2 Einträgen")});
+}
+
+bool FrmCheck::shows(const RulesFinding &finding) const
+{
+    const int chosen = SeverityChoice->currentIndex();
+    return chosen <= 0 || Severities.at(std::size_t(chosen - 1)) == finding.Level;
+}
+
+void FrmCheck::resizeEvent(QResizeEvent *event)
+{
+    FilteredListWindow::resizeEvent(event);
+    // The severity choice takes the filter's right end.
+    const QRect filter = Filter->geometry();
+    const int choiceWidth = Twips::toPixels(ChoiceWidth);
+    Filter->resize(filter.width() - choiceWidth - Twips::toPixels(ChoiceGap), filter.height());
+    SeverityChoice->setGeometry(width() - Twips::toPixels(Margin) - choiceWidth, filter.top(), choiceWidth,
+                                filter.height());
 }
 
 QString FrmCheck::ShownText() const

@@ -5,11 +5,12 @@
 
 #include <QList>
 
+class QComboBox;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// What the rules check found in the open file, one row each (section, key, value, reason),
-// narrowed by a filter text, like the change overview.
+// What the rules check found in the open file, one row each (section, key, value, reason,
+// severity), narrowed by a filter text, like the change overview, and by a severity.
 class FrmCheck : public FilteredListWindow {
     Q_OBJECT
 
@@ -22,6 +23,8 @@ public:
     QString ShownText() const override;
 
     QTreeWidget *const List;
+    // "Alle", then one entry per severity, in RulesFinding::Severity's order.
+    QComboBox *const SeverityChoice;
 
 signals:
     // A row was double-clicked: its place is to be shown for editing.
@@ -29,8 +32,10 @@ signals:
 
 protected:
     void applyFilter() override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    bool shows(const RulesFinding &finding) const;
     void onDoubleClicked(QTreeWidgetItem *item);
 
     QList<RulesFinding> m_findings;

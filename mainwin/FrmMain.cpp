@@ -2,11 +2,13 @@
 
 #include "AltKeyGuard.h"
 #include "ChangeCategory.h"
+#include "ChangePlace.h"
 #include "CtlUnitGrid.h"
 #include "CtlValueGrid.h"
 #include "DefaultsFile.h"
 #include "DefaultsLookup.h"
 #include "DesignLists.h"
+#include "DocumentComparison.h"
 #include "DocumentRecomparison.h"
 #include "EditHistory.h"
 #include "FileDialog.h"
@@ -18,6 +20,7 @@
 #include "GeneralPageKeys.h"
 #include "LandPage.h"
 #include "MessageBox.h"
+#include "OtherSectionsPage.h"
 #include "PicturePaths.h"
 #include "RecoveryKeeper.h"
 #include "RulesCheck.h"
@@ -25,6 +28,7 @@
 #include "TamblorIds.h"
 #include "TiberiumPage.h"
 #include "Twips.h"
+#include "UpperCase.h"
 #include "WeaponsPage.h"
 #include "WindowGeometry.h"
 #include "_ClsChangesList.h"
@@ -82,8 +86,8 @@ const QString ProgramTitle = QStringLiteral("Command & Conquer 3 - Zindelkor");
 
 // The tabs' captions, in the order of EditorTab; "&" marks the letter that reaches a tab with
 // Alt, none twice.
-const QStringList TabLabels{"&Allgemein",  "&Tiberium",  "&Gebäude", "&Einheiten",
-                            "&Infanterie", "&Flugzeuge", "&Waffen",  "Gelä&nde"};
+const QStringList TabLabels{"&Allgemein", "&Tiberium", "&Gebäude", "&Einheiten", "&Infanterie",
+                            "&Flugzeuge", "&Waffen",   "Gelä&nde", "Ü&brige"};
 
 void showTab(QTabBar *tabs, EditorTab tab)
 {
@@ -219,14 +223,15 @@ void FrmMain::createPages()
     TabMain->setObjectName(QStringLiteral("TabMain"));
     TabMain->setDrawBase(false);
     TabMain->setExpanding(false);
-    // All eight tabs stay in one row; a narrow window shortens their captions.
+    // All tabs stay in one row; a narrow window shortens their captions.
     TabMain->setUsesScrollButtons(false);
     QFont tabFont = TabMain->font();
     tabFont.setPointSize(8);
     TabMain->setFont(tabFont);
     TabMain->setElideMode(Qt::ElideRight);
+    // At the design size the nine captions are shortened; each tab's tooltip names it whole.
     for (const QString &label : TabLabels)
-        TabMain->addTab(label);
+        TabMain->setTabToolTip(TabMain->addTab(label), QString(label).remove(u'&'));
     TabMain->setGeometry(Twips::rect(0, TabMainTop, 9255, 5775));
     TabMain->setEnabled(false);
     placeTabBody();
@@ -241,6 +246,7 @@ void FrmMain::createPages()
     AircraftGrid = placedPage(new CtlUnitGrid(this), "AircraftGrid", 7935, 4095);
     WaffenGrid = placedPage(new WeaponsPage(m_work, m_defaults, m_changes, this), "WaffenGrid", 8895, 5055);
     LandGrid = placedPage(new LandPage(m_work, m_defaults, m_changes, this), "LandGrid", 8895, 5055);
+    OtherGrid = placedPage(new OtherSectionsPage(m_work, this), "OtherGrid", 8895, 5055);
     for (CtlUnitGrid *grid : {BuildingGrid, UnitGrid, InfantryGrid, AircraftGrid})
         grid->SetDocuments(&m_work, &m_defaults);
 }
@@ -269,14 +275,6 @@ void FrmMain::connectRecording()
                 RecordGridEdit(ChangeCategory::General.toString(), GeneralPageKeys::Captions().at(Index),
                                Item, AlgGrid->VGrid(Index)->GetValue(Item), DefaultValue);
             });
-    for (const UnitKindInfo &kind : UnitKinds::All)
-        connect(unitGrid(kind.Kind), &CtlUnitGrid::ValueChange, this,
-                [this, category = kind.Category.toString(),
-                 grid = unitGrid(kind.Kind)](const QString &Unit, const QString &Item, const QString &Value,
-                                             const QString &DefaultValue) {
-                    RecordGridEdit(category, Unit, Item,
-                                   Value.isEmpty() ? valueOnPage(*grid, Unit, Item) : Value, DefaultValue);
-                });
     connect(UnitGrid, &CtlUnitGrid::ActBuildingProp, this, &FrmMain::UnitGrid_ActBuildingProp);
     connect(WaffenGrid, &WeaponsPage::UnitChosen, this, &FrmMain::ShowUnitOfKind);
 }
@@ -295,6 +293,10 @@ void FrmMain::connectUnitCopies()
 
 void FrmMain::connectDocument()
 {
+    // A unit's edit is in the document: its entries in the change list follow it.
+    for (const CtlUnitGrid *grid : {BuildingGrid, UnitGrid, InfantryGrid, AircraftGrid})
+        connect(grid, &CtlUnitGrid::ValueStored, this,
+                [this](const QString &Sektion, const QString &Item) { RecordDocumentEdit(Sektion, Item); });
     connect(&m_work, &RulesDocument::Changed, this, &FrmMain::DocumentChanged);
 }
 
@@ -302,17 +304,15 @@ void FrmMain::connectAllValues()
 {
     for (const UnitKindInfo &kind : UnitKinds::All)
         connect(unitGrid(kind.Kind), &CtlUnitGrid::AllValuesRequested, this,
-                [this, grid = unitGrid(kind.Kind)](const QString &Sektion, const QString &UnitName) {
+                [this, tab = kind.Tab](const QString &Sektion, const QString &UnitName) {
                     ShowAllValues(Sektion, QStringLiteral("[%1] %2").arg(Sektion, UnitName).trimmed(),
-                                  [grid, Sektion](const QString &key, const QString &value) {
-                                      grid->SetValueOf(Sektion, key, value);
-                                  });
+                                  valueSetter(tab, Sektion));
                 });
     connect(WaffenGrid, &WeaponsPage::AllValuesRequested, this, [this](const QString &section) {
-        ShowAllValues(section, QStringLiteral("[%1]").arg(section),
-                      [this, section](const QString &key, const QString &value) {
-                          WaffenGrid->SetSectionValue(section, key, value);
-                      });
+        ShowAllValues(section, QStringLiteral("[%1]").arg(section), valueSetter(EditorTab::Weapons, section));
+    });
+    connect(OtherGrid, &OtherSectionsPage::SectionChosen, this, [this](const QString &section) {
+        ShowAllValues(section, QStringLiteral("[%1]").arg(section), valueSetter(EditorTab::Other, section));
     });
 }
 
@@ -377,8 +377,11 @@ _ClsChangesList *FrmMain::GlobalChanges()
     if (!m_globalChanges) {
         m_globalChanges = m_registry.createInterface<_ClsChangesList>(TamblorIds::ClsChangesList, nullptr,
                                                                       &m_globalChangesError);
-        if (auto *object = dynamic_cast<QObject *>(m_globalChanges))
+        if (auto *object = dynamic_cast<QObject *>(m_globalChanges)) {
             object->setParent(this);
+            connect(object, SIGNAL(EntryChosen(QString, QString, QString)), this,
+                    SLOT(ShowChangeEntry(QString, QString, QString)));
+        }
     }
     return m_globalChanges;
 }
@@ -491,6 +494,8 @@ void FrmMain::FocusSearch()
         if (grid->isVisible())
             grid->FocusSearch();
     }
+    if (OtherGrid->isVisible())
+        OtherGrid->FocusSearch();
 }
 
 void FrmMain::DocumentChanged(const QString &section)
@@ -573,11 +578,11 @@ void FrmMain::CheckOpenedDocument()
 {
     if (!m_checksOnOpen)
         return;
+    // Only asked for, the window opens: an open tells the count and keeps a shown window current.
+    const QList<RulesFinding> findings = RulesCheck::Run(m_work.Lines(), m_work.Index());
+    showFindingCount(findings);
     if (m_frmCheck)
-        m_frmCheck->hide();
-    if (const QList<RulesFinding> findings = RulesCheck::Run(m_work.Lines(), m_work.Index());
-        !findings.isEmpty())
-        showFindings(findings);
+        m_frmCheck->setFindings(findings);
 }
 
 void FrmMain::ShowCheck()
@@ -588,22 +593,69 @@ void FrmMain::ShowCheck()
 void FrmMain::showFindings(const QList<RulesFinding> &findings)
 {
     if (!m_frmCheck) {
-        m_frmCheck = std::make_unique<FrmCheck>();
+        m_frmCheck = new FrmCheck();
+        // A tool window of the editor stays above it while a double click shows a finding there.
+        m_frmCheck->setParent(this, m_frmCheck->windowFlags() | Qt::Tool);
         m_frmCheck->setObjectName(QStringLiteral("FrmCheck"));
-        connect(m_frmCheck.get(), &FrmCheck::FindingChosen, this, &FrmMain::ShowFinding);
+        connect(m_frmCheck, &FrmCheck::FindingChosen, this, &FrmMain::ShowFinding);
     }
+    showFindingCount(findings);
     m_frmCheck->setFindings(findings);
     m_frmCheck->show();
     m_frmCheck->raise();
 }
 
+void FrmMain::showFindingCount(const QList<RulesFinding> &findings)
+{
+    const qsizetype count = findings.size();
+    const QString found = count == 0   ? QStringLiteral("nichts gefunden")
+                          : count == 1 ? QStringLiteral("1 Fund")
+                                       : QStringLiteral("%1 Funde").arg(count);
+    Toolbar1Button(Check)->setToolTip(QStringLiteral("Prüfen (%1)").arg(found));
+}
+
 void FrmMain::ShowFinding(const RulesFinding &finding)
 {
-    showTab(TabMain, finding.Tab);
-    if (CtlUnitGrid *grid = unitGridOn(finding.Tab); grid && !finding.Unit.isEmpty())
-        grid->ShowUnitNamed(finding.Unit);
+    // A list's finding (a unit without a section too) is shown in its list, on "Übrige".
+    ShowPlace(finding.Tab, finding.Section, finding.Key);
+}
+
+void FrmMain::ShowChangeEntry(const QString &Abschnitt, const QString &Name, const QString &WerteName)
+{
+    const ChangePlace place = ChangePlace::Of(Abschnitt, Name, WerteName);
+    ShowPlace(place.Tab, place.Section, place.Key);
+}
+
+void FrmMain::ShowPlace(EditorTab tab, const QString &section, const QString &key)
+{
+    showTab(TabMain, tab);
+    if (CtlUnitGrid *grid = unitGridOn(tab))
+        grid->ShowUnitNamed(section);
+    else if (tab == EditorTab::Other)
+        OtherGrid->SelectSection(section);
     raise();
     activateWindow();
+    if (key.isEmpty() || !m_work.HasSection(section))
+        return;
+    ShowAllValues(section, QStringLiteral("[%1]").arg(section), valueSetter(tab, section));
+    m_allValues->SelectKey(key);
+}
+
+std::function<void(const QString &, const QString &)> FrmMain::valueSetter(EditorTab tab,
+                                                                           const QString &section)
+{
+    if (CtlUnitGrid *grid = unitGridOn(tab))
+        return [grid, section](const QString &key, const QString &value) {
+            grid->SetValueOf(section, key, value);
+        };
+    if (tab == EditorTab::Weapons)
+        return [this, section](const QString &key, const QString &value) {
+            WaffenGrid->SetSectionValue(section, key, value);
+        };
+    return [this, section](const QString &key, const QString &value) {
+        m_work.SetValue(section, key, value);
+        RecordDocumentEdit(section, key);
+    };
 }
 
 CtlUnitGrid *FrmMain::unitGrid(UnitKind kind) const
@@ -726,8 +778,9 @@ void FrmMain::Toolbar1_ButtonClick(int index)
 
 void FrmMain::TabMain_Click()
 {
-    for (QWidget *page : std::initializer_list<QWidget *>{AlgGrid, TiberiumGrid, UnitGrid, BuildingGrid,
-                                                          InfantryGrid, AircraftGrid, WaffenGrid, LandGrid})
+    for (QWidget *page :
+         std::initializer_list<QWidget *>{AlgGrid, TiberiumGrid, UnitGrid, BuildingGrid, InfantryGrid,
+                                          AircraftGrid, WaffenGrid, LandGrid, OtherGrid})
         page->hide();
     const auto tab = static_cast<EditorTab>(TabMain->currentIndex());
     for (const UnitKindInfo &kind : UnitKinds::All) {
@@ -752,6 +805,10 @@ void FrmMain::TabMain_Click()
     case EditorTab::Terrain:
         LandGrid->show();
         LandGrid->SelectFirstLandType();
+        break;
+    case EditorTab::Other:
+        OtherGrid->show();
+        OtherGrid->FillSectionsPage();
         break;
     default:
         break;
@@ -788,6 +845,7 @@ void FrmMain::resizeHeights(int H)
         setHeight(grid, H - 120 - topOf(BuildingGrid));
     setHeight(LandGrid, H - 120 - topOf(LandGrid));
     setHeight(WaffenGrid, H - 120 - topOf(WaffenGrid));
+    setHeight(OtherGrid, H - 120 - topOf(OtherGrid));
 }
 
 void FrmMain::resizeWidths(int W)
@@ -797,7 +855,7 @@ void FrmMain::resizeWidths(int W)
     for (int i = 0; i < GeneralPage::CategoryCount; ++i)
         setWidth(AlgGrid->VGrid(i), Twips::fromPixels(AlgGrid->width()));
     for (QWidget *page : std::initializer_list<QWidget *>{TiberiumGrid, BuildingGrid, UnitGrid, AircraftGrid,
-                                                          InfantryGrid, LandGrid, WaffenGrid})
+                                                          InfantryGrid, LandGrid, WaffenGrid, OtherGrid})
         setWidth(page, W - 255);
 }
 
@@ -859,12 +917,19 @@ void FrmMain::RecordGridEdit(const QString &Abschnitt, const QString &Name, cons
         m_changes.RecordEdit(Abschnitt, Name, Item, Value, DefaultValue);
 }
 
-QString FrmMain::valueOnPage(const CtlUnitGrid &grid, const QString &Unit, const QString &Item) const
+void FrmMain::RecordDocumentEdit(const QString &section, const QString &key)
 {
-    const auto unit = grid.GetUnit(grid.CurrentUnit());
-    if (!unit || unit->UnitName != Unit)
-        return {};
-    return m_work.Value(unit->SektionName, Item);
+    if (!m_trackChanges)
+        return;
+    const DocumentComparison comparison({m_work.Lines(), m_work.Index()},
+                                        {m_defaults.Lines(), m_defaults.Index()});
+    if (UpperCase::equal(key, u"Name")) {
+        m_changes.Clear();
+        m_changes.AddDifferences(comparison.Differences());
+        return;
+    }
+    for (const RulesChangeType &entry : comparison.EntriesFor(section, key))
+        m_changes.AddChange(entry.Abschnitt, entry.Name, entry.Wert, entry.Value, true);
 }
 
 void FrmMain::UnitGrid_ActBuildingProp(const QString &Unit, const QString &Item, const QString &Value)

@@ -21,6 +21,7 @@ class FrmCheck;
 class FrmLoad;
 class GeneralPage;
 class LandPage;
+class OtherSectionsPage;
 class RecoveryKeeper;
 class QAction;
 class QFrame;
@@ -87,15 +88,22 @@ public:
 
     // Without progress, loading and saving run at once, without showing the load dialog.
     void setShowsProgress(bool shows) { m_showsProgress = shows; }
-    // Whether an open shows the check window when the check finds something.
+    // Whether an open checks the file and tells the number of findings ("Prüfen"'s tooltip).
     void setChecksOnOpen(bool checks) { m_checksOnOpen = checks; }
 
     // "Prüfen": checks the working file and shows the window with what was found.
     void ShowCheck();
-    // The check window; nullptr until it is first shown.
-    FrmCheck *CheckWindow() const { return m_frmCheck.get(); }
-    // Brings the tab where finding is edited forward, with its unit on the page.
+    // The check window, a tool window of the editor; nullptr until it is first shown.
+    FrmCheck *CheckWindow() const { return m_frmCheck; }
+    // Brings the tab where finding is edited forward, at its value.
     void ShowFinding(const RulesFinding &finding);
+    // Brings the tab where key of section is edited forward: the unit or section on its page and
+    // its table of every key at key (the table alone shows a key that the page has no field for).
+    void ShowPlace(EditorTab tab, const QString &section, const QString &key);
+
+public slots:
+    // An overview entry was double-clicked: shows where its value is edited.
+    void ShowChangeEntry(const QString &Abschnitt, const QString &Name, const QString &WerteName);
 
 signals:
     // The program is to end now.
@@ -126,6 +134,10 @@ private:
     // Shows the check window after an open, when the check finds something.
     void CheckOpenedDocument();
     void showFindings(const QList<RulesFinding> &findings);
+    // Tells the number of findings in "Prüfen"'s tooltip.
+    void showFindingCount(const QList<RulesFinding> &findings);
+    // Stores an edit of the "Alle Werte" table of section where its page would.
+    std::function<void(const QString &, const QString &)> valueSetter(EditorTab tab, const QString &section);
     CtlUnitGrid *unitGrid(UnitKind kind) const;
     // The grid edited on tab, or nullptr for a tab that is no unit page.
     CtlUnitGrid *unitGridOn(EditorTab tab) const;
@@ -170,11 +182,11 @@ private:
     void EndTimer_Timer();
     void EndProgram();
 
+    // Puts the change list's entries of key in section in step with the document, as the comparison
+    // with the defaults gives them; a new name renames entries, so it compares the whole file.
+    void RecordDocumentEdit(const QString &section, const QString &key);
     void RecordGridEdit(const QString &Abschnitt, const QString &Name, const QString &Item,
                         const QString &Value, const QString &DefaultValue);
-    // An empty value reported for the unit on the page is the user's emptied field or its default
-    // button's report: the value that the file now holds for Item tells which. Empty for any other unit.
-    QString valueOnPage(const CtlUnitGrid &grid, const QString &Unit, const QString &Item) const;
     void UnitGrid_ActBuildingProp(const QString &Unit, const QString &Item, const QString &Value);
     // Opens the tab of a unit's kind (0 buildings ... 3 aircraft) with the unit on its page.
     void ShowUnitOfKind(int kind, const QString &SektionName);
@@ -215,10 +227,11 @@ private:
     CtlUnitGrid *AircraftGrid = nullptr;
     WeaponsPage *WaffenGrid = nullptr;
     LandPage *LandGrid = nullptr;
+    OtherSectionsPage *OtherGrid = nullptr;
     QFileDialog *CommDlg = nullptr;
     QFileDialog *m_defaultsDialog = nullptr;
     QTimer EndTimer;
-    FrmLoad *m_frmLoad = nullptr;         // created on first use, then only hidden
-    std::unique_ptr<FrmCheck> m_frmCheck; // a window of its own, created on first use
-    FrmAllValues *m_allValues = nullptr;  // created on first use, then only hidden
+    FrmLoad *m_frmLoad = nullptr;        // created on first use, then only hidden
+    FrmCheck *m_frmCheck = nullptr;      // created on first use, then only hidden
+    FrmAllValues *m_allValues = nullptr; // created on first use, then only hidden
 };

@@ -3,6 +3,8 @@
 #include "ChangeCategory.h"
 #include "ChangeRecorder.h"
 #include "DesignFont.h"
+#include "DifferenceMark.h"
+#include "GameValue.h"
 #include "PageControls.h"
 #include "PageRoom.h"
 #include "PictureButton.h"
@@ -29,7 +31,6 @@ namespace {
 using TerrainValues::BuildableKey;
 using TerrainValues::BuildableName;
 constexpr QStringView Yes = u"yes";
-constexpr QStringView No = u"no";
 constexpr QStringView Impassable = u"0%";
 constexpr QStringView ZeroPercent = u"0";
 
@@ -248,7 +249,7 @@ void LandPage::onLandTypeSelected(int k)
     PageControls::setDefault(DefBau, defaultBuildable, defaultBuildable);
     m_landFilled = false;
     // A change of state records the value for the newly shown section; showing writes nothing.
-    Check3->setChecked(GetKeyValue(work, BuildableKey).Value == Yes);
+    Check3->setChecked(GameValue::IsYes(GetKeyValue(work, BuildableKey).Value));
 
     for (int i = 0; i < MovementCount; ++i) {
         const QString key = WidgetTag::of(LandLabel[i]);
@@ -266,22 +267,36 @@ void LandPage::onLandTypeSelected(int k)
         }
     }
     m_landFilled = true;
+    markValues();
+}
+
+void LandPage::markValues()
+{
+    const QString section = shownSection();
+    const auto differs = [&](QStringView key) {
+        return !GameValue::Same(m_work.Value(section, key), m_defaults.Value(section, key));
+    };
+    DifferenceMark::set(Check3, differs(BuildableKey));
+    for (int i = 0; i < MovementCount; ++i)
+        DifferenceMark::set(Perzent[i], differs(WidgetTag::of(LandLabel[i])));
 }
 
 void LandPage::onBuildableToggled()
 {
     const QString section = shownSection();
-    const QString value = (Check3->isChecked() ? Yes : No).toString();
+    // The line keeps its spelling: true/false stay so.
+    const QString value = GameValue::SwitchWord(m_work.Value(section, BuildableKey), Check3->isChecked());
     if (m_landFilled)
         m_work.SetValue(section, BuildableKey, value);
     m_changes.RecordPageChange(ChangeCategory::Terrain.toString(), section, BuildableKey.toString(), value,
                                m_defaults.Value(section, BuildableKey), BuildableName.toString());
+    markValues();
 }
 
 void LandPage::useBuildableDefault()
 {
     // Records again even when the box already showed the default.
-    Check3->setChecked(WidgetTag::of(DefBau) == Yes);
+    Check3->setChecked(GameValue::IsYes(WidgetTag::of(DefBau)));
     onBuildableToggled();
 }
 
@@ -305,6 +320,7 @@ void LandPage::onPercentChanged(int i)
     m_work.SetValue(section, key, value);
     m_changes.RecordPageChange(ChangeCategory::Terrain.toString(), section, key, value,
                                m_defaults.Value(section, key), TerrainValues::SpeedName(key));
+    markValues();
 }
 
 void LandPage::onPercentLeft(int i)

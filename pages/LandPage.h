@@ -46,6 +46,8 @@ private:
     void createMovementRows();
 
     QString shownSection() const;
+    // Marks every shown value that differs from its default as the game reads both.
+    void markValues();
     void onLandTypeSelected(int k);
     void onBuildableToggled();
     void useBuildableDefault();

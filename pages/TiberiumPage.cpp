@@ -3,6 +3,8 @@
 #include "ChangeCategory.h"
 #include "ChangeRecorder.h"
 #include "DesignFont.h"
+#include "DifferenceMark.h"
+#include "GameValue.h"
 #include "PageControls.h"
 #include "PageRoom.h"
 #include "PictureButton.h"
@@ -30,7 +32,6 @@ namespace {
 using TiberiumValues::GeneralName;
 using TiberiumValues::GeneralSection;
 constexpr QStringView Yes = u"yes";
-constexpr QStringView No = u"no";
 
 // Layout in twips; controls inside a frame are placed relative to it.
 constexpr int FrameLeft = 120;
@@ -267,7 +268,8 @@ void TiberiumPage::fillPage(int kind)
 {
     const QScopedValueRollback filling(m_filling, true);
     for (int i = 0; i < SwitchCount; ++i)
-        m_switches[i]->setChecked(m_work.Value(GeneralSection, TiberiumValues::Switches[i].key) == Yes);
+        m_switches[i]->setChecked(
+            GameValue::IsYes(m_work.Value(GeneralSection, TiberiumValues::Switches[i].key)));
     for (int i = 0; i < GeneralTextCount; ++i)
         m_generalTexts[i]->setText(m_work.Value(GeneralSection, TiberiumValues::GeneralTexts[i].key));
     // Run explicitly as well: when the kind was already selected, selecting it runs nothing.
@@ -277,7 +279,10 @@ void TiberiumPage::fillPage(int kind)
 
 void TiberiumPage::onSwitchToggled(int i)
 {
-    const QString value = (m_switches[i]->isChecked() ? Yes : No).toString();
+    // The line keeps its spelling: true/false stay so.
+    const QStringView key = TiberiumValues::Switches[i].key;
+    const QString value =
+        GameValue::SwitchWord(m_work.Value(GeneralSection, key), m_switches[i]->isChecked());
     recordGeneralValue(TiberiumValues::Switches[i], value);
 }
 
@@ -292,6 +297,7 @@ void TiberiumPage::recordGeneralValue(const TiberiumValues::Row &row, const QStr
     m_changes.RecordPageChange(ChangeCategory::Tiberium.toString(), GeneralName.toString(),
                                row.key.toString(), value, m_defaults.Value(GeneralSection, row.key),
                                row.valueName.toString());
+    markValues();
 }
 
 void TiberiumPage::onKindTextChanged(int i)
@@ -305,6 +311,7 @@ void TiberiumPage::onKindTextChanged(int i)
     m_changes.RecordPageChange(ChangeCategory::Tiberium.toString(), kind.changeName.toString(),
                                row.key.toString(), text, m_defaults.Value(kind.section, row.key),
                                row.valueName.toString());
+    markValues();
 }
 
 void TiberiumPage::onKindSelected(int k)
@@ -316,6 +323,23 @@ void TiberiumPage::onKindSelected(int k)
             m_work.Value(TiberiumValues::Kinds[k].section, TiberiumValues::KindTexts[i].key));
     for (int i = 0; i < KindTextCount; ++i)
         PageControls::setDefault(m_kindTextDefaults[i], Kinds[k].defaults[i].toString());
+    markValues();
+}
+
+void TiberiumPage::markValues()
+{
+    for (int i = 0; i < SwitchCount; ++i)
+        DifferenceMark::set(m_switches[i], differs(GeneralSection, TiberiumValues::Switches[i].key));
+    for (int i = 0; i < GeneralTextCount; ++i)
+        DifferenceMark::set(m_generalTexts[i], differs(GeneralSection, TiberiumValues::GeneralTexts[i].key));
+    const QStringView kind = TiberiumValues::Kinds[m_kinds[0]->isChecked() ? 0 : 1].section;
+    for (int i = 0; i < KindTextCount; ++i)
+        DifferenceMark::set(m_kindTexts[i], differs(kind, TiberiumValues::KindTexts[i].key));
+}
+
+bool TiberiumPage::differs(QStringView section, QStringView key) const
+{
+    return !GameValue::Same(m_work.Value(section, key), m_defaults.Value(section, key));
 }
 
 void TiberiumPage::writeUserValue(QStringView section, QStringView key, const QString &value) const

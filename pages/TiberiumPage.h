@@ -48,6 +48,9 @@ private:
     void recordGeneralValue(const TiberiumValues::Row &row, const QString &value);
     void onKindTextChanged(int i);
     void onKindSelected(int kind);
+    // Marks every shown value that differs from its default as the game reads both.
+    void markValues();
+    bool differs(QStringView section, QStringView key) const;
     void fillPage(int kind);
     void writeUserValue(QStringView section, QStringView key, const QString &value) const;
     void useSwitchDefault(int i);

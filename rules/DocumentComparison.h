@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DocumentView.h"
+#include "PageValue.h"
 #include "RulesChangeType.h"
 
 #include <QList>
@@ -8,12 +9,17 @@
 #include <functional>
 #include <optional>
 
+class KeyedSection;
 class WeaponCatalog;
 struct UnitKindInfo;
 
-// The differences of a working document from its defaults, as the change list shows them:
-// the general page's values, every key of the listed units (list by list), the weapons and
-// their warheads, then the Tiberium and terrain pages' values. Reads both documents only.
+// The differences of a working document from its defaults, as the change list shows them: the
+// general page's values and the other keys of [General], every key of the listed units (list by
+// list), the weapons and their warheads, the Tiberium and terrain pages' sections, then every
+// other section. Values compare as the game reads them (GameValue); of a key given twice only the
+// first line counts. A unit, weapon or warhead is named "Name (ID)"; a section that the defaults
+// lack is one entry ("Neue Einheit") followed by its values, each "<value> (neu)". A list section
+// compares as the set of ids it names. Reads both documents only.
 class DocumentComparison {
 public:
     DocumentComparison(DocumentView work, DocumentView defaults);
@@ -24,22 +30,28 @@ public:
     QList<RulesChangeType> GeneralAndUnitDifferences() const;
     QList<RulesChangeType> WeaponDifferences(const WeaponCatalog &catalog) const;
     QList<RulesChangeType> PageValueDifferences() const;
+    QList<RulesChangeType> OtherSectionDifferences(const WeaponCatalog &catalog) const;
 
     // The entries that a change of key in section touches, in the change list's order, each
-    // with its value now: joined with its default, or empty when it equals it again. Nothing
-    // for a key that no entry shows. Which entries exist follows the lists, the units' Name and
-    // weapon keys and the weapons' Warhead: a change of those asks for a new Differences.
+    // with its value now: joined with its default, or empty when it means the same again. Nothing
+    // for a key that no entry shows and for a list section's numbers. Which entries exist follows
+    // the lists, the names, the weapon keys and the weapons' Warhead: a change of those asks for a
+    // new Differences.
     QList<RulesChangeType> EntriesFor(QStringView section, QStringView key) const;
 
 private:
     // One value that the comparison looks at, under the change list's names.
     struct ComparedValue {
+        enum class Form { Compared, Added, Marker };
         QStringView Category;
         QString Object;
         QString ValueName;
         QString Key;
         QString Work;
         QString Default;
+        // Added: a value of a section that the defaults lack; Marker: the entry of such a
+        // section, or of an id added to or taken from a list, Work being its whole value.
+        Form Shape = Form::Compared;
     };
     using Visitor = std::function<void(const ComparedValue &)>;
     // Only the values of this section (ignoring case); every section when empty.
@@ -47,11 +59,19 @@ private:
 
     void visitGeneral(const SectionScope &scope, const Visitor &visit) const;
     void visitUnits(const SectionScope &scope, const Visitor &visit) const;
-    void visitUnit(const UnitKindInfo &kind, const QString &id, const Visitor &visit) const;
     void visitWeapons(const WeaponCatalog &catalog, const SectionScope &scope, const Visitor &visit) const;
-    template <class Keys> void visitSection(const QString &id, const Keys &keys, const Visitor &visit) const;
     void visitPageValues(const SectionScope &scope, const Visitor &visit) const;
+    void visitKeysWithoutField(const QString &section, const QList<PageValue> &values,
+                               const Visitor &visit) const;
+    void visitOtherSections(const WeaponCatalog &catalog, const SectionScope &scope,
+                            const Visitor &visit) const;
+    // Every key of a section under one object, the ones in first order first; a section that the
+    // defaults lack comes as its marker and added values.
+    void visitKeys(QStringView category, const QString &section, const QString &object, const QString &marker,
+                   const QStringList &first, const Visitor &visit) const;
+    void visitList(const QString &section, const Visitor &visit) const;
 
+    static QString entryValue(const ComparedValue &value);
     static Visitor differencesInto(QList<RulesChangeType> &records);
 
     DocumentView m_work;

@@ -3,6 +3,8 @@
 #include "RulesLine.h"
 #include "UpperCase.h"
 
+#include <QSet>
+
 KeyedSection::KeyedSection(const OptionalLines &body) : m_keys(MdlRulesINI::GetSektionKeys(body))
 {
     if (!body)
@@ -24,4 +26,20 @@ KeyedSection::KeyedSection(const OptionalLines &body) : m_keys(MdlRulesINI::GetS
 QString KeyedSection::Value(QStringView key) const
 {
     return m_firstValue.value(UpperCase::folded(key));
+}
+
+QStringList KeyedSection::FirstKeys() const
+{
+    QStringList keys;
+    if (!m_keys)
+        return keys;
+    QSet<QString> seen;
+    for (const QString &key : *m_keys) {
+        const QString folded = UpperCase::folded(key);
+        if (key.isEmpty() || seen.contains(folded))
+            continue;
+        seen.insert(folded);
+        keys.append(key);
+    }
+    return keys;
 }

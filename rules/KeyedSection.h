@@ -12,6 +12,9 @@ public:
 
     // GetSektionKeys of the body: nothing for no body.
     const OptionalLines &Keys() const { return m_keys; }
+    // The keys as the game reads them: each once, in the spelling and place of its first line,
+    // without the empty key of a line that has none.
+    QStringList FirstKeys() const;
     QString Value(QStringView key) const;
 
 private:

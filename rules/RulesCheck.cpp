@@ -1,5 +1,6 @@
 #include "RulesCheck.h"
 
+#include "GameValue.h"
 #include "RulesLine.h"
 #include "UnitFieldDesign.h"
 #include "WeaponKeys.h"
@@ -18,10 +19,32 @@ QString upper(QStringView id)
     return id.toString().toUpper();
 }
 
-// "none" and an empty value name nothing.
 bool namesSomething(QStringView value)
 {
-    return !value.isEmpty() && value.compare(u"none", Qt::CaseInsensitive) != 0;
+    return !GameValue::NamesNothing(value);
+}
+
+// A value as the game reads it.
+QString read(const OptionalLines &body, QStringView key)
+{
+    return GameValue::Text(GetKeyValue(body, key).Value).toString();
+}
+
+constexpr QStringView GenericPrefix = u"Prerequisite";
+
+// The generic prerequisites: the names that [General] gives a "Prerequisite<Name>=" key.
+QSet<QString> genericPrerequisites(const LineArray &lines, const SektionIndex &index)
+{
+    QSet<QString> names;
+    const OptionalLines general = GetSektion(lines, index, u"General");
+    const OptionalLines keys = GetSektionKeys(general);
+    if (!keys)
+        return names;
+    for (const QString &key : *keys) {
+        if (key.size() > GenericPrefix.size() && key.startsWith(GenericPrefix, Qt::CaseInsensitive))
+            names.insert(upper(key.sliced(GenericPrefix.size())));
+    }
+    return names;
 }
 
 // The keys that the unit pages edit in a text box: every one of them is a number.
@@ -47,7 +70,10 @@ const std::array<QStringList, 4> &numberKeysOfKinds()
 
 } // namespace
 
-RulesCheck::RulesCheck(const LineArray &lines, const SektionIndex &index) : m_lines(lines), m_index(index) {}
+RulesCheck::RulesCheck(const LineArray &lines, const SektionIndex &index)
+    : m_lines(lines), m_index(index), m_generic(genericPrerequisites(lines, index))
+{
+}
 
 QList<RulesFinding> RulesCheck::Run(const OptionalLines &lines, const SektionIndex &index)
 {
@@ -61,59 +87,57 @@ QList<RulesFinding> RulesCheck::Run(const OptionalLines &lines, const SektionInd
     return check.m_findings;
 }
 
-bool RulesCheck::IsNumber(QStringView value)
-{
-    if (value.endsWith(u'%'))
-        value.chop(1);
-    if (value.startsWith(u'-') || value.startsWith(u'+'))
-        value = value.sliced(1);
-    bool digit = false;
-    bool point = false;
-    for (const QChar c : value) {
-        if (c == u'.' && !point)
-            point = true;
-        else if (c >= u'0' && c <= u'9')
-            digit = true;
-        else
-            return false;
-    }
-    return digit;
-}
-
 void RulesCheck::checkList(const UnitKindInfo &kind)
 {
     const QString list = kind.ListSection.toString();
-    const EditorTab tab = kind.Tab;
     const OptionalLines body = GetSektion(m_lines, m_index, list);
     if (!body)
         return;
-    // Every line counts, also one that repeats a number: the game reads each entry.
+    // Of a number given twice the game reads the first line only.
+    QHash<QString, QString> firstOfNumber;
     for (const QString &line : *body) {
         const qsizetype equals = line.indexOf(u'=');
         if (equals < 0)
             continue;
         const QString key = line.first(equals);
         const RulesLine::KeyLineParts parts = RulesLine::split(line, equals);
-        const QString id = line.sliced(parts.valueStart, parts.valueLength);
-        if (id.isEmpty())
-            continue;
-        const QString upperId = upper(id);
-        if (const auto first = m_listed.constFind(upperId); first != m_listed.cend()) {
-            const QString reason =
-                first->Section == list
-                    ? QStringLiteral("Steht zweimal in [%1] (auch unter %2).").arg(list, first->Key)
-                    : QStringLiteral("Steht auch in [%1] (unter %2).").arg(first->Section, first->Key);
-            add(list, key, id, reason, tab, QString());
+        const QString id =
+            GameValue::Text(QStringView(line).sliced(parts.valueStart, parts.valueLength)).toString();
+        if (const auto first = firstOfNumber.constFind(upper(key)); first != firstOfNumber.cend()) {
+            add({list, key, id,
+                 QStringLiteral(
+                     "Die Nummer %1 steht zweimal in [%2]; das Spiel liest nur die erste Zeile (%3).")
+                     .arg(key, list, *first),
+                 EditorTab::Other, QString(), RulesFinding::Severity::Hint});
             continue;
         }
-        m_listed.insert(upperId, {list, key, kind.Kind});
-        if (hasSection(id))
-            m_units.append({id, kind.Kind});
-        else
-            add(list, key, id,
-                QStringLiteral("Kein Abschnitt [%1]: das Spiel überspringt diese Einheit.").arg(id), tab,
-                QString());
+        firstOfNumber.insert(upper(key), id);
+        if (namesSomething(id))
+            checkListed(kind, key, id);
     }
+}
+
+// A list's finding is shown in its list, on the page of the other sections.
+void RulesCheck::checkListed(const UnitKindInfo &kind, const QString &key, const QString &id)
+{
+    const QString list = kind.ListSection.toString();
+    const QString upperId = upper(id);
+    m_kindsOf[upperId] |= 1u << UnitKinds::number(kind.Kind);
+    if (const auto first = m_listed.constFind(upperId); first != m_listed.cend()) {
+        const QString reason =
+            first->Section == list
+                ? QStringLiteral("Steht zweimal in [%1] (auch unter %2).").arg(list, first->Key)
+                : QStringLiteral("Steht auch in [%1] (unter %2).").arg(first->Section, first->Key);
+        add({list, key, id, reason, EditorTab::Other, QString(), RulesFinding::Severity::Hint});
+        return;
+    }
+    m_listed.insert(upperId, {list, key});
+    if (hasSection(id))
+        m_units.append({id, kind.Kind});
+    else
+        add({list, key, id,
+             QStringLiteral("Kein Abschnitt [%1]: das Spiel überspringt diese Einheit.").arg(id),
+             EditorTab::Other, QString(), RulesFinding::Severity::Error});
 }
 
 void RulesCheck::checkUnit(const ListedUnit &unit)
@@ -126,41 +150,45 @@ void RulesCheck::checkUnit(const ListedUnit &unit)
 
 bool RulesCheck::isListed(QStringView id, UnitKind kind) const
 {
-    const auto listing = m_listed.constFind(upper(id));
-    return listing != m_listed.cend() && listing->Kind == kind;
+    return (m_kindsOf.value(upper(id)) & (1u << UnitKinds::number(kind))) != 0;
 }
 
 void RulesCheck::checkBuildingNames(const ListedUnit &unit, const OptionalLines &body)
 {
     const EditorTab tab = UnitKinds::of(unit.Kind).Tab;
-    const QString prerequisite = GetKeyValue(body, u"Prerequisite").Value;
+    const QString prerequisite = read(body, u"Prerequisite");
     for (const QStringView part : QStringView(prerequisite).split(u',')) {
-        const QStringView id = part.trimmed();
-        if (namesSomething(id) && !isListed(id, UnitKind::Buildings))
-            add(unit.Id, QStringLiteral("Prerequisite"), prerequisite,
-                QStringLiteral("Benötigt %1, das in [%2] nicht steht.").arg(id, BuildingList), tab, unit.Id);
+        const QStringView id = GameValue::Text(part);
+        if (namesSomething(id) && !isListed(id, UnitKind::Buildings) && !m_generic.contains(upper(id)))
+            add({unit.Id, QStringLiteral("Prerequisite"), prerequisite,
+                 QStringLiteral(
+                     "Benötigt %1, das weder in [%2] steht noch in [General] als %3%1= definiert ist.")
+                     .arg(id, BuildingList, GenericPrefix),
+                 tab, unit.Id, RulesFinding::Severity::Error});
     }
-    const QString deploysInto = GetKeyValue(body, u"DeploysInto").Value;
+    const QString deploysInto = read(body, u"DeploysInto");
     if (namesSomething(deploysInto) && !isListed(deploysInto, UnitKind::Buildings))
-        add(unit.Id, QStringLiteral("DeploysInto"), deploysInto,
-            QStringLiteral("Kein Gebäude dieses Namens in [%1].").arg(BuildingList), tab, unit.Id);
+        add({unit.Id, QStringLiteral("DeploysInto"), deploysInto,
+             QStringLiteral("Kein Gebäude dieses Namens in [%1].").arg(BuildingList), tab, unit.Id,
+             RulesFinding::Severity::Error});
     // A building packs up into a vehicle, the one whose DeploysInto names it.
-    const QString undeploysInto = GetKeyValue(body, u"UndeploysInto").Value;
+    const QString undeploysInto = read(body, u"UndeploysInto");
     if (namesSomething(undeploysInto) && !isListed(undeploysInto, UnitKind::Vehicles))
-        add(unit.Id, QStringLiteral("UndeploysInto"), undeploysInto,
-            QStringLiteral("Kein Fahrzeug dieses Namens in [%1].").arg(VehicleList), tab, unit.Id);
+        add({unit.Id, QStringLiteral("UndeploysInto"), undeploysInto,
+             QStringLiteral("Kein Fahrzeug dieses Namens in [%1].").arg(VehicleList), tab, unit.Id,
+             RulesFinding::Severity::Error});
 }
 
 void RulesCheck::checkWeapons(const ListedUnit &unit, const OptionalLines &body)
 {
     for (QStringView weaponKey : WeaponKeys::UnitWeaponKeys) {
         const QString key = weaponKey.toString();
-        const QString weapon = GetKeyValue(body, key).Value;
+        const QString weapon = read(body, key);
         if (!namesSomething(weapon))
             continue;
         if (!hasSection(weapon))
-            add(unit.Id, key, weapon, QStringLiteral("Kein Abschnitt [%1] für diese Waffe.").arg(weapon),
-                UnitKinds::of(unit.Kind).Tab, unit.Id);
+            add({unit.Id, key, weapon, QStringLiteral("Kein Abschnitt [%1] für diese Waffe.").arg(weapon),
+                 UnitKinds::of(unit.Kind).Tab, unit.Id, RulesFinding::Severity::Error});
         else
             checkWeaponSection(weapon);
     }
@@ -173,30 +201,30 @@ void RulesCheck::checkWeaponSection(const QString &weapon)
         return;
     m_weaponsSeen.insert(upperWeapon);
     const OptionalLines body = GetSektion(m_lines, m_index, weapon);
-    const QString projectile = GetKeyValue(body, u"Projectile").Value;
+    const QString projectile = read(body, u"Projectile");
     if (namesSomething(projectile) && !hasSection(projectile))
-        add(weapon, QStringLiteral("Projectile"), projectile,
-            QStringLiteral("Kein Abschnitt [%1] für dieses Projektil.").arg(projectile), EditorTab::Weapons,
-            QString());
-    const QString warhead = GetKeyValue(body, u"Warhead").Value;
+        add({weapon, QStringLiteral("Projectile"), projectile,
+             QStringLiteral("Kein Abschnitt [%1] für dieses Projektil.").arg(projectile), EditorTab::Weapons,
+             QString(), RulesFinding::Severity::Error});
+    const QString warhead = read(body, u"Warhead");
     if (namesSomething(warhead) && !hasSection(warhead))
-        add(weapon, QStringLiteral("Warhead"), warhead,
-            QStringLiteral("Kein Abschnitt [%1] für diesen Gefechtskopf.").arg(warhead), EditorTab::Weapons,
-            QString());
+        add({weapon, QStringLiteral("Warhead"), warhead,
+             QStringLiteral("Kein Abschnitt [%1] für diesen Gefechtskopf.").arg(warhead), EditorTab::Weapons,
+             QString(), RulesFinding::Severity::Error});
 }
 
 void RulesCheck::checkNumbers(const ListedUnit &unit, const OptionalLines &body)
 {
+    // The game reads the number at a value's start and ignores the rest.
     for (const QString &key : numberKeysOfKinds()[UnitKinds::number(unit.Kind)]) {
         const QString value = GetKeyValue(body, key).Value;
-        if (!value.isEmpty() && !IsNumber(value))
-            add(unit.Id, key, value, QStringLiteral("Keine Zahl und keine Prozentangabe."),
-                UnitKinds::of(unit.Kind).Tab, unit.Id);
+        if (!GameValue::Text(value).isEmpty() && !GameValue::LeadingNumber(value))
+            add({unit.Id, key, value, QStringLiteral("Keine Zahl und keine Prozentangabe."),
+                 UnitKinds::of(unit.Kind).Tab, unit.Id, RulesFinding::Severity::Warning});
     }
 }
 
-void RulesCheck::add(const QString &section, const QString &key, const QString &value, const QString &reason,
-                     EditorTab tab, const QString &unit)
+void RulesCheck::add(RulesFinding finding)
 {
-    m_findings.append({section, key, value, reason, tab, unit});
+    m_findings.append(std::move(finding));
 }

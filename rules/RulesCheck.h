@@ -9,13 +9,11 @@
 #include <QSet>
 
 // Finds what a rules document names but does not hold, units listed more than once, and
-// values of the unit pages' number fields that the game cannot read as a number.
+// values of the unit pages' number fields that the game cannot read as a number. Values are
+// read as the game reads them (GameValue); of a key given twice only the first line counts.
 class RulesCheck {
 public:
     static QList<RulesFinding> Run(const OptionalLines &lines, const SektionIndex &index);
-
-    // A number, optionally signed, with at most one decimal point, optionally followed by "%".
-    static bool IsNumber(QStringView value);
 
 private:
     struct ListedUnit {
@@ -25,27 +23,28 @@ private:
     struct Listing {
         QString Section;
         QString Key;
-        UnitKind Kind = UnitKind::Buildings;
     };
 
     RulesCheck(const LineArray &lines, const SektionIndex &index);
 
     void checkList(const UnitKindInfo &kind);
+    void checkListed(const UnitKindInfo &kind, const QString &key, const QString &id);
     void checkUnit(const ListedUnit &unit);
     void checkBuildingNames(const ListedUnit &unit, const OptionalLines &body);
     void checkWeapons(const ListedUnit &unit, const OptionalLines &body);
     void checkNumbers(const ListedUnit &unit, const OptionalLines &body);
     void checkWeaponSection(const QString &weapon);
     bool hasSection(QStringView name) const { return m_index.indexOf(name) >= 0; }
-    // True when id stands in the list of that kind.
+    // True when id stands in the list of that kind (also when it stands in another list first).
     bool isListed(QStringView id, UnitKind kind) const;
-    void add(const QString &section, const QString &key, const QString &value, const QString &reason,
-             EditorTab tab, const QString &unit);
+    void add(RulesFinding finding);
 
     const LineArray &m_lines;
     const SektionIndex &m_index;
     QList<ListedUnit> m_units;
-    QHash<QString, Listing> m_listed; // upper-cased id -> where it was listed first
-    QSet<QString> m_weaponsSeen;      // upper-cased ids of the weapons already checked
+    QSet<QString> m_generic;            // upper-cased names of the generic prerequisites
+    QHash<QString, Listing> m_listed;   // upper-cased id -> where it was listed first
+    QHash<QString, unsigned> m_kindsOf; // upper-cased id -> a bit per kind whose list names it
+    QSet<QString> m_weaponsSeen;        // upper-cased ids of the weapons already checked
     QList<RulesFinding> m_findings;
 };

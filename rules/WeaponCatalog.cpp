@@ -1,6 +1,7 @@
 #include "WeaponCatalog.h"
 
-#include "KeyedSection.h"
+#include "GameValue.h"
+#include "ListedUnits.h"
 #include "RulesLine.h"
 #include "UnitKind.h"
 #include "WeaponKeys.h"
@@ -8,19 +9,21 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace {
 
-// The value of a line that is "key=...", without its note.
+// The value of a line that is "key=...", as the game reads it.
 QStringView valueOf(QStringView line, qsizetype keyLength)
 {
     const RulesLine::KeyLineParts parts = RulesLine::split(line, keyLength);
-    return line.sliced(parts.valueStart, parts.valueLength);
+    return GameValue::Text(line.sliced(parts.valueStart, parts.valueLength));
 }
 
 bool namesNothing(QStringView value)
 {
-    return value.isEmpty() || value.compare(u"none", Qt::CaseInsensitive) == 0;
+    return GameValue::NamesNothing(value);
 }
 
 } // namespace
@@ -29,16 +32,10 @@ WeaponCatalog WeaponCatalog::Build(const OptionalLines &lines, const SektionInde
 {
     using namespace MdlRulesINI;
     WeaponCatalog catalog;
-    for (const UnitKindInfo &kind : UnitKinds::All) {
-        const KeyedSection list(GetSektion(lines, index, kind.ListSection));
-        if (!list.Keys())
-            continue;
-        for (const QString &entry : *list.Keys()) {
-            const QString unit = list.Value(entry);
-            const OptionalLines body = GetSektion(lines, index, unit);
-            if (body)
-                catalog.addUnitWeapons(*body, {UnitKinds::number(kind.Kind), unit});
-        }
+    for (const ListedUnits::Unit &unit : ListedUnits::Read(lines, index)) {
+        const OptionalLines body = GetSektion(lines, index, unit.Id);
+        if (body)
+            catalog.addUnitWeapons(*body, {UnitKinds::number(unit.Kind->Kind), unit.Id});
     }
     catalog.addWarheads(lines, index);
     return catalog;
@@ -46,10 +43,15 @@ WeaponCatalog WeaponCatalog::Build(const OptionalLines &lines, const SektionInde
 
 void WeaponCatalog::addUnitWeapons(const LineArray &body, const WeaponUser &user)
 {
+    // The game reads a key's first line only: a second Primary names no weapon.
+    std::array<bool, WeaponKeys::UnitWeaponKeys.size()> seen{};
     for (const QString &line : body) {
-        for (QStringView key : WeaponKeys::UnitWeaponKeys) {
+        for (std::size_t k = 0; k < seen.size(); ++k) {
+            const QStringView key = WeaponKeys::UnitWeaponKeys[k];
             if (!RulesLine::isKeyLine(line, key))
                 continue;
+            if (std::exchange(seen[k], true))
+                break;
             const QStringView id = valueOf(line, key.size());
             if (namesNothing(id))
                 break;
@@ -74,7 +76,9 @@ void WeaponCatalog::addWarheads(const OptionalLines &lines, const SektionIndex &
 {
     QHash<QString, QString> firstSpelling;
     for (WeaponEntry &weapon : m_weapons) {
-        const QString named = MdlRulesINI::ReadValue(lines, index, weapon.Id, WeaponKeys::WarheadKey).Value;
+        const QString named =
+            GameValue::Text(MdlRulesINI::ReadValue(lines, index, weapon.Id, WeaponKeys::WarheadKey).Value)
+                .toString();
         if (namesNothing(named))
             continue;
         const QString upper = named.toUpper();

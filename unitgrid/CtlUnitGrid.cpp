@@ -427,6 +427,7 @@ void CtlUnitGrid::storeValue(UnitValueType &unit, const QString &ItemName, const
 {
     if (m_work)
         m_work->SetValue(unit.SektionName, ItemName, NewValue);
+    emit ValueStored(unit.SektionName, ItemName);
     const qsizetype j = itemIndex(unit, ItemName);
     // A key that the unit's lists lack compares with the default rules, as opening the file would.
     const QString defaultValue =

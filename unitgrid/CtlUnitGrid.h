@@ -75,6 +75,8 @@ signals:
     void ValueChange(const QString &Unit, const QString &Item, const QString &Value,
                      const QString &DefaultValue);
     void ActBuildingProp(const QString &Unit, const QString &Item, const QString &Value);
+    // An edit of key Item of section Sektion went into the document.
+    void ValueStored(const QString &Sektion, const QString &Item);
     // "Hinzufügen": a copy of the unit on the page is asked for.
     void NewUnitRequested(const QString &Sektion, const QString &UnitName);
     // "Alle Werte...": the table of every key line of the unit on the page is asked for.

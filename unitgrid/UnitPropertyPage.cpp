@@ -4,6 +4,7 @@
 #include "DesignFont.h"
 #include "DifferenceMark.h"
 #include "FrmSelBuilding.h"
+#include "GameValue.h"
 #include "PicturePaths.h"
 #include "PrerequisiteCodec.h"
 #include "SheetColours.h"
@@ -26,6 +27,8 @@ namespace {
 
 const QString None = QStringLiteral("none");
 const QString UndeploysInto = QStringLiteral("UndeploysInto");
+// The check box property that keeps the spelling of the value that the unit's line holds.
+constexpr const char *LineSpelling = "lineSpelling";
 // Item data of the single "none" entry that stands for an empty list.
 constexpr int PlaceholderRole = Qt::UserRole + 1;
 
@@ -307,7 +310,9 @@ QString UnitPropertyPage::fieldValue(const Field &field) const
     case UnitFieldDesign::Choice:
         return field.Choice->currentText();
     case UnitFieldDesign::Check:
-        return field.Check->isChecked() ? QStringLiteral("yes") : QStringLiteral("no");
+        // A toggle writes the spelling that the unit's line uses: true/false stay so.
+        return GameValue::SwitchWord(field.Check->property(LineSpelling).toString(),
+                                     field.Check->isChecked());
     case UnitFieldDesign::Prerequisites:
         return m_prerequisiteValue;
     }
@@ -334,7 +339,8 @@ QWidget *UnitPropertyPage::fieldControl(const Field &field) const
 // beside its name says that instead.
 void UnitPropertyPage::markField(const Field &field)
 {
-    const bool differs = m_unitShown && !m_unitIsNew && fieldValue(field) != field.DefBttn->DefaultValue();
+    const bool differs =
+        m_unitShown && !m_unitIsNew && !GameValue::Same(fieldValue(field), field.DefBttn->DefaultValue());
     DifferenceMark::set(fieldControl(field), differs);
 }
 
@@ -426,7 +432,8 @@ void UnitPropertyPage::setFieldValue(const Field &field, const QString &value)
         field.Choice->ShowValue(value);
         break;
     case UnitFieldDesign::Check:
-        field.Check->setChecked(value == QLatin1String("yes"));
+        field.Check->setProperty(LineSpelling, value);
+        field.Check->setChecked(GameValue::IsYes(value));
         break;
     case UnitFieldDesign::Prerequisites:
         m_prerequisiteValue = value;

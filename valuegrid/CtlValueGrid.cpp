@@ -2,6 +2,7 @@
 
 #include "DesignFont.h"
 #include "DifferenceMark.h"
+#include "GameValue.h"
 #include "PageRoom.h"
 #include "PictureButton.h"
 #include "PicturePaths.h"
@@ -35,8 +36,8 @@ constexpr int SingleStepReachBeyondShown = 3;
 
 const QString KindText = QStringLiteral("V");
 const QString KindCheck = QStringLiteral("C");
-const QString Yes = QStringLiteral("yes");
-const QString No = QStringLiteral("no");
+// The check box property that keeps the spelling of the value its line holds.
+constexpr const char *LineSpelling = "lineSpelling";
 
 int twipsOf(int pixels)
 {
@@ -170,7 +171,7 @@ void CtlValueGrid::AddItem(const QString &Item, const QString &ItemValue, const 
     ItemText.append(newItemText());
     copyGeometry(ItemText[0], ItemText[n]);
     // The value is filled before the handlers are connected: filling is no edit.
-    if (ItemValue != Yes && ItemValue != No) {
+    if (!GameValue::IsYesNoWord(ItemValue)) {
         auto *edit = newValue();
         copyGeometry(Value[0], edit);
         edit->setText(ItemValue);
@@ -183,8 +184,9 @@ void CtlValueGrid::AddItem(const QString &Item, const QString &ItemValue, const 
     } else {
         auto *box = newCheck();
         copyGeometry(Check[0], box);
-        box->setChecked(ItemValue == Yes);
-        connect(box, &QCheckBox::toggled, this, [this, n](bool checked) { onCheckToggled(n, checked); });
+        box->setProperty(LineSpelling, ItemValue);
+        box->setChecked(GameValue::IsYes(ItemValue));
+        connect(box, &QCheckBox::toggled, this, [this, n] { onCheckToggled(n); });
         Check.append(box);
         Value.append(nullptr);
         WidgetTag::set(ItemText[n], KindCheck);
@@ -292,7 +294,7 @@ void CtlValueGrid::SetValue(const QString &Item, const QString &NewValue)
     if (i == 0)
         return;
     if (isCheckRow(i))
-        Check[i]->setChecked(NewValue == Yes);
+        Check[i]->setChecked(GameValue::IsYes(NewValue));
     else
         Value[i]->setText(NewValue);
 }
@@ -483,7 +485,8 @@ int CtlValueGrid::rowOf(const QString &Item) const
 QString CtlValueGrid::valueOf(int i) const
 {
     if (isCheckRow(i))
-        return Check[i]->isChecked() ? Yes : No;
+        // A toggle writes the spelling that the line uses: true/false stay so.
+        return GameValue::SwitchWord(Check[i]->property(LineSpelling).toString(), Check[i]->isChecked());
     return Value[i]->text();
 }
 
@@ -494,7 +497,7 @@ QString CtlValueGrid::defaultOf(int i) const
 
 void CtlValueGrid::markRow(int i)
 {
-    DifferenceMark::set(editorOf(i), valueOf(i) != defaultOf(i));
+    DifferenceMark::set(editorOf(i), !GameValue::Same(valueOf(i), defaultOf(i)));
 }
 
 void CtlValueGrid::onValueTextChanged(int i, const QString &text)
@@ -504,17 +507,17 @@ void CtlValueGrid::onValueTextChanged(int i, const QString &text)
     ChangedFlags[i] = true;
 }
 
-void CtlValueGrid::onCheckToggled(int i, bool checked)
+void CtlValueGrid::onCheckToggled(int i)
 {
     markRow(i);
-    emit ItemChange(ItemText[i]->text(), checked ? Yes : No, defaultOf(i));
+    emit ItemChange(ItemText[i]->text(), valueOf(i), defaultOf(i));
 }
 
 void CtlValueGrid::useDefault(int i)
 {
     const QString defaultValue = defaultOf(i);
     if (isCheckRow(i))
-        Check[i]->setChecked(defaultValue == Yes);
+        Check[i]->setChecked(GameValue::IsYes(defaultValue));
     else
         Value[i]->setText(defaultValue);
     emit ItemChange(ItemText[i]->text(), QString(), defaultValue);

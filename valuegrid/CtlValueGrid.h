@@ -84,7 +84,7 @@ private:
     void markRow(int i);
 
     void onValueTextChanged(int i, const QString &text);
-    void onCheckToggled(int i, bool checked);
+    void onCheckToggled(int i);
     void useDefault(int i);
 
     QScrollBar *VScroll1;

@@ -143,10 +143,14 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.err, QByteArray());
         QVERIFY2(run.out.count('\n') > 501, QByteArray::number(run.out.count('\n')));
-        QVERIFY(run.out.contains(QByteArray("Geb\xc3\xa4ude\tGDI-Kraftwerk\tCost\t13") + '\0' +
+        QVERIFY(run.out.contains(QByteArray("Geb\xc3\xa4ude\tGDI-Kraftwerk (GAPOWR)\tCost\t13") + '\0' +
                                  "00 (statt: 300)\n"));
-        // The last difference that the editor knows, in the file's last section.
-        QVERIFY(run.out.endsWith("Gel\xc3\xa4nde\tTunnel\tAmphibious-Speed\t1100% (statt: 100%)\n"));
+        // The terrain page's last value, in the file's last section; then the sections that no page
+        // edits, the last of them last.
+        QVERIFY(
+            run.out.contains("\nGel\xc3\xa4nde\tTunnel\tAmphibious-Speed\t1100% (statt: 100%)\n\xc3\x9c"));
+        QVERIFY(run.out.endsWith("\xc3\x9c"
+                                 "brige\tPoison\tInfDeath\t16 (statt: 6)\n"));
     }
 
     void checkOfTheSample()
@@ -171,7 +175,7 @@ private slots:
         QCOMPARE(run.err, QByteArray());
         QCOMPARE(QString::fromUtf8(run.out),
                  QStringLiteral("VehicleTypes\t77\tGeisterpanzer\tKein Abschnitt [Geisterpanzer]: das Spiel "
-                                "überspringt diese Einheit.\n"));
+                                "überspringt diese Einheit.\tFehler\n"));
         QCOMPARE(run.exitCode, 3);
         // Checking reads only: the file stays as it was.
         QCOMPARE(TestFiles::contents(inWork(QStringLiteral("kaputt.ini"))), rules);
@@ -236,7 +240,7 @@ private slots:
                  message.replace(QStringLiteral("%1"), QDir(m_programDir).canonicalPath())
                      .replace(QStringLiteral("%2"), m_workDir));
         QByteArray expected = TestFiles::contents(Data + QStringLiteral("/e2e-newrules-changes.txt"));
-        const QByteArray powerPlantCost = "Geb\xc3\xa4ude\tGDI-Kraftwerk\tCost\t350 (statt: 300)\n";
+        const QByteArray powerPlantCost = "Geb\xc3\xa4ude\tGDI-Kraftwerk (GAPOWR)\tCost\t350 (statt: 300)\n";
         QVERIFY(expected.contains(powerPlantCost));
         if (otherCost)
             expected.replace(powerPlantCost, QByteArray());

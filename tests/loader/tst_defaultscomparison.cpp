@@ -169,8 +169,13 @@ void TstDefaultsComparison::switchesRecordWorkingValue_data()
                                     << "yes" << QStringList{entry + "no (statt: yes)"};
     QTest::newRow("yes against no") << "yes"
                                     << "no" << QStringList{entry + "yes (statt: no)"};
+    // The game reads a switch by its first letter: these mean the same.
     QTest::newRow("case differs") << "Yes"
-                                  << "yes" << QStringList{entry + "Yes (statt: yes)"};
+                                  << "yes" << QStringList();
+    QTest::newRow("true against yes") << "true"
+                                      << "yes" << QStringList();
+    QTest::newRow("true against no") << "true"
+                                     << "no" << QStringList{entry + "true (statt: no)"};
     QTest::newRow("empty") << ""
                            << "no" << QStringList{entry + " (statt: no)"};
     QTest::newRow("equal") << "yes"

@@ -276,9 +276,12 @@ private slots:
                     if (key == QLatin1String("Name"))
                         continue;
                     ++expected;
-                    const QString line = QStringList{QString::fromUtf8(category), name, key,
-                                                     GetKeyValue(unit, key).Value +
-                                                         " (statt: " + GetKeyValue(defaults, key).Value + ")"}
+                    // "Name (ID)"; a unit that the defaults lack has its values "(neu)".
+                    const QString object = name.isEmpty() ? id : name + " (" + id + ")";
+                    const QString value = defaults ? " (statt: " + GetKeyValue(defaults, key).Value + ")"
+                                                   : QStringLiteral(" (neu)");
+                    const QString line = QStringList{QString::fromUtf8(category), object, key,
+                                                     GetKeyValue(unit, key).Value + value}
                                              .join(u'|');
                     if (!entries.contains(line))
                         missing.append(line);

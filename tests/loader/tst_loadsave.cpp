@@ -120,11 +120,10 @@ private slots:
             u"Allgemein|Kaufen, Verkaufen & Reparieren|MinProductionSpeed|.7 (statt: .5)"_qs,
             u"Allgemein|Geschwindigkeit & Reichweite|MinProductionSpeed|.7 (statt: .5)"_qs,
             u"Allgemein|Spezial-Waffen & Ereignisse|FogOfWar| (statt: no)"_qs,
-            u"Allgemein|Sonstiges|SeparateAircraft|yes (statt: Yes)"_qs,
-            // Cost stands before Name: its unit name is not known yet.
-            u"Gebäude||Cost|3000 (statt: 2500)"_qs,
-            u"Gebäude|Bauhof|Sight|5 (statt: )"_qs,
-            u"Einheiten|Reparaturfahrzeug|Cost|900 (statt: 800)"_qs,
+            // "yes" against "Yes" is the same for the game; a unit is "Name (ID)" from its first key on.
+            u"Gebäude|Bauhof (GACNST)|Cost|3000 (statt: 2500)"_qs,
+            u"Gebäude|Bauhof (GACNST)|Sight|5 (statt: )"_qs,
+            u"Einheiten|Reparaturfahrzeug (REPAIR)|Cost|900 (statt: 800)"_qs,
         };
         QCOMPARE(described(editor.entries()), expected);
         QCOMPARE(editor.enabled, 1);
@@ -165,7 +164,10 @@ private slots:
         QCOMPARE(editor.pages.UnitGrid->GetUnit(2)->Value.Item(0), u"700"_qs);
         QCOMPARE(editor.pages.UnitGrid->GetUnit(2)->DefValue.Item(0), QString());
         QVERIFY(editor.pages.UnitGrid->GetUnit(0) != editor.pages.UnitGrid->GetUnit(1));
-        QVERIFY(described(editor.entries()).contains(u"Einheiten|Modpanzer|Cost|700 (statt: )"_qs));
+        // A unit that the defaults lack is one entry and its values.
+        QVERIFY(
+            described(editor.entries()).contains(u"Einheiten|Modpanzer (MODTANK)|[MODTANK]|Neue Einheit"_qs));
+        QVERIFY(described(editor.entries()).contains(u"Einheiten|Modpanzer (MODTANK)|Cost|700 (neu)"_qs));
 
         const QList<Progress> &steps = editor.progress;
         QCOMPARE(steps.size(), 5);

@@ -103,10 +103,13 @@ void TstWeaponsComparison::recordsWeaponByWeaponEachWarheadOnce()
 void TstWeaponsComparison::comesBeforeTheTiberiumEntries()
 {
     DefaultsComparison(*m_recorder, RulesFixture::working(), RulesFixture::defaults()).Compare();
-    const QList<RulesChangeType> entries = ChangeEntries::all(*m_list);
-    QCOMPARE(entries.size(), 7);
-    QCOMPARE(entries.first().Abschnitt, QStringLiteral("Waffen"));
-    QCOMPARE(entries.last().Abschnitt, QStringLiteral("Tiberium"));
+    // Then the sections that no page edits.
+    QStringList categories;
+    for (const RulesChangeType &entry : ChangeEntries::all(*m_list)) {
+        if (categories.isEmpty() || categories.last() != entry.Abschnitt)
+            categories.append(entry.Abschnitt);
+    }
+    QCOMPARE(categories, (QStringList{"Waffen", "Tiberium", "Übrige"}));
 }
 
 void TstWeaponsComparison::sameValuesRecordNothing()

@@ -217,7 +217,7 @@ private slots:
         QCOMPARE(shownValue(*table, QStringLiteral("Cost")), QStringLiteral("2600"));
         QCOMPARE(costField(mod)->text(), QStringLiteral("2600"));
         QVERIFY(ChangeEntries::described(ChangeEntries::all(*mod.window().GlobalChanges()))
-                    .contains(QStringLiteral("Gebäude|Bauhof|Cost|2600 (statt: 2500)")));
+                    .contains(QStringLiteral("Gebäude|Bauhof (GACNST)|Cost|2600 (statt: 2500)")));
         QCOMPARE(mod.saveAs(), replaced(ModRules, "Cost=3000 ; teuer", "Cost=2600 ; teuer"));
     }
 

@@ -700,7 +700,9 @@ private slots:
         editor.open(editor.workFile);
         auto *unitGrid = editor.window->findChild<CtlUnitGrid *>(grid);
         QVERIFY(unitGrid->CountUnits() > 0);
-        const QString unitName = unitGrid->GetUnit(0)->UnitName;
+        // The overview names a unit "Name (ID)".
+        const QString unitName =
+            unitGrid->GetUnit(0)->UnitName + QStringLiteral(" (") + unitGrid->GetUnit(0)->SektionName + u')';
         _ClsChangesList *list = editor.window->GlobalChanges();
 
         const QString defaultCost =
@@ -752,7 +754,7 @@ private slots:
         bool recorded = false;
         for (const RulesChangeType &change : entries(editor.window->GlobalChanges()))
             recorded |= change.Abschnitt == QStringLiteral("Gebäude") &&
-                        change.Name == QLatin1String("Kaserne GAPILE") &&
+                        change.Name == QLatin1String("GDI-Kaserne (GAPILE)") &&
                         change.Value == QLatin1String("MCV (statt: )");
         QVERIFY(recorded);
 

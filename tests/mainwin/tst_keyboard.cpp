@@ -168,9 +168,11 @@ private slots:
                                         << "Value(0)" << int(Qt::Key_Backtab)
                                         << int(Qt::ControlModifier | Qt::ShiftModifier) << "Tiberium";
         QTest::newRow("Ctrl+PgUp wraps") << "Allgemein"
-                                         << "AlgSearch" << int(Qt::Key_PageUp) << ctrl << "Gelände";
-        QTest::newRow("Ctrl+Tab wraps") << "Gelände"
-                                        << "Perzent(0)" << int(Qt::Key_Tab) << ctrl << "Allgemein";
+                                         << "AlgSearch" << int(Qt::Key_PageUp) << ctrl << "Übrige";
+        QTest::newRow("Ctrl+Tab after the terrain") << "Gelände"
+                                                    << "Perzent(0)" << int(Qt::Key_Tab) << ctrl << "Übrige";
+        QTest::newRow("Ctrl+Tab wraps") << "Übrige"
+                                        << "SectionSearch" << int(Qt::Key_Tab) << ctrl << "Allgemein";
     }
 
     void pageKeysSwitchPages()
@@ -195,14 +197,15 @@ private slots:
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("reached");
-        const std::array<std::pair<int, const char *>, 8> tabs{{{Qt::Key_A, "Allgemein"},
+        const std::array<std::pair<int, const char *>, 9> tabs{{{Qt::Key_A, "Allgemein"},
                                                                 {Qt::Key_T, "Tiberium"},
                                                                 {Qt::Key_G, "Gebäude"},
                                                                 {Qt::Key_E, "Einheiten"},
                                                                 {Qt::Key_I, "Infanterie"},
                                                                 {Qt::Key_F, "Flugzeuge"},
                                                                 {Qt::Key_W, "Waffen"},
-                                                                {Qt::Key_N, "Gelände"}}};
+                                                                {Qt::Key_N, "Gelände"},
+                                                                {Qt::Key_B, "Übrige"}}};
         for (const auto &[key, caption] : tabs)
             QTest::newRow(caption) << key << QString::fromUtf8(caption);
     }
@@ -272,7 +275,7 @@ private slots:
     {
         QTest::addColumn<QString>("caption");
         for (const char *caption : {"Allgemein", "Tiberium", "Gebäude", "Einheiten", "Infanterie",
-                                    "Flugzeuge", "Waffen", "Gelände"})
+                                    "Flugzeuge", "Waffen", "Gelände", "Übrige"})
             QTest::newRow(caption) << QString::fromUtf8(caption);
     }
 

@@ -212,11 +212,11 @@ private slots:
             editor.overview(QStringLiteral("Allgemein"), GeneralPageKeys::Captions().at(KeyCategory), Key)
                 .startsWith(QLatin1String("0.37")),
             restores);
-        QCOMPARE(
-            editor
-                .overview(QStringLiteral("Gebäude"), QStringLiteral("GDI-Kraftwerk"), QStringLiteral("Cost"))
-                .startsWith(QLatin1String("1234")),
-            restores);
+        QCOMPARE(editor
+                     .overview(QStringLiteral("Gebäude"), QStringLiteral("GDI-Kraftwerk (GAPOWR)"),
+                               QStringLiteral("Cost"))
+                     .startsWith(QLatin1String("1234")),
+                 restores);
         if (!restores)
             return;
 

@@ -128,15 +128,15 @@ private slots:
         QCOMPARE(infantry->findChild<QLabel *>(QStringLiteral("TxtUnitName"))->text(),
                  QStringLiteral("Elite-Infanterist"));
 
-        // In the overview: every value of the copy differs from defaults that lack the unit.
+        // In the overview: one entry for the unit that the defaults lack, then each of its values.
         bool recorded = false;
         _ClsChangesList *changes = editor.window->GlobalChanges();
         for (qint16 i = 0; i < changes->Count(); ++i) {
             RulesChangeType change;
             QCOMPARE(changes->GetChange(i, change), ComponentError::None);
             recorded |= change.Abschnitt == QStringLiteral("Infanterie") &&
-                        change.Name == QStringLiteral("Elite-Infanterist") && change.Wert == u"Cost"_qs &&
-                        change.Value == u"100 (statt: )"_qs;
+                        change.Name == QStringLiteral("Elite-Infanterist (E1X)") &&
+                        change.Wert == u"Cost"_qs && change.Value == u"100 (neu)"_qs;
         }
         QVERIFY(recorded);
 

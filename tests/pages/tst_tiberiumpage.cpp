@@ -171,8 +171,8 @@ void TstTiberiumPage::fillingWritesNothing()
     const OptionalLines before = RulesFixture::working().Lines();
     m_page->FillTiberiumPage();
 
-    // Only an exact "yes" checks the box; the file keeps its own spelling all the same.
-    QVERIFY(!child<QCheckBox>("Check1")->isChecked());
+    // The game reads a switch by its first letter; the file keeps its own spelling all the same.
+    QVERIFY(child<QCheckBox>("Check1")->isChecked());
     QCOMPARE(RulesFixture::working().Lines(), before);
 }
 

@@ -1,3 +1,4 @@
+#include "GameValue.h"
 #include "NewUnitId.h"
 #include "RulesCheck.h"
 
@@ -69,8 +70,8 @@ QList<RulesFinding> checked(const QString &text)
 }
 
 // The tabs by EditorTab, as the window captions them.
-const QStringList TabNames{"Allgemein",  "Tiberium",  "Gebäude", "Einheiten",
-                           "Infanterie", "Flugzeuge", "Waffen",  "Gelände"};
+const QStringList TabNames{"Allgemein", "Tiberium", "Gebäude", "Einheiten", "Infanterie",
+                           "Flugzeuge", "Waffen",   "Gelände", "Übrige"};
 
 QStringList described(const QList<RulesFinding> &findings)
 {
@@ -89,6 +90,8 @@ private slots:
     void cleanRulesGiveNothing();
     void brokenReference_data();
     void brokenReference();
+    void readAsTheGameReads_data();
+    void readAsTheGameReads();
     void numbers_data();
     void numbers();
     void nothingToCheck();
@@ -111,76 +114,83 @@ void TestRulesCheck::brokenReference_data()
         << "2=GAPILE"
         << "2=GAPILE\n3=GAWEAP"
         << QStringList{"BuildingTypes\t3\tGAWEAP\tKein Abschnitt [GAWEAP]: das Spiel überspringt diese "
-                       "Einheit.\tGebäude\t"};
+                       "Einheit.\tFehler\tÜbrige\t"};
     QTest::newRow("prerequisite")
         << "Prerequisite=GAPILE,GACNST"
         << "Prerequisite=GAPILE, GATECH,GACNST"
         << QStringList{
-               "E1\tPrerequisite\tGAPILE, GATECH,GACNST\tBenötigt GATECH, das in [BuildingTypes] nicht "
-               "steht.\tInfanterie\tE1"};
+               "E1\tPrerequisite\tGAPILE, GATECH,GACNST\tBenötigt GATECH, das weder in [BuildingTypes] "
+               "steht noch in [General] als PrerequisiteGATECH= definiert ist.\tFehler\tInfanterie\tE1"};
     QTest::newRow("prerequisite naming a vehicle")
         << "Prerequisite=gacnst"
         << "Prerequisite=MCV"
-        << QStringList{"GAPILE\tPrerequisite\tMCV\tBenötigt MCV, das in [BuildingTypes] nicht "
-                       "steht.\tGebäude\tGAPILE"};
-    QTest::newRow("deploys into")
-        << "DeploysInto=GACNST"
-        << "DeploysInto=E1"
-        << QStringList{
-               "MCV\tDeploysInto\tE1\tKein Gebäude dieses Namens in [BuildingTypes].\tEinheiten\tMCV"};
+        << QStringList{"GAPILE\tPrerequisite\tMCV\tBenötigt MCV, das weder in [BuildingTypes] steht noch in "
+                       "[General] als PrerequisiteMCV= definiert ist.\tFehler\tGebäude\tGAPILE"};
+    QTest::newRow("deploys into") << "DeploysInto=GACNST"
+                                  << "DeploysInto=E1"
+                                  << QStringList{"MCV\tDeploysInto\tE1\tKein Gebäude dieses Namens in "
+                                                 "[BuildingTypes].\tFehler\tEinheiten\tMCV"};
     QTest::newRow("undeploys into") << "UndeploysInto=MCV"
                                     << "UndeploysInto=GAPILE"
                                     << QStringList{"GACNST\tUndeploysInto\tGAPILE\tKein Fahrzeug dieses "
-                                                   "Namens in [VehicleTypes].\tGebäude\tGACNST"};
-    QTest::newRow("primary") << "Primary=none"
-                             << "Primary=Laser"
-                             << QStringList{"MCV\tPrimary\tLaser\tKein Abschnitt [Laser] für diese "
-                                            "Waffe.\tEinheiten\tMCV"};
+                                                   "Namens in [VehicleTypes].\tFehler\tGebäude\tGACNST"};
+    QTest::newRow("primary")
+        << "Primary=none"
+        << "Primary=Laser"
+        << QStringList{
+               "MCV\tPrimary\tLaser\tKein Abschnitt [Laser] für diese Waffe.\tFehler\tEinheiten\tMCV"};
     QTest::newRow("secondary") << "Secondary=Hellfire"
                                << "Secondary=Hellfir"
                                << QStringList{"ORCA\tSecondary\tHellfir\tKein Abschnitt [Hellfir] für diese "
-                                              "Waffe.\tFlugzeuge\tORCA"};
+                                              "Waffe.\tFehler\tFlugzeuge\tORCA"};
     QTest::newRow("elite primary") << "ElitePrimary=m1carbine"
                                    << "ElitePrimary=M2Carbine"
-                                   << QStringList{
-                                          "E1\tElitePrimary\tM2Carbine\tKein Abschnitt [M2Carbine] für "
-                                          "diese Waffe.\tInfanterie\tE1"};
-    QTest::newRow("elite secondary") << "Speed=4"
-                                     << "Speed=4\nEliteSecondary=Bomb"
-                                     << QStringList{
-                                            "E1\tEliteSecondary\tBomb\tKein Abschnitt [Bomb] für diese "
-                                            "Waffe.\tInfanterie\tE1"};
+                                   << QStringList{"E1\tElitePrimary\tM2Carbine\tKein Abschnitt [M2Carbine] "
+                                                  "für diese Waffe.\tFehler\tInfanterie\tE1"};
+    QTest::newRow("elite secondary")
+        << "Speed=4"
+        << "Speed=4\nEliteSecondary=Bomb"
+        << QStringList{
+               "E1\tEliteSecondary\tBomb\tKein Abschnitt [Bomb] für diese Waffe.\tFehler\tInfanterie\tE1"};
     // Named by two units and two keys, the weapon is still reported once.
     QTest::newRow("projectile") << "Projectile=Missile"
                                 << "Projectile=Rocket"
-                                << QStringList{
-                                       "Hellfire\tProjectile\tRocket\tKein Abschnitt [Rocket] für dieses "
-                                       "Projektil.\tWaffen\t"};
-    QTest::newRow("warhead") << "Warhead=SA"
-                             << "Warhead=SB"
-                             << QStringList{"M1Carbine\tWarhead\tSB\tKein Abschnitt [SB] für diesen "
-                                            "Gefechtskopf.\tWaffen\t"};
+                                << QStringList{"Hellfire\tProjectile\tRocket\tKein Abschnitt [Rocket] für "
+                                               "dieses Projektil.\tFehler\tWaffen\t"};
+    QTest::newRow("warhead")
+        << "Warhead=SA"
+        << "Warhead=SB"
+        << QStringList{
+               "M1Carbine\tWarhead\tSB\tKein Abschnitt [SB] für diesen Gefechtskopf.\tFehler\tWaffen\t"};
     QTest::newRow("twice in its list")
         << "1=MCV"
         << "1=MCV\n2=mcv"
-        << QStringList{"VehicleTypes\t2\tmcv\tSteht zweimal in [VehicleTypes] (auch unter 1).\tEinheiten\t"};
-    QTest::newRow("same number twice")
+        << QStringList{
+               "VehicleTypes\t2\tmcv\tSteht zweimal in [VehicleTypes] (auch unter 1).\tHinweis\tÜbrige\t"};
+    QTest::newRow("same number twice: the game reads the first line")
         << "1=ORCA"
-        << "1=ORCA\n1=ORCA"
-        << QStringList{"AircraftTypes\t1\tORCA\tSteht zweimal in [AircraftTypes] "
-                       "(auch unter 1).\tFlugzeuge\t"};
+        << "1=ORCA\n1=GHOST"
+        << QStringList{
+               "AircraftTypes\t1\tGHOST\tDie Nummer 1 steht zweimal in [AircraftTypes]; das Spiel liest "
+               "nur die erste Zeile (ORCA).\tHinweis\tÜbrige\t"};
     QTest::newRow("in two lists")
         << "1=E1"
         << "1=E1\n2=MCV"
-        << QStringList{"InfantryTypes\t2\tMCV\tSteht auch in [VehicleTypes] (unter 1).\tInfanterie\t"};
-    QTest::newRow("not a number")
+        << QStringList{"InfantryTypes\t2\tMCV\tSteht auch in [VehicleTypes] (unter 1).\tHinweis\tÜbrige\t"};
+    QTest::newRow("no number at the start")
         << "Cost=3000"
-        << "Cost=3000$"
-        << QStringList{"GACNST\tCost\t3000$\tKeine Zahl und keine Prozentangabe.\tGebäude\tGACNST"};
+        << "Cost=$3000"
+        << QStringList{"GACNST\tCost\t$3000\tKeine Zahl und keine Prozentangabe.\tWarnung\tGebäude\tGACNST"};
     QTest::newRow("a kind's own number field")
         << "Power=-10"
         << "Power=viel"
-        << QStringList{"GACNST\tPower\tviel\tKeine Zahl und keine Prozentangabe.\tGebäude\tGACNST"};
+        << QStringList{"GACNST\tPower\tviel\tKeine Zahl und keine Prozentangabe.\tWarnung\tGebäude\tGACNST"};
+    QTest::newRow("a tab inside key and value keeps the columns")
+        << "2=GAPILE"
+        << "2=GAPILE\n3\t=GA\\WEAP"
+        << QStringList{
+               "BuildingTypes\t3\\t\tGA\\\\WEAP\tKein Abschnitt [GA\\\\WEAP]: das Spiel überspringt diese "
+               "Einheit.\tFehler\tÜbrige\t"};
 }
 
 void TestRulesCheck::brokenReference()
@@ -191,6 +201,48 @@ void TestRulesCheck::brokenReference()
     QString rules = CleanRules;
     QVERIFY(rules.contains(line + u'\n'));
     rules.replace(line + u'\n', brokenLine + u'\n');
+    QCOMPARE(described(checked(rules)), expected);
+}
+
+void TestRulesCheck::readAsTheGameReads_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("readLines");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("generic prerequisites, the mod's own included")
+        << QStringList{"Name=Regeln", "Prerequisite=GAPILE,GACNST"}
+        << QStringList{"Name=Regeln\nPrerequisitePower=GACNST\nPrerequisiteRadar="
+                       "GACNST\nPrerequisiteGDIFactory=GAPILE",
+                       "Prerequisite=POWER,radar, GDIFactory,TECH"}
+        << QStringList{
+               "E1\tPrerequisite\tPOWER,radar, GDIFactory,TECH\tBenötigt TECH, das weder in [BuildingTypes] "
+               "steht noch in [General] als PrerequisiteTECH= definiert ist.\tFehler\tInfanterie\tE1"};
+    QTest::newRow("a number from the value's start; spaces and a note are no part of it")
+        << QStringList{"Speed=4", "Cost=3000", "Power=-10"}
+        << QStringList{"Speed=6;1", "Cost=300  ", "Power= 100\t; note"} << QStringList();
+    QTest::newRow("names trimmed, none and an empty entry name nothing")
+        << QStringList{"DeploysInto=GACNST", "2=GAPILE", "Primary=Hellfire"}
+        << QStringList{"DeploysInto=GACNST ", "2=GAPILE \n3=none\n4=\t", "Primary= Hellfire"}
+        << QStringList();
+    QTest::newRow("a vehicle listed as a building too is still a vehicle")
+        << QStringList{"2=GAPILE"} << QStringList{"2=GAPILE\n3=MCV"}
+        << QStringList{"VehicleTypes\t1\tMCV\tSteht auch in [BuildingTypes] (unter 3).\tHinweis\tÜbrige\t"};
+    QTest::newRow("a key's second line is not read")
+        << QStringList{"Secondary=Hellfire", "Speed=4"}
+        << QStringList{"Secondary=Hellfire\nSecondary=Nowhere", "Speed=4\nSpeed=fast"} << QStringList();
+}
+
+void TestRulesCheck::readAsTheGameReads()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, readLines);
+    QFETCH(QStringList, expected);
+    QString rules = CleanRules;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QVERIFY2(rules.contains(lines.at(i) + u'\n'), qPrintable(lines.at(i)));
+        rules.replace(lines.at(i) + u'\n', readLines.at(i) + u'\n');
+    }
     QCOMPARE(described(checked(rules)), expected);
 }
 
@@ -209,19 +261,22 @@ void TestRulesCheck::numbers_data()
     QTest::newRow("empty") << "" << false;
     QTest::newRow("sign only") << "-" << false;
     QTest::newRow("percent only") << "%" << false;
-    QTest::newRow("two points") << "1.2.3" << false;
-    QTest::newRow("comma") << "4,5" << false;
+    QTest::newRow("two points") << "1.2.3" << true;
+    QTest::newRow("comma") << "4,5" << true;
     QTest::newRow("word") << "schnell" << false;
-    QTest::newRow("inner space") << "1 0" << false;
+    QTest::newRow("inner space") << "1 0" << true;
     QTest::newRow("two signs") << "--1" << false;
     QTest::newRow("percent first") << "%5" << false;
+    QTest::newRow("a note right after it") << "6;1" << true;
+    QTest::newRow("spaces around it") << " 300  " << true;
+    QTest::newRow("a note only") << ";6" << false;
 }
 
 void TestRulesCheck::numbers()
 {
     QFETCH(QString, value);
     QFETCH(bool, number);
-    QCOMPARE(RulesCheck::IsNumber(value), number);
+    QCOMPARE(GameValue::LeadingNumber(value).has_value(), number);
 }
 
 void TestRulesCheck::nothingToCheck()

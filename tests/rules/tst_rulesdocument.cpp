@@ -100,7 +100,8 @@ private slots:
                 DocumentComparison({work.Lines(), work.Index()}, {defaults.Lines(), defaults.Index()})
                     .Differences());
         };
-        QCOMPARE(compare(), QStringList{u"Gebäude\tKraftwerk\tCost\t350 (statt: 300)"_qs});
+        const QString listed = u"Übrige\tVehicleTypes\tGEIST\thinzugefügt"_qs;
+        QCOMPARE(compare(), (QStringList{u"Gebäude\tKraftwerk (GAPOWR)\tCost\t350 (statt: 300)"_qs, listed}));
         const QList<RulesFinding> findings = RulesCheck::Run(work.Lines(), work.Index());
         QCOMPARE(findings.size(), 1);
         QCOMPARE(findings.at(0).Value, QStringLiteral("GEIST"));
@@ -110,7 +111,7 @@ private slots:
         QCOMPARE(changed.size(), 1);
         QCOMPARE(changed.at(0), (QList<QVariant>{QStringLiteral("GAPOWR"), QStringLiteral("Cost")}));
         QVERIFY(work.IsModified());
-        QCOMPARE(compare(), QStringList{u"Gebäude\tKraftwerk\tCost\t400 (statt: 300)"_qs});
+        QCOMPARE(compare(), (QStringList{u"Gebäude\tKraftwerk (GAPOWR)\tCost\t400 (statt: 300)"_qs, listed}));
 
         work.Undo();
         QVERIFY(!work.IsModified());

@@ -313,9 +313,9 @@ void TestCtlUnitGrid::showUnitPicksDefaultTooltips()
     QCOMPARE(child<QLineEdit>(grid, "Value(13)")->text(), QStringLiteral("0"));
     QCOMPARE(button("DefBttn(5)")->DefaultString(), QStringLiteral("Cyes"));
     QCOMPARE(button("DefBttn(22)")->DefaultString(), QStringLiteral("Lnone"));
-    // Only the exact text "yes" ticks a box.
+    // The game reads a switch by its first letter: "Yes" ticks the box.
     QCOMPARE(button("DefBttn(19)")->toolTip(), QStringLiteral("Standard verwenden (yes)"));
-    QVERIFY(!child<QCheckBox>(grid, "Check(19)")->isChecked());
+    QVERIFY(child<QCheckBox>(grid, "Check(19)")->isChecked());
     // A kind field takes the last of two equal keys; the rules default of the first stays.
     QCOMPARE(child<QLineEdit>(grid, "BValue(0)")->text(), QStringLiteral("150"));
     QCOMPARE(button("BDefBttn(0)")->toolTip(), QStringLiteral("Standard verwenden (200)"));

@@ -1,4 +1,5 @@
 #include "CtlValueGrid.h"
+#include "DifferenceMark.h"
 #include "PictureButton.h"
 #include "TestWidgets.h"
 #include "Twips.h"
@@ -103,13 +104,14 @@ class TstCtlValueGrid : public QObject {
     Q_OBJECT
 
 private slots:
-    void rowKindFollowsExactYesNo_data();
-    void rowKindFollowsExactYesNo();
+    void rowKindFollowsYesNoWords_data();
+    void rowKindFollowsYesNoWords();
     void rowWithoutDefaultNeverShowsItsButton();
     void nameIsBoldDesignFace();
     void typingReportsWholeTextAndSetsFlag();
     void defaultButtonRestoresTextRow();
     void checkBoxReportsYesNoAndLeavesFlag();
+    void checkBoxKeepsTheLinesSpelling();
     void defaultButtonRestoresCheckRow();
     void marksFollowValues();
     void unknownAndDuplicateNames();
@@ -126,20 +128,23 @@ private slots:
     void troughPagesArrowStepsWheelScrolls();
 };
 
-void TstCtlValueGrid::rowKindFollowsExactYesNo_data()
+void TstCtlValueGrid::rowKindFollowsYesNoWords_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("checkRow");
     QTest::addColumn<bool>("checked");
     QTest::newRow("yes") << "yes" << true << true;
     QTest::newRow("no") << "no" << true << false;
-    QTest::newRow("Yes") << "Yes" << false << false;
-    QTest::newRow("NO") << "NO" << false << false;
+    // A switch word in any case is a check box, shown as the game reads it; a digit stays a number.
+    QTest::newRow("Yes") << "Yes" << true << true;
+    QTest::newRow("NO") << "NO" << true << false;
+    QTest::newRow("true") << "true" << true << true;
+    QTest::newRow("false") << "false" << true << false;
     QTest::newRow("1") << "1" << false << false;
     QTest::newRow("empty") << "" << false << false;
 }
 
-void TstCtlValueGrid::rowKindFollowsExactYesNo()
+void TstCtlValueGrid::rowKindFollowsYesNoWords()
 {
     QFETCH(QString, value);
     QFETCH(bool, checkRow);
@@ -263,6 +268,24 @@ void TstCtlValueGrid::checkBoxReportsYesNoAndLeavesFlag()
     QCOMPARE(changes(spy), (QList<Change>{{"FogOfWar", "no"}, {"FogOfWar", "yes"}}));
     QCOMPARE(grid.GetValue(QStringLiteral("FogOfWar")), QStringLiteral("yes"));
     QVERIFY(!grid.IsValueChanged(QStringLiteral("FogOfWar")));
+}
+
+void TstCtlValueGrid::checkBoxKeepsTheLinesSpelling()
+{
+    ShownGrid shown;
+    CtlValueGrid &grid = shown.grid;
+    grid.AddItem(QStringLiteral("FogOfWar"), QStringLiteral("True"), QStringLiteral("Nebel"),
+                 QStringLiteral("yes"), true);
+    QCheckBox *box = besideCaption<QCheckBox>(grid, QStringLiteral("FogOfWar"));
+    QVERIFY(box && box->isChecked());
+    QVERIFY(!DifferenceMark::isSet(box));
+    QSignalSpy spy(&grid, &CtlValueGrid::ItemChange);
+
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::mouseClick(box, Qt::LeftButton);
+
+    QCOMPARE(changes(spy), (QList<Change>{{"FogOfWar", "False"}, {"FogOfWar", "True"}}));
+    QVERIFY(!DifferenceMark::isSet(box));
 }
 
 void TstCtlValueGrid::defaultButtonRestoresCheckRow()

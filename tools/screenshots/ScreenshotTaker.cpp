@@ -34,8 +34,8 @@ namespace {
 // Long enough for layouts, deferred timers and repaints to finish under Xvfb.
 constexpr int SettleMs = 400;
 
-const std::array<const char *, 8> TabFileNames{"allgemein",  "tiberium",  "gebaeude", "einheiten",
-                                               "infanterie", "flugzeuge", "waffen",   "gelaende"};
+const std::array<const char *, 9> TabFileNames{"allgemein", "tiberium", "gebaeude", "einheiten", "infanterie",
+                                               "flugzeuge", "waffen",   "gelaende", "uebrige"};
 
 const QString OverviewTitle = QStringLiteral("Übersicht der Veränderungen");
 
@@ -146,6 +146,7 @@ bool ScreenshotTaker::run()
            shootAllValues(window, QStringLiteral("alle-werte-einheit.png")) &&
            shootUnit(window, QStringLiteral("Einheiten"), QStringLiteral("Schwebepanzer"),
                      QStringLiteral("marks-neue-einheit.png")) &&
+           shootNewUnitOverview(window) &&
            shootWeapon(window, QStringLiteral("120mm"), QStringLiteral("waffen-sprengkopf.png")) &&
            shootAllValues(window, QStringLiteral("alle-werte-waffe.png")) && shootInDarkTheme() &&
            shootManyDifferences(window);
@@ -197,7 +198,7 @@ bool ScreenshotTaker::shootTabs(FrmMain &window)
 {
     auto *tabs = window.findChild<QTabBar *>(QStringLiteral("TabMain"));
     if (!tabs || tabs->count() != int(TabFileNames.size()))
-        return fail(QStringLiteral("the tab strip TabMain with eight tabs is missing"));
+        return fail(QStringLiteral("the tab strip TabMain with nine tabs is missing"));
     // Start from the last tab, so that clicking the first one is a real change too.
     tabs->setCurrentIndex(tabs->count() - 1);
     for (int i = 0; i < tabs->count(); ++i) {
@@ -246,6 +247,23 @@ bool ScreenshotTaker::shootOverview(FrmMain &window)
     overview->findChild<QTreeWidget *>()->expandAll();
     QTest::qWait(SettleMs);
     const bool saved = save(*overview, QStringLiteral("overview.png"));
+    overview->close();
+    return saved;
+}
+
+bool ScreenshotTaker::shootNewUnitOverview(FrmMain &window)
+{
+    QWidget *overview = showOverview(window);
+    if (!overview)
+        return false;
+    auto *filter = overview->findChild<QLineEdit *>(QStringLiteral("Filter"));
+    if (!filter)
+        return fail(QStringLiteral("the overview has no filter field"));
+    filter->setFocus();
+    QTest::keyClicks(filter, QStringLiteral("HOVERTNK"));
+    overview->findChild<QTreeWidget *>()->expandAll();
+    QTest::qWait(SettleMs);
+    const bool saved = save(*overview, QStringLiteral("overview-new-unit.png"));
     overview->close();
     return saved;
 }

@@ -26,6 +26,8 @@ private:
     bool selectTab(FrmMain &window, const QString &caption);
     bool shootOverview(FrmMain &window);
     QWidget *showOverview(FrmMain &window);
+    // The overview narrowed to the sample's own unit, which the defaults lack.
+    bool shootNewUnitOverview(FrmMain &window);
     // The general page with that category chosen and scrolled to the key's row.
     bool shootCategory(FrmMain &window, const QString &category, const QString &key, const QString &fileName);
     // The unit of that name on the given tab, chosen in its picture column.

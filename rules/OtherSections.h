@@ -1,0 +1,20 @@
+#pragma once
+
+#include "DocumentView.h"
+
+#include <QStringList>
+
+class WeaponCatalog;
+
+// The sections of a document that no page edits: every section but [General], the listed units,
+// the weapons they name and their warheads, and the sections that the Tiberium and terrain pages
+// write.
+namespace OtherSections {
+
+// Their names as the document spells them, in file order, each once.
+QStringList Of(DocumentView document, const WeaponCatalog &catalog);
+
+// A list section: every key of the body is a number (as in [BuildingTypes]).
+bool IsList(const OptionalLines &body);
+
+} // namespace OtherSections
