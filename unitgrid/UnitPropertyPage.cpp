@@ -5,6 +5,7 @@
 #include "DifferenceMark.h"
 #include "FrmSelBuilding.h"
 #include "GameValue.h"
+#include "NumberFieldMark.h"
 #include "PicturePaths.h"
 #include "PrerequisiteCodec.h"
 #include "SheetColours.h"
@@ -342,6 +343,8 @@ void UnitPropertyPage::markField(const Field &field)
     const bool differs =
         m_unitShown && !m_unitIsNew && !GameValue::Same(fieldValue(field), field.DefBttn->DefaultValue());
     DifferenceMark::set(fieldControl(field), differs);
+    if (field.Design->Kind == UnitFieldDesign::Text && field.Text)
+        NumberFieldMark::show(field.Text, field.Design->ToolTip);
 }
 
 void UnitPropertyPage::markShownFields()

@@ -3,6 +3,7 @@
 // focused field.
 #include "CtlUnitGrid.h"
 #include "InsetFrame.h"
+#include "NumberFieldMark.h"
 #include "TestWidgets.h"
 #include "Twips.h"
 #include "UnitGridTestSupport.h"
@@ -99,6 +100,8 @@ private slots:
     void popupOpensOnShownValue();
     void longValueShowsItsStart();
     void choosingSelectedFilterEntryShowsListFromTop();
+    void numberFieldShowsWhatTheGameCannotRead_data();
+    void numberFieldShowsWhatTheGameCannotRead();
 };
 
 void TestUnitGridInput::kinds_data()
@@ -281,6 +284,38 @@ void TestUnitGridInput::choosingSelectedFilterEntryShowsListFromTop()
     QCOMPARE(bar->value(), 0);
     QCOMPARE(child<QWidget>(grid, "UImage(1)")->toolTip(), QStringLiteral("U0: Einheit 0"));
     QCOMPARE(child<QLabel>(grid, "TxtUnitName")->text(), QStringLiteral("Einheit 0"));
+}
+
+// The game reads the number at a value's start: only a text without one is marked, and it is
+// stored all the same.
+void TestUnitGridInput::numberFieldShowsWhatTheGameCannotRead_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("a number") << "1200" << false;
+    QTest::newRow("a number with a note after it") << "6;1" << false;
+    QTest::newRow("a number and letters") << "12a" << false;
+    QTest::newRow("letters") << "abc" << true;
+    QTest::newRow("a sign alone") << "-" << true;
+    QTest::newRow("nothing") << "" << false;
+}
+
+void TestUnitGridInput::numberFieldShowsWhatTheGameCannotRead()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, marked);
+    ShownGrid shown(2);
+    auto *price = shown.control<QLineEdit>("Value(0)");
+    const QString designToolTip = price->toolTip();
+    shown.clickCentre(price);
+    QTest::keyClick(price, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(price, Qt::Key_Delete);
+    QTest::keyClicks(price, typed);
+
+    QCOMPARE(NumberFieldMark::isShown(price), marked);
+    QCOMPARE(price->toolTip().startsWith(QLatin1String("Das Spiel liest hier keine Zahl")), marked);
+    QVERIFY(price->toolTip().endsWith(designToolTip));
+    QCOMPARE(valueOf(*shown.unit, "Cost"), typed);
 }
 
 QTEST_MAIN(TestUnitGridInput)
