@@ -1,3 +1,4 @@
+#include "DocumentComparison.h"
 #include "GeneratedFiles.h"
 #include "MdlRulesINI.h"
 #include "RecoveryStore.h"
@@ -145,8 +146,43 @@ void RecoveryWrite(benchmark::State &state)
     }
 }
 
+// What the window does after each keystroke in a unit's field: the change list's entries of that
+// one key. A Name edit (Differences) compares the whole file.
+void EntriesForOneKey(benchmark::State &state)
+{
+    auto &files = GeneratedFiles::instance();
+    RulesDocument work;
+    RulesDocument defaults;
+    if (work.Read(files.path(int(state.range(0)), RulesFileGenerator::Variant::Work)) !=
+            RulesFileError::None ||
+        defaults.Read(files.path(int(state.range(0)), RulesFileGenerator::Variant::Defaults)) !=
+            RulesFileError::None)
+        qFatal("cannot read the generated files");
+    const QString unit = GetKeyValue(work.Section(u"BuildingTypes"), u"1").Value;
+    const DocumentComparison comparison({work.Lines(), work.Index()}, {defaults.Lines(), defaults.Index()});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(comparison.EntriesFor(unit, u"Cost"));
+}
+
+void WholeComparison(benchmark::State &state)
+{
+    auto &files = GeneratedFiles::instance();
+    RulesDocument work;
+    RulesDocument defaults;
+    if (work.Read(files.path(int(state.range(0)), RulesFileGenerator::Variant::Work)) !=
+            RulesFileError::None ||
+        defaults.Read(files.path(int(state.range(0)), RulesFileGenerator::Variant::Defaults)) !=
+            RulesFileError::None)
+        qFatal("cannot read the generated files");
+    const DocumentComparison comparison({work.Lines(), work.Index()}, {defaults.Lines(), defaults.Index()});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(comparison.Differences());
+}
+
 } // namespace
 
+BENCHMARK(EntriesForOneKey)->Arg(9000)->Arg(24000)->Arg(32000)->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeComparison)->Arg(9000)->Arg(24000)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadAndIndex)->Arg(4000)->Arg(9000)->Arg(24000)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadBytesAndCutLines)->Arg(4000)->Arg(8000)->Arg(16000)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(InihParse)->Arg(4000)->Arg(9000)->Arg(24000)->Arg(32000)->Unit(benchmark::kMillisecond);
