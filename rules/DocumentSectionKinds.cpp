@@ -96,10 +96,12 @@ void DocumentSectionKinds::addNamedBy(const QString &section, SectionKindSet kin
             continue;
         keysSeen.insert(line.first(equals).toUpper());
         const KeyInfo *info = m_reference.Find(kinds, QStringView(line).first(equals));
-        if (!info || (info->ValueType != KeyInfo::Type::Section && info->ValueType != KeyInfo::Type::Sections))
+        if (!info ||
+            (info->ValueType != KeyInfo::Type::Section && info->ValueType != KeyInfo::Type::Sections))
             continue;
         const SectionKind target = info->Target;
-        if (target != SectionKind::Weapon && target != SectionKind::Warhead && target != SectionKind::Projectile)
+        if (target != SectionKind::Weapon && target != SectionKind::Warhead &&
+            target != SectionKind::Projectile)
             continue;
         for (QStringView part : valueOf(line, equals).split(u',')) {
             const QStringView name = GameValue::Text(part);

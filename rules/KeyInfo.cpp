@@ -31,7 +31,8 @@ QString KeyInfo::TypeName(QStringView language) const
     case Type::Percents:
         return pick(language, "Liste von Prozentangaben", "list of percentages");
     case Type::Section:
-        return pick(language, "Abschnitt (%1)", "section (%1)").arg(SectionKinds::displayName(Target, language));
+        return pick(language, "Abschnitt (%1)", "section (%1)")
+            .arg(SectionKinds::displayName(Target, language));
     case Type::Sections:
         return pick(language, "Liste von Abschnitten (%1)", "list of sections (%1)")
             .arg(SectionKinds::displayName(Target, language));
@@ -47,7 +48,8 @@ QString KeyInfo::RangeText() const
 {
     if (!Minimum && !Maximum)
         return {};
-    return (Minimum ? number(*Minimum) : QString()) + QStringLiteral("..") + (Maximum ? number(*Maximum) : QString());
+    return (Minimum ? number(*Minimum) : QString()) + QStringLiteral("..") +
+           (Maximum ? number(*Maximum) : QString());
 }
 
 bool KeyInfo::Matches(QStringView key) const

@@ -16,7 +16,7 @@ struct KeyInfo {
     bool Prefix = false; // true for "Prerequisite*"
     Type ValueType = Type::Text;
     SectionKind Target = SectionKind::General; // the kind a Section or Sections value names
-    QStringList Words;                          // the fixed words of a Word value
+    QStringList Words;                         // the fixed words of a Word value
     std::optional<double> Minimum;
     std::optional<double> Maximum;
     QString German;

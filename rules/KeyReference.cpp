@@ -187,7 +187,8 @@ void KeyReference::put(SectionKindSet kinds, const KeyInfo &info)
 const KeyInfo *KeyReference::Find(SectionKind kind, QStringView key) const
 {
     const KindKeys &keys = m_kinds[static_cast<std::size_t>(kind)];
-    if (const auto exact = keys.ByUpperKey.constFind(key.toString().toUpper()); exact != keys.ByUpperKey.cend())
+    if (const auto exact = keys.ByUpperKey.constFind(key.toString().toUpper());
+        exact != keys.ByUpperKey.cend())
         return &keys.Entries.at(*exact);
     const auto prefix = std::find_if(keys.Entries.cbegin(), keys.Entries.cend(),
                                      [key](const KeyInfo &info) { return info.Prefix && info.Matches(key); });

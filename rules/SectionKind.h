@@ -6,7 +6,18 @@
 #include <optional>
 
 // The kinds of section whose keys the game reads, in the order of the key reference's file.
-enum class SectionKind { General, Building, Vehicle, Infantry, Aircraft, Weapon, Warhead, Projectile, Tiberium, Terrain };
+enum class SectionKind {
+    General,
+    Building,
+    Vehicle,
+    Infantry,
+    Aircraft,
+    Weapon,
+    Warhead,
+    Projectile,
+    Tiberium,
+    Terrain
+};
 
 // A set of kinds, a bit per kind: a section named as a vehicle and as a weapon is both.
 using SectionKindSet = unsigned;
@@ -14,13 +25,13 @@ using SectionKindSet = unsigned;
 namespace SectionKinds {
 
 inline constexpr std::array<SectionKind, 10> All{
-    SectionKind::General, SectionKind::Building, SectionKind::Vehicle,    SectionKind::Infantry,
-    SectionKind::Aircraft, SectionKind::Weapon,  SectionKind::Warhead,    SectionKind::Projectile,
+    SectionKind::General,  SectionKind::Building, SectionKind::Vehicle, SectionKind::Infantry,
+    SectionKind::Aircraft, SectionKind::Weapon,   SectionKind::Warhead, SectionKind::Projectile,
     SectionKind::Tiberium, SectionKind::Terrain};
 
 // The kinds' names in the key reference's file.
-inline constexpr std::array<QStringView, 10> FileNames{u"general",  u"building", u"vehicle",    u"infantry",
-                                                       u"aircraft", u"weapon",   u"warhead",    u"projectile",
+inline constexpr std::array<QStringView, 10> FileNames{u"general",  u"building", u"vehicle", u"infantry",
+                                                       u"aircraft", u"weapon",   u"warhead", u"projectile",
                                                        u"tiberium", u"terrain"};
 
 constexpr SectionKindSet bit(SectionKind kind)

@@ -73,7 +73,8 @@ void TestKeyReference::userFileAddsKeys()
 void TestKeyReference::everyKindHasKeys()
 {
     for (SectionKind kind : SectionKinds::All)
-        QVERIFY2(KeyReference::Shared().Keys(kind).size() >= 7, qPrintable(SectionKinds::fileName(kind).toString()));
+        QVERIFY2(KeyReference::Shared().Keys(kind).size() >= 7,
+                 qPrintable(SectionKinds::fileName(kind).toString()));
 }
 
 void TestKeyReference::typesAndRanges_data()
@@ -83,16 +84,42 @@ void TestKeyReference::typesAndRanges_data()
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("range");
 
-    QTest::newRow("percentage") << "general" << "RefundPercent" << "Prozentangabe" << "0..100";
-    QTest::newRow("yes/no") << "general" << "FogOfWar" << "Ja/Nein" << "";
-    QTest::newRow("a vehicle's name") << "building" << "FreeUnit" << "Abschnitt (Fahrzeug)" << "";
-    QTest::newRow("a list of buildings") << "infantry" << "Prerequisite" << "Liste von Abschnitten (Gebäude)"
+    QTest::newRow("percentage") << "general"
+                                << "RefundPercent"
+                                << "Prozentangabe"
+                                << "0..100";
+    QTest::newRow("yes/no") << "general"
+                            << "FogOfWar"
+                            << "Ja/Nein"
+                            << "";
+    QTest::newRow("a vehicle's name") << "building"
+                                      << "FreeUnit"
+                                      << "Abschnitt (Fahrzeug)"
+                                      << "";
+    QTest::newRow("a list of buildings") << "infantry"
+                                         << "Prerequisite"
+                                         << "Liste von Abschnitten (Gebäude)"
                                          << "";
-    QTest::newRow("fixed words") << "aircraft" << "Armor" << "eines von: none, wood, light, heavy, concrete" << "";
-    QTest::newRow("percentages") << "warhead" << "Verses" << "Liste von Prozentangaben" << "0..";
-    QTest::newRow("terrain speed") << "terrain" << "Hover" << "Prozentangabe" << "0..";
-    QTest::newRow("tiberium") << "tiberium" << "GrowthPercentage" << "Zahl" << "0..1";
-    QTest::newRow("a projectile's weapon") << "projectile" << "ShrapnelWeapon" << "Abschnitt (Waffe)" << "";
+    QTest::newRow("fixed words") << "aircraft"
+                                 << "Armor"
+                                 << "eines von: none, wood, light, heavy, concrete"
+                                 << "";
+    QTest::newRow("percentages") << "warhead"
+                                 << "Verses"
+                                 << "Liste von Prozentangaben"
+                                 << "0..";
+    QTest::newRow("terrain speed") << "terrain"
+                                   << "Hover"
+                                   << "Prozentangabe"
+                                   << "0..";
+    QTest::newRow("tiberium") << "tiberium"
+                              << "GrowthPercentage"
+                              << "Zahl"
+                              << "0..1";
+    QTest::newRow("a projectile's weapon") << "projectile"
+                                           << "ShrapnelWeapon"
+                                           << "Abschnitt (Waffe)"
+                                           << "";
 }
 
 void TestKeyReference::typesAndRanges()
@@ -112,20 +139,21 @@ void TestKeyReference::unreadableLines_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("problems");
 
-    QTest::newRow("a key before any kind") << "A | text | | a | b"
-                                           << QStringList{"Zeile 1: Schlüssel ohne Art darüber"};
+    QTest::newRow("a key before any kind")
+        << "A | text | | a | b" << QStringList{"Zeile 1: Schlüssel ohne Art darüber"};
     QTest::newRow("an unknown kind") << "# note\n[boat]\nA | text | | a | b"
                                      << QStringList{"Zeile 2: unbekannte Art [boat]",
                                                     "Zeile 3: Schlüssel ohne Art darüber"};
     QTest::newRow("too few fields") << "[weapon]\nA | text | a | b"
-                                    << QStringList{"Zeile 2: fünf Felder erwartet (Schlüssel | Typ | Bereich | "
-                                                   "Deutsch | English)"};
+                                    << QStringList{
+                                           "Zeile 2: fünf Felder erwartet (Schlüssel | Typ | Bereich | "
+                                           "Deutsch | English)"};
     QTest::newRow("an unknown type") << "[weapon]\nA | colour | | a | b"
                                      << QStringList{"Zeile 2: unbekannter Typ colour"};
-    QTest::newRow("a name of no kind") << "[weapon]\nA | section:boat | | a | b"
-                                       << QStringList{"Zeile 2: unbekannter Typ section:boat"};
-    QTest::newRow("a range without dots") << "[weapon]\nA | number | 5 | a | b"
-                                          << QStringList{"Zeile 2: Bereich nicht als min..max lesbar"};
+    QTest::newRow("a name of no kind")
+        << "[weapon]\nA | section:boat | | a | b" << QStringList{"Zeile 2: unbekannter Typ section:boat"};
+    QTest::newRow("a range without dots")
+        << "[weapon]\nA | number | 5 | a | b" << QStringList{"Zeile 2: Bereich nicht als min..max lesbar"};
     QTest::newRow("CR LF, blank lines and notes") << "# x\r\n\r\n[weapon]\r\nA | number | 1..2 | a | b\r\n"
                                                   << QStringList();
 }
@@ -142,8 +170,9 @@ void TestKeyReference::unreadableLines()
 void TestKeyReference::laterLineReplaces()
 {
     KeyReference reference;
-    QVERIFY(reference.Add(u"[weapon, warhead]\nA | number | | eins | one\nB | yesno | | b | b\n"
-                          u"[weapon]\na | text | | zwei | two\n")
+    QVERIFY(reference
+                .Add(u"[weapon, warhead]\nA | number | | eins | one\nB | yesno | | b | b\n"
+                     u"[weapon]\na | text | | zwei | two\n")
                 .isEmpty());
     QCOMPARE(reference.Keys(SectionKind::Weapon), (QStringList{"a", "B"}));
     QCOMPARE(reference.Find(SectionKind::Weapon, u"A")->Description(u"en"), QStringLiteral("two"));
@@ -156,12 +185,24 @@ void TestKeyReference::nearestKey_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("nearest");
 
-    QTest::newRow("a letter left out") << "building" << "Stength" << "Strength";
-    QTest::newRow("two letters swapped") << "vehicle" << "Strenght" << "Strength";
-    QTest::newRow("another case") << "infantry" << "techlevl" << "TechLevel";
-    QTest::newRow("a warhead's key") << "warhead" << "Verse" << "Verses";
-    QTest::newRow("nothing near") << "building" << "Quantenschaum" << "";
-    QTest::newRow("a short key needs a close match") << "weapon" << "XY" << "";
+    QTest::newRow("a letter left out") << "building"
+                                       << "Stength"
+                                       << "Strength";
+    QTest::newRow("two letters swapped") << "vehicle"
+                                         << "Strenght"
+                                         << "Strength";
+    QTest::newRow("another case") << "infantry"
+                                  << "techlevl"
+                                  << "TechLevel";
+    QTest::newRow("a warhead's key") << "warhead"
+                                     << "Verse"
+                                     << "Verses";
+    QTest::newRow("nothing near") << "building"
+                                  << "Quantenschaum"
+                                  << "";
+    QTest::newRow("a short key needs a close match") << "weapon"
+                                                     << "XY"
+                                                     << "";
 }
 
 void TestKeyReference::nearestKey()
@@ -169,7 +210,8 @@ void TestKeyReference::nearestKey()
     QFETCH(QString, kind);
     QFETCH(QString, key);
     QFETCH(QString, nearest);
-    QCOMPARE(KeyReference::Shared().Nearest(SectionKinds::bit(*SectionKinds::fromFileName(kind)), key), nearest);
+    QCOMPARE(KeyReference::Shared().Nearest(SectionKinds::bit(*SectionKinds::fromFileName(kind)), key),
+             nearest);
 }
 
 void TestKeyReference::sectionKinds_data()
@@ -195,15 +237,16 @@ void TestKeyReference::sectionKinds()
 {
     QFETCH(QString, section);
     QFETCH(QStringList, kinds);
-    const LineArray lines = QStringLiteral("[General]\nName=x\n[BuildingTypes]\n1=GAPILE\n[VehicleTypes]\n1=REPAIR\n"
-                                           "[AircraftTypes]\n1=ORCA\n[Warheads]\n1=Organic\n"
-                                           "[GAPILE]\nCost=300\n[REPAIR]\nPrimary=repair\n"
-                                           "[ORCA]\nPrimary=Hellfire ; missiles\nPrimary=Nowhere\n"
-                                           "[Hellfire]\nWarhead=AP\nProjectile=Missile\n[Missile]\n"
-                                           "ShrapnelWeapon=Splinter\n[Splinter]\nDamage=1\n[AP]\nVerses=1\n"
-                                           "[Organic]\nVerses=1\n[Nowhere]\nDamage=1\n[GDI]\nSide=GDI\n"
-                                           "[Vinifera]\nValue=1\n[Rough]\nFoot=1\n")
-                                .split(u'\n', Qt::SkipEmptyParts);
+    const LineArray lines =
+        QStringLiteral("[General]\nName=x\n[BuildingTypes]\n1=GAPILE\n[VehicleTypes]\n1=REPAIR\n"
+                       "[AircraftTypes]\n1=ORCA\n[Warheads]\n1=Organic\n"
+                       "[GAPILE]\nCost=300\n[REPAIR]\nPrimary=repair\n"
+                       "[ORCA]\nPrimary=Hellfire ; missiles\nPrimary=Nowhere\n"
+                       "[Hellfire]\nWarhead=AP\nProjectile=Missile\n[Missile]\n"
+                       "ShrapnelWeapon=Splinter\n[Splinter]\nDamage=1\n[AP]\nVerses=1\n"
+                       "[Organic]\nVerses=1\n[Nowhere]\nDamage=1\n[GDI]\nSide=GDI\n"
+                       "[Vinifera]\nValue=1\n[Rough]\nFoot=1\n")
+            .split(u'\n', Qt::SkipEmptyParts);
     SektionIndex index;
     BuildSektionIndex(lines, index);
     const OptionalLines document = lines;
