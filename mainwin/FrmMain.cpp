@@ -277,6 +277,10 @@ void FrmMain::connectRecording()
             });
     connect(UnitGrid, &CtlUnitGrid::ActBuildingProp, this, &FrmMain::UnitGrid_ActBuildingProp);
     connect(WaffenGrid, &WeaponsPage::UnitChosen, this, &FrmMain::ShowUnitOfKind);
+    for (const UnitKindInfo &kind : UnitKinds::All)
+        connect(unitGrid(kind.Kind), &CtlUnitGrid::WeaponRequested, this, &FrmMain::ShowWeapon);
+    connect(WaffenGrid, &WeaponsPage::SectionRequested, this,
+            [this](const QString &section) { ShowPlace(EditorTab::Other, section, QString()); });
 }
 
 void FrmMain::connectUnitCopies()
@@ -947,6 +951,12 @@ void FrmMain::UnitGrid_ActBuildingProp(const QString &Unit, const QString &Item,
             return;
         }
     }
+}
+
+void FrmMain::ShowWeapon(const QString &weapon)
+{
+    showTab(TabMain, EditorTab::Weapons);
+    WaffenGrid->ShowWeapon(weapon);
 }
 
 void FrmMain::ShowUnitOfKind(int kind, const QString &SektionName)

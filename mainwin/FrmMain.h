@@ -192,6 +192,8 @@ private:
     void UnitGrid_ActBuildingProp(const QString &Unit, const QString &Item, const QString &Value);
     // Opens the tab of a unit's kind (0 buildings ... 3 aircraft) with the unit on its page.
     void ShowUnitOfKind(int kind, const QString &SektionName);
+    // The weapons page with weapon selected.
+    void ShowWeapon(const QString &weapon);
     void connectAllValues();
     // "Alle Werte...": the table of section, named by heading; setter stores its edits.
     void ShowAllValues(const QString &section, const QString &heading,

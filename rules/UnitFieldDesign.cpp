@@ -124,10 +124,11 @@ QList<UnitFieldDesign> buildGeneral()
             field(12, "Selbstheilend (bis 50% Energie aufgeladen sind)", "SelfHealing", Control::Check, "no"),
             4920),
         leftColumn(field(13, "Sichtweite:", "Sight", Control::Text, "0"), 2280),
+        // The weapon boxes leave room for the button that shows the weapon.
         rightColumn(withChoices(field(14, "1. Waffe:", "Primary", Control::Choice, "none"), WeaponChoices),
-                    1920, 4800, 1815),
+                    1920, 4800, 1500),
         rightColumn(withChoices(field(15, "2. Waffe:", "Secondary", Control::Choice, "none"), WeaponChoices),
-                    2280, 4800, 1815),
+                    2280, 4800, 1500),
         leftColumn(
             withToolTip(field(16, "Technik-Level:", "TechLevel", Control::Text, "-1"), "-1  =  Nicht Baubar"),
             2640),
