@@ -81,8 +81,10 @@ QString numberFault(const KeyInfo &info, QStringView value)
     const std::optional<double> number = GameValue::LeadingNumber(value);
     if (!number)
         return QStringLiteral("Keine Zahl und keine Prozentangabe.");
-    if ((info.Minimum && *number < *info.Minimum) || (info.Maximum && *number > *info.Maximum))
-        return QStringLiteral("Liegt nicht im Bereich %1.").arg(info.RangeText());
+    if (info.Minimum && *number < *info.Minimum)
+        return QStringLiteral("Kleiner als %1.").arg(*info.Minimum);
+    if (info.Maximum && *number > *info.Maximum)
+        return QStringLiteral("Größer als %1.").arg(*info.Maximum);
     return {};
 }
 

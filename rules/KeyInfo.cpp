@@ -44,12 +44,15 @@ QString KeyInfo::TypeName(QStringView language) const
     return pick(language, "Text", "text");
 }
 
-QString KeyInfo::RangeText() const
+QString KeyInfo::RangeText(QStringView language) const
 {
-    if (!Minimum && !Maximum)
-        return {};
-    return (Minimum ? number(*Minimum) : QString()) + QStringLiteral("..") +
-           (Maximum ? number(*Maximum) : QString());
+    if (Minimum && Maximum)
+        return pick(language, "Bereich %1..%2", "range %1..%2").arg(number(*Minimum), number(*Maximum));
+    if (Minimum)
+        return pick(language, "ab %1", "from %1").arg(number(*Minimum));
+    if (Maximum)
+        return pick(language, "bis %1", "up to %1").arg(number(*Maximum));
+    return {};
 }
 
 bool KeyInfo::Matches(QStringView key) const

@@ -26,8 +26,8 @@ struct KeyInfo {
     QString Description(QStringView language = u"de") const;
     // "Zahl", "Ja/Nein", "Abschnitt (Waffe)", "eines von: none, wood", ... in language.
     QString TypeName(QStringView language = u"de") const;
-    // "0..100", "1..", or empty without a known range.
-    QString RangeText() const;
+    // "Bereich 0..100", "ab 1", "bis 8" (in language), or empty without a known range.
+    QString RangeText(QStringView language = u"de") const;
     // True when key (ignoring case) is this key, or begins with it for a prefix key.
     bool Matches(QStringView key) const;
 };

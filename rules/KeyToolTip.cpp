@@ -12,10 +12,10 @@ QString Text(const QString &key, const QString &defaultValue, const KeyInfo *inf
                      ? QCoreApplication::translate("KeyToolTip", "Kein Standardwert")
                      : QCoreApplication::translate("KeyToolTip", "Standardwert: %1").arg(defaultValue));
     if (info) {
-        const QString range = info->RangeText();
+        const QString range = info->RangeText(language);
         lines.append(range.isEmpty()
                          ? QCoreApplication::translate("KeyToolTip", "Typ: %1").arg(info->TypeName(language))
-                         : QCoreApplication::translate("KeyToolTip", "Typ: %1, Bereich %2")
+                         : QCoreApplication::translate("KeyToolTip", "Typ: %1, %2")
                                .arg(info->TypeName(language), range));
     }
     const QString description = note.isEmpty() && info ? info->Description(language) : note;

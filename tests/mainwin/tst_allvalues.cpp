@@ -214,7 +214,7 @@ private slots:
         // A key explains itself: its default, its type, and the defaults' note or else the
         // reference's description.
         QCOMPARE(cell(1, SectionValuesModel::KeyColumn, Qt::ToolTipRole).toString(),
-                 QStringLiteral("Cost\nStandardwert: 2500\nTyp: Zahl, Bereich 0..\nPreis in Credits"));
+                 QStringLiteral("Cost\nStandardwert: 2500\nTyp: Zahl, ab 0\nPreis in Credits"));
         QCOMPARE(cell(2, SectionValuesModel::KeyColumn, Qt::ToolTipRole).toString(),
                  QStringLiteral("Armor\nStandardwert: heavy\nTyp: eines von: none, wood, light, heavy, "
                                 "concrete\nPanzerung (bestimmt den Schaden je Gefechtskopf)"));

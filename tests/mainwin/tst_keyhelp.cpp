@@ -118,13 +118,12 @@ private slots:
         QTest::newRow("general") << "Allgemein"
                                  << "AlgGrid"
                                  << "label:VeteranRatio"
-                                 << "VeteranRatio\nStandardwert: 3.0\nTyp: Zahl, Bereich 0..\n"
+                                 << "VeteranRatio\nStandardwert: 3.0\nTyp: Zahl, ab 0\n"
                                     "Zerstörter Wert bis zur Beförderung";
-        QTest::newRow("Tiberium")
-            << "Tiberium"
-            << "TiberiumGrid"
-            << "Text1"
-            << "Value\nStandardwert: 25\nTyp: Zahl, Bereich 0..\nCredits je Einheit Tiberium";
+        QTest::newRow("Tiberium") << "Tiberium"
+                                  << "TiberiumGrid"
+                                  << "Text1"
+                                  << "Value\nStandardwert: 25\nTyp: Zahl, ab 0\nCredits je Einheit Tiberium";
         QTest::newRow("Tiberium, a general switch")
             << "Tiberium"
             << "TiberiumGrid"
@@ -133,7 +132,7 @@ private slots:
         QTest::newRow("building") << "Gebäude"
                                   << "BuildingGrid"
                                   << "Label(0)"
-                                  << "Cost\nStandardwert: 250\nTyp: Zahl, Bereich 0..\nPreis in Credits";
+                                  << "Cost\nStandardwert: 250\nTyp: Zahl, ab 0\nPreis in Credits";
         QTest::newRow("building, a check box without a default in the file")
             << "Gebäude"
             << "BuildingGrid"
@@ -151,12 +150,12 @@ private slots:
         QTest::newRow("warhead") << "Waffen"
                                  << "WaffenGrid"
                                  << "Verses_heavy"
-                                 << "Verses\nKein Standardwert\nTyp: Liste von Prozentangaben, Bereich 0..\n"
+                                 << "Verses\nKein Standardwert\nTyp: Liste von Prozentangaben, ab 0\n"
                                     "Schaden gegen die Panzerungen none, wood, light, heavy, concrete";
         QTest::newRow("terrain") << "Gelände"
                                  << "LandGrid"
                                  << "Perzent(0)"
-                                 << "Foot\nStandardwert: 90%\nTyp: Prozentangabe, Bereich 0..\nTempo zu Fuss";
+                                 << "Foot\nStandardwert: 90%\nTyp: Prozentangabe, ab 0\nTempo zu Fuss";
     }
 
     void everyPageExplainsItsFields()

@@ -67,7 +67,8 @@ void TestKeyReference::userFileAddsKeys()
     const KeyInfo *burst = reference.Find(SectionKind::Weapon, u"Burst");
     QVERIFY(burst);
     QCOMPARE(burst->Description(), QStringLiteral("Schüsse je Salve (erweitert)"));
-    QCOMPARE(burst->RangeText(), QStringLiteral("1..8"));
+    QCOMPARE(burst->RangeText(), QStringLiteral("Bereich 1..8"));
+    QCOMPARE(burst->RangeText(u"en"), QStringLiteral("range 1..8"));
 }
 
 void TestKeyReference::everyKindHasKeys()
@@ -87,7 +88,7 @@ void TestKeyReference::typesAndRanges_data()
     QTest::newRow("percentage") << "general"
                                 << "RefundPercent"
                                 << "Prozentangabe"
-                                << "0..100";
+                                << "Bereich 0..100";
     QTest::newRow("yes/no") << "general"
                             << "FogOfWar"
                             << "Ja/Nein"
@@ -107,15 +108,15 @@ void TestKeyReference::typesAndRanges_data()
     QTest::newRow("percentages") << "warhead"
                                  << "Verses"
                                  << "Liste von Prozentangaben"
-                                 << "0..";
+                                 << "ab 0";
     QTest::newRow("terrain speed") << "terrain"
                                    << "Hover"
                                    << "Prozentangabe"
-                                   << "0..";
+                                   << "ab 0";
     QTest::newRow("tiberium") << "tiberium"
                               << "GrowthPercentage"
                               << "Zahl"
-                              << "0..1";
+                              << "Bereich 0..1";
     QTest::newRow("a projectile's weapon") << "projectile"
                                            << "ShrapnelWeapon"
                                            << "Abschnitt (Waffe)"

@@ -324,7 +324,7 @@ void TestRulesCheck::keys_data()
     QTest::newRow("a general number out of its range")
         << "Name=Regeln"
         << "Name=Regeln\nVeteranCap=5 ; elite"
-        << QStringList{"General\tVeteranCap\t5\tLiegt nicht im Bereich 0..2.\tWarnung\tAllgemein\t"};
+        << QStringList{"General\tVeteranCap\t5\tGrößer als 2.\tWarnung\tAllgemein\t"};
     QTest::newRow("a general switch") << "Name=Regeln"
                                       << "Name=Regeln\nIonStorms=ja"
                                       << QStringList{"General\tIonStorms\tja\tWeder ja noch nein (yes, no, "
@@ -345,6 +345,10 @@ void TestRulesCheck::keys_data()
                                      << "Name=Regeln\n[Clear]\nFoot=100%\nWheel=schnell"
                                      << QStringList{"Clear\tWheel\tschnell\tKeine Zahl und keine "
                                                     "Prozentangabe.\tWarnung\tGelände\t"};
+    QTest::newRow("a terrain speed below its range")
+        << "Name=Regeln"
+        << "Name=Regeln\n[Clear]\nFoot=-5%"
+        << QStringList{"Clear\tFoot\t-5%\tKleiner als 0.\tWarnung\tGelände\t"};
     QTest::newRow("a unit number") << "Power=-10"
                                    << "Power=viel"
                                    << QStringList{"GACNST\tPower\tviel\tKeine Zahl und keine "
