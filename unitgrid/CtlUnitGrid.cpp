@@ -6,6 +6,7 @@
 #include "PicturePaths.h"
 #include "RulesDocument.h"
 #include "SearchField.h"
+#include "SharpPicture.h"
 #include "SheetColours.h"
 #include "Twips.h"
 #include "TypeSelection.h"
@@ -19,6 +20,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QWheelEvent>
@@ -51,7 +53,7 @@ QScrollBar *stepScrollBar(QWidget *parent, const char *name)
 } // namespace
 
 CtlUnitGrid::CtlUnitGrid(QWidget *parent)
-    : QWidget(parent), m_defaultPicture(QString::fromLatin1(PicturePaths::UnitDefaultRow))
+    : QWidget(parent), m_defaultPicture(SharpPicture::load(QString::fromLatin1(PicturePaths::UnitDefaultRow)))
 {
     setFont(DesignFont::font({QStringLiteral("Arial")}, font()));
     createControls();
@@ -206,17 +208,29 @@ void CtlUnitGrid::ChangeValue(qint16 UnitIndex, const QString &ItemName, const Q
     storeValue(*m_units.at(UnitIndex), ItemName, NewValue);
 }
 
-bool CtlUnitGrid::SetValueOf(const QString &Sektion, const QString &ItemName, const QString &NewValue)
+void CtlUnitGrid::SetDocuments(RulesDocument *work, const RulesDocument *defaults)
 {
-    const qint16 unitIndex = unitIndexOf(Sektion);
+    if (m_work)
+        disconnect(m_work, &RulesDocument::Changed, this, &CtlUnitGrid::followDocument);
+    m_work = work;
+    m_defaults = defaults;
+    if (m_work)
+        connect(m_work, &RulesDocument::Changed, this, &CtlUnitGrid::followDocument);
+}
+
+void CtlUnitGrid::followDocument(const QString &section, const QString &key)
+{
+    // A change of everything fills the grid anew.
+    if (m_storing || section.isEmpty())
+        return;
+    const qint16 unitIndex = unitIndexOf(section);
     if (unitIndex < 0)
-        return false;
+        return;
     UnitValueType &unit = *m_units.at(unitIndex);
-    storeValue(unit, ItemName, NewValue);
+    rememberValue(unit, key, m_work->Value(section, key));
     if (unitIndex == m_curUnit)
         m_page->ShowUnit(unit, pictureOf(unit));
     drawColumn();
-    return true;
 }
 
 void CtlUnitGrid::ResetMemory()
@@ -317,7 +331,7 @@ void CtlUnitGrid::drawRow(int row, qsizetype position)
 QPixmap CtlUnitGrid::LoadUnitPicture(const QString &SektionName)
 {
     // A null pixmap, for an id without a stored picture or any other failure, means "no picture".
-    return QPixmap(PicturePaths::unitPicture(SektionName));
+    return SharpPicture::load(PicturePaths::unitPicture(SektionName));
 }
 
 void CtlUnitGrid::ShowUnit(qint16 UnitIndex, int ImageIndex)
@@ -426,25 +440,29 @@ void CtlUnitGrid::SetUnitValue(const QString &ItemName, const QString &NewValue)
 
 void CtlUnitGrid::storeValue(UnitValueType &unit, const QString &ItemName, const QString &NewValue)
 {
-    if (m_work)
+    if (m_work) {
+        const QScopedValueRollback storing(m_storing, true);
         m_work->SetValue(unit.SektionName, ItemName, NewValue);
-    emit ValueStored(unit.SektionName, ItemName);
+    }
+    const QString defaultValue = rememberValue(unit, ItemName, NewValue);
+    emit ValueChange(unit.UnitName, ItemName, NewValue, defaultValue);
+}
+
+QString CtlUnitGrid::rememberValue(UnitValueType &unit, const QString &ItemName, const QString &NewValue)
+{
     const qsizetype j = itemIndex(unit, ItemName);
     // A key that the unit's lists lack compares with the default rules, as opening the file would.
     const QString defaultValue =
         j < 0 ? (m_defaults ? m_defaults->Value(unit.SektionName, ItemName) : QString())
               : unit.DefValue.Item(j);
     // The name is kept beside the lists, as opening keeps it.
-    const bool isName = UpperCase::equal(ItemName, u"Name");
-    if (isName)
+    if (UpperCase::equal(ItemName, u"Name"))
         unit.UnitName = NewValue;
-    emit ValueChange(unit.UnitName, ItemName, NewValue, defaultValue);
-    if (isName)
-        return;
-    if (j < 0)
+    else if (j < 0)
         unit.AddUnitItem(ItemName, NewValue, defaultValue);
     else
         unit.Value.setItem(j, NewValue);
+    return defaultValue;
 }
 
 void CtlUnitGrid::reportDefaultRestored(const QString &ItemName)
