@@ -61,9 +61,7 @@ private:
     bool differs(const Row &row) const;
 
     QString m_section;
-    // value of the key in the default rules; the key's tooltip explains it (KeyToolTip). An edited
-    // value goes into the document, which the pages and the change list follow; Reload follows the
-    // working file after any change, wherever it was made.
+    SectionKindSet m_kinds = 0; // what the game reads the section as, for the keys' tooltips
     bool m_present = false;
     bool m_defaultsKnown = false;
     QList<Row> m_rows;
