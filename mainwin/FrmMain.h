@@ -14,6 +14,7 @@
 #include <memory>
 
 class _ClsChangesList;
+class ChangeTransferCommands;
 class CtlUnitGrid;
 class EditHistory;
 class FrmAllValues;
@@ -208,6 +209,7 @@ private:
     std::unique_ptr<RecoveryKeeper> m_recovery; // goes before the document it watches
     RulesDocument &m_defaults;
     EditHistory *m_history = nullptr;
+    ChangeTransferCommands *m_transfer = nullptr;
     QString m_defaultsInUse;
     bool m_documentOpen = false;
     bool m_trackChanges = false;
