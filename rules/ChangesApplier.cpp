@@ -30,7 +30,7 @@ QList<ChangeConflict> ChangesApplier::ConflictsWith(const RulesDocument &file) c
     QList<ChangeConflict> conflicts;
     const QSet<QString> lists = OtherSections::Lists({file.Lines(), file.Index()});
     for (const QString &section : sectionsOf(m_changes)) {
-        if (file.HasSection(section) && !lists.contains(UpperCase::folded(section)))
+        if (file.HasSection(section) && !joinsList(section, lists))
             conflictsOfSection(file, section, conflicts);
     }
     return conflicts;
@@ -73,7 +73,7 @@ void ChangesApplier::applySection(RulesDocument &file, const QString &section, c
         file.AddLines(section, m_changes.Section(section).value_or(LineArray()));
         return;
     }
-    if (lists.contains(UpperCase::folded(section))) {
+    if (joinsList(section, lists)) {
         joinList(file, section, incoming);
         return;
     }
@@ -86,6 +86,12 @@ void ChangesApplier::applySection(RulesDocument &file, const QString &section, c
             added.append(incoming.Line(key));
     }
     file.AddLines(section, added);
+}
+
+bool ChangesApplier::joinsList(const QString &section, const QSet<QString> &lists) const
+{
+    // A change file's section that is no list sets keys, also in a list.
+    return lists.contains(UpperCase::folded(section)) && OtherSections::IsList(m_changes.Section(section));
 }
 
 void ChangesApplier::joinList(RulesDocument &file, const QString &section, const KeyedSection &incoming) const

@@ -27,6 +27,8 @@ public:
 
 private:
     void applySection(RulesDocument &file, const QString &section, const QSet<QString> &lists) const;
+    // Whether the change file's section joins the file's list of that name (lists: the file's).
+    bool joinsList(const QString &section, const QSet<QString> &lists) const;
     void joinList(RulesDocument &file, const QString &section, const KeyedSection &incoming) const;
     void conflictsOfSection(const RulesDocument &file, const QString &section,
                             QList<ChangeConflict> &conflicts) const;
