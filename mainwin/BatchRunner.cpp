@@ -93,7 +93,8 @@ int BatchRunner::ExportChanges(const QString &file, const QString &out, const QS
 {
     if (!Read(file, defaults))
         return 1;
-    if (const RulesFileError error = ChangesExport(m_work, m_defaults).Write(out); error != RulesFileError::None) {
+    if (const RulesFileError error = ChangesExport(m_work, m_defaults).Write(out);
+        error != RulesFileError::None) {
         printError(RulesFileMessages::writeFailed(out, RulesFileMessages::reason(error, out)));
         return 1;
     }

@@ -22,7 +22,8 @@ constexpr qsizetype ShownConflicts = 15;
 QString conflictLine(const ChangeConflict &conflict)
 {
     return QObject::tr("[%1] %2: hier %3, in den Änderungen %4 (Standard: %5)")
-        .arg(conflict.Section, conflict.Key, conflict.FileValue, conflict.IncomingValue, conflict.DefaultValue);
+        .arg(conflict.Section, conflict.Key, conflict.FileValue, conflict.IncomingValue,
+             conflict.DefaultValue);
 }
 
 } // namespace
@@ -62,7 +63,8 @@ void ChangeTransferCommands::Export()
     const QString path = askFile(true, tr("Änderungen exportieren"), proposedExportName());
     if (path.isEmpty())
         return;
-    if (const RulesFileError error = ChangesExport(m_work, m_defaults).Write(path); error != RulesFileError::None)
+    if (const RulesFileError error = ChangesExport(m_work, m_defaults).Write(path);
+        error != RulesFileError::None)
         MessageBox::show(m_window, MessageBox::Warning,
                          RulesFileMessages::writeFailed(path, RulesFileMessages::reason(error, path)));
 }
@@ -114,6 +116,7 @@ QString ChangeTransferCommands::askFile(bool toWrite, const QString &title, cons
 
 QString ChangeTransferCommands::proposedExportName() const
 {
-    const QString base = m_work.FileName().isEmpty() ? tr("Unbenannt") : QFileInfo(m_work.FileName()).completeBaseName();
+    const QString base =
+        m_work.FileName().isEmpty() ? tr("Unbenannt") : QFileInfo(m_work.FileName()).completeBaseName();
     return tr("%1-Änderungen.ini").arg(base);
 }

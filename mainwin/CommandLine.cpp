@@ -37,7 +37,8 @@ CommandLine::CommandLine()
                  "speichert das Ergebnis als <ziel>. Werte, die <datei> schon anders geändert hat, werden "
                  "ausgegeben (Abschnitt, Schlüssel, Wert in <datei>, Wert der Änderungen, Standardwert; "
                  "durch Tabulatoren getrennt); dann wird nichts geschrieben, Rückgabewert 4.")),
-      m_force(QStringLiteral("force"), tr("Nur mit --apply: übernimmt die Änderungen auch bei Widersprüchen."))
+      m_force(QStringLiteral("force"),
+              tr("Nur mit --apply: übernimmt die Änderungen auch bei Widersprüchen."))
 {
     m_parser.setApplicationDescription(QStringLiteral("Editor für Rules.ini-Dateien"));
     m_parser.addHelpOption();
@@ -62,7 +63,8 @@ bool CommandLine::parse(const QStringList &arguments)
 
 QString CommandLine::misfit(qsizetype files) const
 {
-    const QList<const QCommandLineOption *> modes{&m_changes, &m_check, &m_resave, &m_exportChanges, &m_apply};
+    const QList<const QCommandLineOption *> modes{&m_changes, &m_check, &m_resave, &m_exportChanges,
+                                                  &m_apply};
     if (std::count_if(modes.begin(), modes.end(), [this](auto *mode) { return m_parser.isSet(*mode); }) > 1)
         return tr("--changes, --check, --resave, --export-changes und --apply schließen einander aus.");
     if (m_parser.isSet(m_force) && mode() != Mode::Apply)

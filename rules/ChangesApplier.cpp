@@ -66,7 +66,8 @@ void ChangesApplier::ApplyTo(RulesDocument &file) const
     });
 }
 
-void ChangesApplier::applySection(RulesDocument &file, const QString &section, const QSet<QString> &lists) const
+void ChangesApplier::applySection(RulesDocument &file, const QString &section,
+                                  const QSet<QString> &lists) const
 {
     const KeyedSection incoming(m_changes.Section(section));
     if (!file.HasSection(section)) {

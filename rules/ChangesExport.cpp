@@ -22,7 +22,8 @@ QSet<QString> foldedIds(const OptionalLines &listBody)
 
 QString shownName(const QString &path)
 {
-    return path.isEmpty() ? QCoreApplication::translate("ChangesExport", "Unbenannt") : QFileInfo(path).fileName();
+    return path.isEmpty() ? QCoreApplication::translate("ChangesExport", "Unbenannt")
+                          : QFileInfo(path).fileName();
 }
 
 } // namespace
@@ -59,8 +60,9 @@ RulesFileError ChangesExport::Write(const QString &path) const
 
 QString ChangesExport::commentLine() const
 {
-    return QStringLiteral("; ") + QCoreApplication::translate("ChangesExport", "Änderungen von %1 gegenüber %2")
-                                      .arg(shownName(m_work.FileName()), shownName(m_defaults.FileName()));
+    return QStringLiteral("; ") +
+           QCoreApplication::translate("ChangesExport", "Änderungen von %1 gegenüber %2")
+               .arg(shownName(m_work.FileName()), shownName(m_defaults.FileName()));
 }
 
 QStringList ChangesExport::sectionLines(const SektionIndexType &header, const QSet<QString> &lists) const

@@ -298,7 +298,8 @@ private slots:
         QVERIFY2(applied.succeeded(), applied.err);
         QCOMPARE(applied.out, QByteArray());
         QCOMPARE(applied.err, QByteArray());
-        const ProgramRun changesOfResult = runProgram({QStringLiteral("--changes"), QStringLiteral("ergebnis.ini")});
+        const ProgramRun changesOfResult =
+            runProgram({QStringLiteral("--changes"), QStringLiteral("ergebnis.ini")});
         QVERIFY2(changesOfResult.succeeded(), changesOfResult.err);
         QList<QByteArray> result = changesOfResult.out.split('\n');
         QList<QByteArray> expected =
@@ -307,8 +308,8 @@ private slots:
         std::sort(expected.begin(), expected.end());
         QCOMPARE(result, expected);
 
-        const ProgramRun again = runProgram({QStringLiteral("--apply"), QStringLiteral("aenderungen.ini"), NewRules,
-                                             QStringLiteral("wieder.ini")});
+        const ProgramRun again = runProgram({QStringLiteral("--apply"), QStringLiteral("aenderungen.ini"),
+                                             NewRules, QStringLiteral("wieder.ini")});
         QVERIFY2(again.succeeded(), again.err);
         QCOMPARE(TestFiles::contents(inWork(QStringLiteral("wieder.ini"))), TestFiles::contents(NewRules));
     }
@@ -326,9 +327,10 @@ private slots:
         QVERIFY2(refused.finishedNormally, refused.err);
         QCOMPARE(refused.exitCode, 4);
         QCOMPARE(refused.out, QByteArray("GAPOWR\tCost\t999\t400\t300\n"));
-        QCOMPARE(QString::fromUtf8(refused.err),
-                 QStringLiteral("mod.ini hat diese Werte schon anders geändert; ziel.ini wurde nicht geschrieben. "
-                                "Mit --force werden die Änderungen trotzdem übernommen.\n"));
+        QCOMPARE(
+            QString::fromUtf8(refused.err),
+            QStringLiteral("mod.ini hat diese Werte schon anders geändert; ziel.ini wurde nicht geschrieben. "
+                           "Mit --force werden die Änderungen trotzdem übernommen.\n"));
         QVERIFY(!QFile::exists(inWork(QStringLiteral("ziel.ini"))));
 
         const ProgramRun forced = runProgram(arguments + QStringList{QStringLiteral("--force")});
@@ -388,22 +390,24 @@ private slots:
             << QStringList{resave, NewRules} << QString()
             << QStringLiteral("--resave braucht eine Datei und ein Ziel.\n") << 2;
         QTest::newRow("both modes") << QStringList{changes, resave, NewRules, target} << QString()
-                                    << QStringLiteral("--changes, --check, --resave, --export-changes und --apply "
-                                                      "schließen einander aus.\n")
+                                    << QStringLiteral(
+                                           "--changes, --check, --resave, --export-changes und --apply "
+                                           "schließen einander aus.\n")
                                     << 2;
         const QString exportChanges = QStringLiteral("--export-changes");
         const QString apply = QStringLiteral("--apply");
-        QTest::newRow("export of a missing file") << QStringList{exportChanges, QStringLiteral("fehlt.ini"), target}
-                                                  << QString() << readFailed(u"fehlt.ini"_qs, NotFound) << 1;
+        QTest::newRow("export of a missing file")
+            << QStringList{exportChanges, QStringLiteral("fehlt.ini"), target} << QString()
+            << readFailed(u"fehlt.ini"_qs, NotFound) << 1;
         QTest::newRow("export of a refused file")
             << QStringList{exportChanges, QStringLiteral("ohne-abschnitte.ini"), target} << QString()
             << readFailed(u"ohne-abschnitte.ini"_qs, NoGeneral) << 1;
         QTest::newRow("export into a missing folder")
             << QStringList{exportChanges, NewRules, QStringLiteral("fehlt/ziel.ini")} << QString()
             << writeFailed(u"fehlt/ziel.ini"_qs, NotFound) << 1;
-        QTest::newRow("export without a target") << QStringList{exportChanges, NewRules} << QString()
-                                                 << QStringLiteral("--export-changes braucht eine Datei und ein Ziel.\n")
-                                                 << 2;
+        QTest::newRow("export without a target")
+            << QStringList{exportChanges, NewRules} << QString()
+            << QStringLiteral("--export-changes braucht eine Datei und ein Ziel.\n") << 2;
         QTest::newRow("apply of a missing change file")
             << QStringList{apply, QStringLiteral("fehlt.ini"), NewRules, target} << QString()
             << readFailed(u"fehlt.ini"_qs, NotFound) << 1;

@@ -115,23 +115,22 @@ private:
                line.contains(u'=');
     }
 
-    static bool isHeader(const QString &line, bool)
-    {
-        return line.startsWith(u'[');
-    }
+    static bool isHeader(const QString &line, bool) { return line.startsWith(u'['); }
 
     QString randomValue()
     {
         static const QStringList words{QStringLiteral("yes"), QStringLiteral("no"), QStringLiteral("GAPOWR"),
                                        QStringLiteral("Wert mit Leerzeichen"), QStringLiteral("1,2,3")};
         if (m_random.bounded(2) == 0)
-            return QString::number(m_random.bounded(5000)) + (m_random.bounded(2) ? QStringLiteral(".5") : QString());
+            return QString::number(m_random.bounded(5000)) +
+                   (m_random.bounded(2) ? QStringLiteral(".5") : QString());
         return words.at(m_random.bounded(words.size()));
     }
 
     QString note()
     {
-        return m_random.bounded(2) ? QStringLiteral(" ; Anm. ") + QString::number(m_random.bounded(100)) : QString();
+        return m_random.bounded(2) ? QStringLiteral(" ; Anm. ") + QString::number(m_random.bounded(100))
+                                   : QString();
     }
 
     // A new value, or (keep) the same value with a note after it.

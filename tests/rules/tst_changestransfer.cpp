@@ -81,7 +81,9 @@ private slots:
                    .replace("BuildSpeed=.7", "BuildSpeed=0.70")
             << QByteArray("[GAPOWR]\r\nCost=350  ; teurer\r\n");
         QTest::newRow("a key that the defaults lack, in a header spelled otherwise")
-            << QByteArray(Defaults).replace("[MTNK]\r\n", "[mtnk] ; klein\r\n").replace("Speed=6", "Speed=6\r\nArmor=heavy")
+            << QByteArray(Defaults)
+                   .replace("[MTNK]\r\n", "[mtnk] ; klein\r\n")
+                   .replace("Speed=6", "Speed=6\r\nArmor=heavy")
             << QByteArray("[mtnk] ; klein\r\nArmor=heavy\r\n");
         QTest::newRow("only the first of a key given twice and of a section given twice")
             << QByteArray(Defaults)
@@ -92,13 +94,12 @@ private slots:
             << QByteArray(Defaults)
                    .replace("1=MTNK\r\n", "1=MTNK\r\n2=mtnk\r\n3=GEIST ; neu\r\n4=none\r\n")
                    .append("[GEIST]\r\nName=Geist\r\n; unsichtbar\r\nCost=700\r\nCost=1\r\n")
-            << QByteArray("[VehicleTypes]\r\n3=GEIST ; neu\r\n[GEIST]\r\nName=Geist\r\nCost=700\r\nCost=1\r\n");
+            << QByteArray(
+                   "[VehicleTypes]\r\n3=GEIST ; neu\r\n[GEIST]\r\nName=Geist\r\nCost=700\r\nCost=1\r\n");
         QTest::newRow("a list renumbered and reordered is no change")
-            << QByteArray(Defaults).replace("1=GAPOWR\r\n", "7=GAPOWR\r\n")
-            << QByteArray();
+            << QByteArray(Defaults).replace("1=GAPOWR\r\n", "7=GAPOWR\r\n") << QByteArray();
         QTest::newRow("a new section without a key, and the file's line end")
-            << QByteArray(Defaults).replace("\r\n", "\n").append("[Leer]\n")
-            << QByteArray("[Leer]\n");
+            << QByteArray(Defaults).replace("\r\n", "\n").append("[Leer]\n") << QByteArray("[Leer]\n");
     }
 
     void exportHoldsOnlyTheDifferingLinesAsWritten()
@@ -121,7 +122,8 @@ private slots:
         const QString defaultsPath = dir.filePath(QStringLiteral("Defrules.ini"));
         QFile mod(modPath);
         QVERIFY(mod.open(QIODevice::WriteOnly));
-        mod.write(QByteArray(Defaults).replace("Name=Panzer", "Name=Panzer \xfc" "ber alles"));
+        mod.write(QByteArray(Defaults).replace("Name=Panzer", "Name=Panzer \xfc"
+                                                              "ber alles"));
         mod.close();
         QFile defaultsFile(defaultsPath);
         QVERIFY(defaultsFile.open(QIODevice::WriteOnly));
@@ -239,7 +241,8 @@ private slots:
     {
         QObject owner;
         RulesDocument *work = documentOf(Defaults, &owner);
-        const RulesDocument *changes = documentOf("[GAPOWR]\r\nCost=300\r\n[VehicleTypes]\r\n9=mtnk\r\n", &owner);
+        const RulesDocument *changes =
+            documentOf("[GAPOWR]\r\nCost=300\r\n[VehicleTypes]\r\n9=mtnk\r\n", &owner);
         ChangesApplier(*changes, *work).ApplyTo(*work);
         QVERIFY(!work->CanUndo());
         QCOMPARE(bytesOf(work->Compose()), Defaults);
@@ -252,11 +255,11 @@ private slots:
         QTest::addColumn<bool>("conflict");
         // The default Cost is 300.
         QTest::newRow("both changed, differently") << QByteArray("350") << QByteArray("400") << true;
-        QTest::newRow("both changed alike, written otherwise") << QByteArray("350") << QByteArray("350.0 ;x")
-                                                             << false;
+        QTest::newRow("both changed alike, written otherwise")
+            << QByteArray("350") << QByteArray("350.0 ;x") << false;
         QTest::newRow("only the change file changed") << QByteArray("300") << QByteArray("400") << false;
-        QTest::newRow("the file changed, the change file holds the default") << QByteArray("350")
-                                                                            << QByteArray("300") << false;
+        QTest::newRow("the file changed, the change file holds the default")
+            << QByteArray("350") << QByteArray("300") << false;
     }
 
     void conflicts()
@@ -265,22 +268,25 @@ private slots:
         QFETCH(QByteArray, incomingCost);
         QFETCH(bool, conflict);
         QObject owner;
-        const RulesDocument *work = documentOf(QByteArray(Defaults).replace("Cost=300", "Cost=" + fileCost), &owner);
+        const RulesDocument *work =
+            documentOf(QByteArray(Defaults).replace("Cost=300", "Cost=" + fileCost), &owner);
         const RulesDocument *changes = documentOf("[GAPOWR]\r\nCost=" + incomingCost + "\r\n", &owner);
         const RulesDocument *defaults = documentOf(Defaults, &owner);
         const QList<ChangeConflict> found = ChangesApplier(*changes, *defaults).ConflictsWith(*work);
-        const QList<ChangeConflict> expected{
-            {u"GAPOWR"_qs, u"Cost"_qs, QString::fromLatin1(fileCost), QString::fromLatin1(incomingCost), u"300"_qs}};
+        const QList<ChangeConflict> expected{{u"GAPOWR"_qs, u"Cost"_qs, QString::fromLatin1(fileCost),
+                                              QString::fromLatin1(incomingCost), u"300"_qs}};
         QCOMPARE(found, conflict ? expected : QList<ChangeConflict>());
     }
 
     void conflictsOfKeysAndSectionsTheDefaultsLack()
     {
         QObject owner;
-        const RulesDocument *work = documentOf(
-            QByteArray(Defaults).replace("Speed=6", "Speed=6\r\nArmor=light").append("[Mod]\r\nA=1\r\nB=2\r\n"), &owner);
-        const RulesDocument *changes =
-            documentOf("[MTNK]\r\nArmor=heavy\r\n[mod]\r\nA=1\r\nB=3\r\nC=4\r\n[Sonstiges]\r\nWert=2\r\n", &owner);
+        const RulesDocument *work = documentOf(QByteArray(Defaults)
+                                                   .replace("Speed=6", "Speed=6\r\nArmor=light")
+                                                   .append("[Mod]\r\nA=1\r\nB=2\r\n"),
+                                               &owner);
+        const RulesDocument *changes = documentOf(
+            "[MTNK]\r\nArmor=heavy\r\n[mod]\r\nA=1\r\nB=3\r\nC=4\r\n[Sonstiges]\r\nWert=2\r\n", &owner);
         const RulesDocument *defaults = documentOf(Defaults, &owner);
         const QList<ChangeConflict> found = ChangesApplier(*changes, *defaults).ConflictsWith(*work);
         QCOMPARE(found, (QList<ChangeConflict>{{u"MTNK"_qs, u"Armor"_qs, u"light"_qs, u"heavy"_qs, QString()},
@@ -292,23 +298,28 @@ private slots:
     void roundTrip_data()
     {
         QTest::addColumn<QByteArray>("mod");
-        QTest::newRow("notes after values")
-            << QByteArray(Defaults).replace("Cost=300", "Cost=350 ; teurer").replace("Speed=6", "Speed=7  ;x");
+        QTest::newRow("notes after values") << QByteArray(Defaults)
+                                                   .replace("Cost=300", "Cost=350 ; teurer")
+                                                   .replace("Speed=6", "Speed=7  ;x");
         QTest::newRow("duplicate sections and keys")
             << QByteArray(Defaults)
                    .replace("Cost=800\r\n", "Cost=900\r\nCost=950\r\n")
                    .append("[MTNK]\r\nCost=1\r\n[Sonstiges]\r\nWert=5\r\n");
         QTest::newRow("sections differing only in case")
-            << QByteArray(Defaults).replace("[GAPOWR]", "[gapowr]").replace("Cost=300", "Cost=310").append(
-                   "[NEU]\r\nA=1\r\n[neu]\r\nA=2\r\nB=3\r\n");
+            << QByteArray(Defaults)
+                   .replace("[GAPOWR]", "[gapowr]")
+                   .replace("Cost=300", "Cost=310")
+                   .append("[NEU]\r\nA=1\r\n[neu]\r\nA=2\r\nB=3\r\n");
         QTest::newRow("new units and list entries")
             << QByteArray(Defaults)
                    .replace("1=E1\r\n", "1=E1\r\n2=E2\r\n")
                    .replace("1=ORCA\r\n", "0=Hind\r\n1=ORCA\r\n")
-                   .replace("[Sonstiges]", "[E2]\r\nName=Grenadier\r\n[HIND]\r\nCost=1200 ; neu\r\n[Sonstiges]");
+                   .replace("[Sonstiges]",
+                            "[E2]\r\nName=Grenadier\r\n[HIND]\r\nCost=1200 ; neu\r\n[Sonstiges]");
         QTest::newRow("a new section before the defaults' own, a new key in [General]")
-            << QByteArray(Defaults).replace("[GAPOWR]", "[Vorab]\r\nX=1\r\n[GAPOWR]").replace(
-                   "BuildSpeed=.7", "BuildSpeed=.7\r\nRepairRate=.02");
+            << QByteArray(Defaults)
+                   .replace("[GAPOWR]", "[Vorab]\r\nX=1\r\n[GAPOWR]")
+                   .replace("BuildSpeed=.7", "BuildSpeed=.7\r\nRepairRate=.02");
     }
 
     void roundTrip()
