@@ -31,9 +31,9 @@ QString conflictLine(const ChangeConflict &conflict)
 ChangeTransferCommands::ChangeTransferCommands(RulesDocument &work, const RulesDocument &defaults,
                                                QWidget *window)
     : QObject(window), m_work(work), m_defaults(defaults), m_window(window),
-      m_export(new QAction(window->style()->standardIcon(QStyle::SP_DialogSaveButton),
+      m_export(new QAction(window->style()->standardIcon(QStyle::SP_ArrowUp),
                            tr("Änderungen exportieren..."), this)),
-      m_apply(new QAction(window->style()->standardIcon(QStyle::SP_DialogApplyButton),
+      m_apply(new QAction(window->style()->standardIcon(QStyle::SP_ArrowDown),
                           tr("Änderungen übernehmen..."), this)),
       m_dialog(new QFileDialog(window))
 {
