@@ -48,7 +48,7 @@ ChangeTransferCommands::ChangeTransferCommands(RulesDocument &work, const RulesD
     connect(m_apply, &QAction::triggered, this, &ChangeTransferCommands::Apply);
     m_dialog->setObjectName(QStringLiteral("ChangesDialog"));
     m_dialog->setOption(QFileDialog::DontUseNativeDialog);
-    m_dialog->setNameFilters({tr("INI-Dateien (*.ini)"), tr("Alle Dateien (*.*)")});
+    m_dialog->setNameFilters(FileDialog::rulesNameFilters());
     m_dialog->setDefaultSuffix(QStringLiteral("ini"));
 }
 
