@@ -21,7 +21,7 @@ constexpr qsizetype ShownConflicts = 15;
 
 QString conflictLine(const ChangeConflict &conflict)
 {
-    return QObject::tr("[%1] %2: hier %3, in den Änderungen %4 (Standard: %5)")
+    return ChangeTransferCommands::tr("[%1] %2: hier %3, in den Änderungen %4 (Standard: %5)")
         .arg(conflict.Section, conflict.Key, conflict.FileValue, conflict.IncomingValue,
              conflict.DefaultValue);
 }
@@ -31,11 +31,10 @@ QString conflictLine(const ChangeConflict &conflict)
 ChangeTransferCommands::ChangeTransferCommands(RulesDocument &work, const RulesDocument &defaults,
                                                QWidget *window)
     : QObject(window), m_work(work), m_defaults(defaults), m_window(window),
-      m_export(new QAction(window->style()->standardIcon(QStyle::SP_ArrowUp),
-                           tr("Änderungen exportieren..."), this)),
-      m_apply(new QAction(window->style()->standardIcon(QStyle::SP_ArrowDown),
-                          tr("Änderungen übernehmen..."), this)),
-      m_dialog(new QFileDialog(window))
+      m_export(new QAction(window->style()->standardIcon(QStyle::SP_ArrowUp), tr("Änderungen exportieren..."),
+                           this)),
+      m_apply(new QAction(window->style()->standardIcon(QStyle::SP_ArrowDown), tr("Änderungen übernehmen..."),
+                          this))
 {
     m_export->setObjectName(QStringLiteral("ExportChanges"));
     m_apply->setObjectName(QStringLiteral("ApplyChanges"));
@@ -46,10 +45,6 @@ ChangeTransferCommands::ChangeTransferCommands(RulesDocument &work, const RulesD
     }
     connect(m_export, &QAction::triggered, this, &ChangeTransferCommands::Export);
     connect(m_apply, &QAction::triggered, this, &ChangeTransferCommands::Apply);
-    m_dialog->setObjectName(QStringLiteral("ChangesDialog"));
-    m_dialog->setOption(QFileDialog::DontUseNativeDialog);
-    m_dialog->setNameFilters(FileDialog::rulesNameFilters());
-    m_dialog->setDefaultSuffix(QStringLiteral("ini"));
 }
 
 void ChangeTransferCommands::SetEnabled(bool enabled)
@@ -100,18 +95,33 @@ bool ChangeTransferCommands::mayOverrule(const QList<ChangeConflict> &conflicts)
     return MessageBox::ask(m_window, question, {tr("Übernehmen"), tr("Abbrechen")}) == 0;
 }
 
+QFileDialog &ChangeTransferCommands::dialog()
+{
+    // Made on first use: a dialog's widgets take their time, and most sessions share no changes.
+    if (!m_dialog) {
+        m_dialog = new QFileDialog(m_window);
+        m_dialog->setObjectName(QStringLiteral("ChangesDialog"));
+        m_dialog->setOption(QFileDialog::DontUseNativeDialog);
+        m_dialog->setNameFilters(FileDialog::rulesNameFilters());
+        m_dialog->setDefaultSuffix(QStringLiteral("ini"));
+    }
+    return *m_dialog;
+}
+
 QString ChangeTransferCommands::askFile(bool toWrite, const QString &title, const QString &proposed)
 {
-    m_dialog->setWindowTitle(title);
-    m_dialog->setAcceptMode(toWrite ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    m_dialog->setFileMode(toWrite ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (auto *name = m_dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+    QFileDialog &files = dialog();
+    files.setWindowTitle(title);
+    files.setAcceptMode(toWrite ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    files.setFileMode(toWrite ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // selectFile() ignores an empty name, so the last name would stay in the name box.
+    if (auto *name = files.findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
         name->clear();
     if (!m_work.FileName().isEmpty())
-        m_dialog->setDirectory(QFileInfo(m_work.FileName()).absolutePath());
+        files.setDirectory(QFileInfo(m_work.FileName()).absolutePath());
     if (!proposed.isEmpty())
-        m_dialog->selectFile(proposed);
-    return FileDialog::exec(*m_dialog);
+        files.selectFile(proposed);
+    return FileDialog::exec(files);
 }
 
 QString ChangeTransferCommands::proposedExportName() const

@@ -29,6 +29,7 @@ public:
     void Apply();
 
 private:
+    QFileDialog &dialog();
     QString askFile(bool toWrite, const QString &title, const QString &proposed);
     bool mayOverrule(const QList<ChangeConflict> &conflicts);
     QString proposedExportName() const;
@@ -38,5 +39,5 @@ private:
     QWidget *m_window;
     QAction *m_export;
     QAction *m_apply;
-    QFileDialog *m_dialog;
+    QFileDialog *m_dialog = nullptr; // made on first use
 };

@@ -303,7 +303,11 @@ bool AddLines(OptionalLines &lines, SektionIndex &index, RulesText &text, QStrin
     if (!lines || lines->isEmpty() || text.keptCount() != lines->size())
         return false;
     const qsizetype header = headerLine(*lines, index, section);
-    QStringList inserted = added;
+    // A line of another document may be a view of that document's text (see RulesText): each
+    // gets a copy of its own, which outlives the other document.
+    QStringList inserted;
+    for (const QString &line : added)
+        inserted.append(QString(line.constData(), line.size()));
     if (header < 0)
         inserted.prepend(u'[' + section.toString() + u']');
     if (inserted.isEmpty())

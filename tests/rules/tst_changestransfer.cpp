@@ -189,13 +189,19 @@ private slots:
                                    "Name=Mammut\r\n"
                                    "Cost=1500\r\n";
         RulesDocument *work = documentOf(file, &owner);
-        const RulesDocument *changeFile = documentOf(changes, &owner);
         const RulesDocument *defaults = documentOf(Defaults, &owner);
-        const ChangesApplier applier(*changeFile, *defaults);
-        QVERIFY(applier.ConflictsWith(*work).isEmpty());
-
         QSignalSpy changed(work, &RulesDocument::Changed);
-        applier.ApplyTo(*work);
+        {
+            // The change file is gone before the file is saved, as in the window.
+            RulesDocument changeFile;
+            QCOMPARE(changeFile.ReadBytes(changes), RulesFileError::None);
+            const ChangesApplier applier(changeFile, *defaults);
+            QVERIFY(applier.ConflictsWith(*work).isEmpty());
+            applier.ApplyTo(*work);
+        }
+        // Memory that the change file's text held is taken by another text.
+        const RulesDocument *other = documentOf(QByteArray(changes).fill('x'), &owner);
+        QVERIFY(other->IsOpen());
         QCOMPARE(bytesOf(work->Compose()), QByteArray("; Mein Mod\n"
                                                       "[General]\n"
                                                       "BuildSpeed=.7\n"
