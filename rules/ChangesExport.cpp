@@ -6,6 +6,7 @@
 #include "OtherSections.h"
 #include "RulesDocument.h"
 #include "UpperCase.h"
+#include "Windows1252.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -20,10 +21,19 @@ QSet<QString> foldedIds(const OptionalLines &listBody)
     return ids;
 }
 
+// A file's name as the comment line holds it: a character that Windows-1252 lacks would keep the
+// whole change file from being written, so it becomes "?".
 QString shownName(const QString &path)
 {
-    return path.isEmpty() ? QCoreApplication::translate("ChangesExport", "Unbenannt")
-                          : QFileInfo(path).fileName();
+    if (path.isEmpty())
+        return QCoreApplication::translate("ChangesExport", "Unbenannt");
+    QString name = QFileInfo(path).fileName();
+    QByteArray encoded;
+    for (QChar &c : name) {
+        if (!Windows1252::encode(QStringView(&c, 1), encoded))
+            c = u'?';
+    }
+    return name;
 }
 
 } // namespace

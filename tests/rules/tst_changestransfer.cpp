@@ -143,6 +143,16 @@ private slots:
                                                "ber alles\r\n"));
         QCOMPARE(ChangesExport(*work, *defaults).Write(dir.filePath(QStringLiteral("fehlt/x.ini"))),
                  RulesFileError::NotFound);
+
+        // A name that Windows-1252 cannot hold does not keep the changes from being written.
+        const QString foreignName = dir.filePath(u"\u6a21\u7ec4 \u00e9.ini"_qs);
+        QVERIFY(QFile::copy(modPath, foreignName));
+        QCOMPARE(work->Read(foreignName), RulesFileError::None);
+        QCOMPARE(ChangesExport(*work, *defaults).Write(out), RulesFileError::None);
+        QFile again(out);
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        QVERIFY(again.readAll().startsWith("; \xc4nderungen von ?? \xe9.ini gegen\xfc"
+                                           "ber Defrules.ini\r\n[MTNK]\r\n"));
     }
 
     // Every byte of the file stays but the values set and the lines added.
