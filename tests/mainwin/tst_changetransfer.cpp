@@ -1,9 +1,12 @@
 // "Änderungen exportieren..." and "Änderungen übernehmen..." on the toolbar, driven as a user:
 // a change file applied after its conflict was answered, shown in the overview, and undone whole.
 #include "ChangeEntries.h"
+#include "CtlValueGrid.h"
 #include "EditorWindow.h"
 #include "FileDialog.h"
 #include "FrmMain.h"
+#include "GeneralPage.h"
+#include "MessageBox.h"
 #include "RulesFixture.h"
 #include "TestFiles.h"
 #include "TestWidgets.h"
@@ -13,6 +16,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <QToolBar>
@@ -161,20 +166,46 @@ private slots:
         QCOMPARE(editor.entry(u"Einheiten"_qs, u"Geist (GEIST)"_qs, u"[GEIST]"_qs), QString());
     }
 
+    void unreadableChangeFileIsNamedWithItsReason()
+    {
+        Editor editor;
+        const QByteArray original = contents(editor.workFile);
+        const QString missing = editor.dir.filePath(QStringLiteral("fehlt.ini"));
+        MessageBox::resetLastShown();
+        MessageBox::setNextAnswer();
+        FileDialog::setNextFileName(missing);
+        QVERIFY(editor.clickCommand("ApplyChanges"));
+        const std::optional<MessageBox::Shown> shown = MessageBox::lastShown();
+        QVERIFY(shown);
+        QCOMPARE(shown->icon, MessageBox::Warning);
+        QCOMPARE(shown->text,
+                 u"Datei konnte nicht gelesen werden...\n%1: Datei oder Ordner nicht gefunden."_qs.arg(
+                     QDir::toNativeSeparators(missing)));
+        QCOMPARE(editor.shownText(), original);
+        QVERIFY(!editor.window->Document().CanUndo());
+    }
+
     // The export holds the document as shown, its unsaved edits included.
     void exportWritesTheShownDocumentsChanges()
     {
         Editor editor;
-        editor.window->Document().SetValue(u"GAPOWR", u"Cost", QStringLiteral("375"));
+        auto *page = TestWidgets::child<GeneralPage>(*editor.window, QStringLiteral("AlgGrid"));
+        QLineEdit *box = TestWidgets::valueBoxOf(page->VGrid(0), QStringLiteral("VeteranRatio"));
+        QVERIFY(box);
+        QVERIFY(TestWidgets::clickVisible(box));
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("2.75"));
         const QString out = editor.dir.filePath(QStringLiteral("export.ini"));
         FileDialog::setNextFileName(out);
         QVERIFY(editor.clickCommand("ExportChanges"));
         const QByteArray exported = contents(out);
         QVERIFY2(exported.startsWith("; \xc4nderungen von work.ini gegen\xfc"
-                                     "ber Defrules.ini\r\n[General]\r\n"),
+                                     "ber Defrules.ini\r\n[General]\r\nVeteranRatio=2.75 ; "),
                  exported.constData());
-        QVERIFY2(exported.contains("\r\n[GAPOWR]\r\nCost=375\r\n[GATECH]\r\n"), exported.constData());
+        QVERIFY2(exported.contains("\r\n[GAPOWR]\r\nCost=350\r\n[GATECH]\r\n"), exported.constData());
         QVERIFY(exported.contains("\r\n[VehicleTypes]\r\n32=HOVERTNK\r\n"));
+        // Exporting reads only: the file on disk stays.
+        QCOMPARE(contents(editor.workFile), TestFiles::contents(TestFiles::sample("Newrules.ini")));
     }
 };
 
