@@ -1,9 +1,10 @@
 #pragma once
 
 #include "ChangeConflict.h"
-#include "MdlRulesINI.h"
 
 #include <QList>
+#include <QSet>
+#include <QString>
 
 class KeyedSection;
 class RulesDocument;
