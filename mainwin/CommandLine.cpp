@@ -1,29 +1,34 @@
 #include "CommandLine.h"
 
+#include "LanguageChoice.h"
+
+#include <QCoreApplication>
+
 CommandLine::CommandLine()
     : m_changes(QStringLiteral("changes"),
-                QStringLiteral("Liest <datei> ohne Fenster ein und gibt die Liste der Veränderungen aus "
-                               "(Bereich, Objekt, Wert, neuer Wert; durch Tabulatoren getrennt).")),
+                tr("Liest <datei> ohne Fenster ein und gibt die Liste der Veränderungen aus "
+                   "(Bereich, Objekt, Wert, neuer Wert; durch Tabulatoren getrennt).")),
       m_check(QStringLiteral("check"),
-              QStringLiteral("Liest <datei> ohne Fenster ein und gibt aus, was das Spiel nicht lesen kann "
-                             "(Abschnitt, Schlüssel, Wert, Grund; durch Tabulatoren getrennt). "
-                             "Rückgabewert 3, wenn etwas gefunden wurde.")),
+              tr("Liest <datei> ohne Fenster ein und gibt aus, was das Spiel nicht lesen kann "
+                 "(Abschnitt, Schlüssel, Wert, Grund; durch Tabulatoren getrennt). "
+                 "Rückgabewert 3, wenn etwas gefunden wurde.")),
       m_resave(QStringLiteral("resave"),
-               QStringLiteral("Liest <datei> ohne Fenster ein und speichert sie als <ziel>, wie \"Speichern "
-                              "unter...\": ohne Bearbeitung ist <ziel> Byte für Byte gleich <datei>.")),
+               tr("Liest <datei> ohne Fenster ein und speichert sie als <ziel>, wie \"Speichern "
+                  "unter...\": ohne Bearbeitung ist <ziel> Byte für Byte gleich <datei>.")),
       m_defaults(QStringLiteral("defaults"),
-                 QStringLiteral("Die Datei mit den Standard-Werten für diesen Lauf (sonst die mit "
-                                "\"Standardwerte...\" gewählte oder Defrules.ini im Programmordner)."),
-                 QStringLiteral("standard"))
+                 tr("Die Datei mit den Standard-Werten für diesen Lauf (sonst die mit "
+                    "\"Standardwerte...\" gewählte oder Defrules.ini im Programmordner)."),
+                 tr("standard")),
+      m_language(QStringLiteral("language"),
+                 tr("Die Sprache der Oberfläche, de oder en (sonst die in \"Sprache\" gewählte oder die des "
+                    "Desktops)."),
+                 QStringLiteral("de|en"))
 {
-    m_parser.setApplicationDescription(QStringLiteral("Editor für Rules.ini-Dateien"));
+    m_parser.setApplicationDescription(tr("Editor für Rules.ini-Dateien"));
     m_parser.addHelpOption();
-    m_parser.addOptions({m_changes, m_check, m_resave, m_defaults});
-    m_parser.addPositionalArgument(QStringLiteral("datei"),
-                                   QStringLiteral("Die Rules-Datei, die geöffnet wird."),
-                                   QStringLiteral("[datei]"));
-    m_parser.addPositionalArgument(QStringLiteral("ziel"), QStringLiteral("Nur mit --resave: die Zieldatei."),
-                                   QStringLiteral("[ziel]"));
+    m_parser.addOptions({m_changes, m_check, m_resave, m_defaults, m_language});
+    m_parser.addPositionalArgument(tr("datei"), tr("Die Rules-Datei, die geöffnet wird."), tr("[datei]"));
+    m_parser.addPositionalArgument(tr("ziel"), tr("Nur mit --resave: die Zieldatei."), tr("[ziel]"));
 }
 
 bool CommandLine::parse(const QStringList &arguments)
@@ -34,15 +39,17 @@ bool CommandLine::parse(const QStringList &arguments)
     }
     const qsizetype files = m_parser.positionalArguments().size();
     if (int(m_parser.isSet(m_changes)) + int(m_parser.isSet(m_check)) + int(m_parser.isSet(m_resave)) > 1)
-        m_error = QStringLiteral("--changes, --check und --resave schließen einander aus.");
+        m_error = tr("--changes, --check und --resave schließen einander aus.");
     else if (mode() == Mode::Changes && files != 1)
-        m_error = QStringLiteral("--changes braucht genau eine Datei.");
+        m_error = tr("--changes braucht genau eine Datei.");
     else if (mode() == Mode::Check && files != 1)
-        m_error = QStringLiteral("--check braucht genau eine Datei.");
+        m_error = tr("--check braucht genau eine Datei.");
     else if (mode() == Mode::Resave && files != 2)
-        m_error = QStringLiteral("--resave braucht eine Datei und ein Ziel.");
+        m_error = tr("--resave braucht eine Datei und ein Ziel.");
     else if (mode() == Mode::Editor && files > 1)
-        m_error = QStringLiteral("Es kann nur eine Datei geöffnet werden.");
+        m_error = tr("Es kann nur eine Datei geöffnet werden.");
+    else if (m_parser.isSet(m_language) && !LanguageChoice::fromCode(language()))
+        m_error = tr("--language braucht de oder en.");
     return m_error.isEmpty();
 }
 
@@ -75,4 +82,9 @@ QString CommandLine::outputFile() const
 QString CommandLine::defaultsFile() const
 {
     return m_parser.value(m_defaults);
+}
+
+QString CommandLine::language() const
+{
+    return m_parser.value(m_language);
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 // The program's command line: "quorvath [FILE]" opens FILE after start-up;
 // "--changes FILE", "--check FILE" and "--resave FILE OUT" run without a window.
 class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
 public:
     CommandLine();
 
@@ -25,6 +28,8 @@ public:
     QString outputFile() const;
     // The default rules given with "--defaults"; empty for the remembered or the program's own.
     QString defaultsFile() const;
+    // The language given with "--language"; empty when none was given.
+    QString language() const;
 
 private:
     QCommandLineParser m_parser;
@@ -32,5 +37,6 @@ private:
     QCommandLineOption m_check;
     QCommandLineOption m_resave;
     QCommandLineOption m_defaults;
+    QCommandLineOption m_language;
     QString m_error;
 };

@@ -272,8 +272,9 @@ void FrmMain::connectRecording()
     // A grid reports an empty value for its default button too; the value that the edit left is recorded.
     connect(AlgGrid, &GeneralPage::ItemChange, this,
             [this](int Index, const QString &Item, const QString &, const QString &DefaultValue) {
-                RecordGridEdit(ChangeCategory::General.toString(), GeneralPageKeys::Captions().at(Index),
-                               Item, AlgGrid->VGrid(Index)->GetValue(Item), DefaultValue);
+                RecordGridEdit(ChangeCategory::Name(ChangeCategory::General),
+                               GeneralPageKeys::Captions().at(Index), Item,
+                               AlgGrid->VGrid(Index)->GetValue(Item), DefaultValue);
             });
     connect(UnitGrid, &CtlUnitGrid::ActBuildingProp, this, &FrmMain::UnitGrid_ActBuildingProp);
     connect(WaffenGrid, &WeaponsPage::UnitChosen, this, &FrmMain::ShowUnitOfKind);

@@ -1,12 +1,18 @@
 #include "GeneralPageKeys.h"
 
+#include <QCoreApplication>
+
 namespace GeneralPageKeys {
 
 const QStringList &Captions()
 {
-    static const QStringList captions{"Veteranen", "Kaufen, Verkaufen & Reparieren",
-                                      "Geschwindigkeit & Reichweite", "Spezial-Waffen & Ereignisse",
-                                      "Sonstiges"};
+    // Translated at first use: the language is chosen before.
+    static const QStringList captions{
+        QCoreApplication::translate("GeneralPageKeys", "Veteranen"),
+        QCoreApplication::translate("GeneralPageKeys", "Kaufen, Verkaufen & Reparieren"),
+        QCoreApplication::translate("GeneralPageKeys", "Geschwindigkeit & Reichweite"),
+        QCoreApplication::translate("GeneralPageKeys", "Spezial-Waffen & Ereignisse"),
+        QCoreApplication::translate("GeneralPageKeys", "Sonstiges")};
     return captions;
 }
 

@@ -114,21 +114,21 @@ void UnitPropertyPage::createHeader()
     m_unitName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_growth.add(m_unitName, {.width = 1});
 
-    m_newUnit = new QLabel(QStringLiteral("Neue Einheit"), this);
+    m_newUnit = new QLabel(tr("Neue Einheit"), this);
     m_newUnit->setObjectName(QStringLiteral("NewUnitMark"));
-    m_newUnit->setToolTip(QStringLiteral("Die Standardwerte kennen diese Einheit nicht."));
+    m_newUnit->setToolTip(tr("Die Standardwerte kennen diese Einheit nicht."));
     m_newUnit->setAlignment(Qt::AlignCenter);
     m_newUnit->resize(m_newUnit->sizeHint() + QSize(8, 2));
     DifferenceMark::set(m_newUnit, true);
     m_newUnit->hide();
 
-    m_techLevelCheck = new QCheckBox(QStringLiteral("Baubar (Techniklevel >0)"), this);
+    m_techLevelCheck = new QCheckBox(tr("Baubar (Techniklevel >0)"), this);
     m_techLevelCheck->setObjectName(QStringLiteral("Check1"));
     m_techLevelCheck->setGeometry(Twips::rect(2040, 600, 2895, CheckHeight));
 
-    auto *allValues = new QPushButton(QStringLiteral("Alle We&rte..."), this);
+    auto *allValues = new QPushButton(tr("Alle We&rte..."), this);
     allValues->setObjectName(QStringLiteral("CmdAllValues"));
-    allValues->setToolTip(QStringLiteral("Jede Zeile des Abschnitts der Einheit"));
+    allValues->setToolTip(tr("Jede Zeile des Abschnitts der Einheit"));
     allValues->setGeometry(Twips::rect(5040, 555, 1455, 330));
     m_growth.add(allValues, {.left = 1});
     connect(allValues, &QPushButton::clicked, this, [this] {
@@ -256,7 +256,7 @@ void UnitPropertyPage::createPrerequisiteControls(QWidget *container)
 
     QPushButton *add = smallButton("+", 4560, 2640, container, "Command1");
     growWithPage(add, 4560, false);
-    add->setToolTip(QStringLiteral("Hinzufügen"));
+    add->setToolTip(tr("Hinzufügen"));
     connect(add, &QPushButton::clicked, this, &UnitPropertyPage::addPrerequisite);
     QPushButton *remove = smallButton("-", 4560, 2880, container, "Command2");
     growWithPage(remove, 4560, false);
