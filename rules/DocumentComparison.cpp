@@ -167,8 +167,9 @@ void DocumentComparison::visitGeneral(const SectionScope &scope, const Visitor &
     const KeyedSection defaults = sectionOf(m_defaults, TiberiumValues::GeneralSection);
     QSet<QString> shown = foldedKeys(TiberiumValues::All());
     const QString category = ChangeCategory::Name(ChangeCategory::General);
+    const QStringList captions = GeneralPageKeys::Captions();
     for (int i = 0; i < GeneralPageKeys::CategoryCount; ++i) {
-        const QString &caption = GeneralPageKeys::Captions().at(i);
+        const QString &caption = captions.at(i);
         for (const QString &key : GeneralPageKeys::Keys()[i]) {
             shown.insert(UpperCase::folded(key));
             visit({category, caption, key, key, work.Value(key), defaults.Value(key)});

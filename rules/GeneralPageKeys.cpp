@@ -4,16 +4,13 @@
 
 namespace GeneralPageKeys {
 
-const QStringList &Captions()
+QStringList Captions()
 {
-    // Translated at first use: the language is chosen before.
-    static const QStringList captions{
-        QCoreApplication::translate("GeneralPageKeys", "Veteranen"),
-        QCoreApplication::translate("GeneralPageKeys", "Kaufen, Verkaufen & Reparieren"),
-        QCoreApplication::translate("GeneralPageKeys", "Geschwindigkeit & Reichweite"),
-        QCoreApplication::translate("GeneralPageKeys", "Spezial-Waffen & Ereignisse"),
-        QCoreApplication::translate("GeneralPageKeys", "Sonstiges")};
-    return captions;
+    return {QCoreApplication::translate("GeneralPageKeys", "Veteranen"),
+            QCoreApplication::translate("GeneralPageKeys", "Kaufen, Verkaufen & Reparieren"),
+            QCoreApplication::translate("GeneralPageKeys", "Geschwindigkeit & Reichweite"),
+            QCoreApplication::translate("GeneralPageKeys", "Spezial-Waffen & Ereignisse"),
+            QCoreApplication::translate("GeneralPageKeys", "Sonstiges")};
 }
 
 const std::array<QStringList, CategoryCount> &Keys()

@@ -25,7 +25,7 @@ UnitFieldDesign field(int number, const char *caption, const char *key, Control 
 {
     UnitFieldDesign design;
     design.Number = number;
-    design.Caption = QCoreApplication::translate("UnitFieldDesign", caption);
+    design.Caption = caption;
     design.Key = QString::fromLatin1(key);
     design.Kind = kind;
     design.BuiltInDefault = QString::fromLatin1(builtInDefault);
@@ -40,7 +40,7 @@ UnitFieldDesign withChoices(UnitFieldDesign design, const QStringList &choices)
 
 UnitFieldDesign withToolTip(UnitFieldDesign design, const char *toolTip)
 {
-    design.ToolTip = QCoreApplication::translate("UnitFieldDesign", toolTip);
+    design.ToolTip = toolTip;
     return design;
 }
 
@@ -275,7 +275,16 @@ QChar UnitFieldDesign::KindLetter() const
     return u'V';
 }
 
-// The tables are built, and their captions translated, at first use: the language is chosen before.
+QString UnitFieldDesign::ShownCaption() const
+{
+    return QCoreApplication::translate("UnitFieldDesign", Caption);
+}
+
+QString UnitFieldDesign::ShownToolTip() const
+{
+    return *ToolTip ? QCoreApplication::translate("UnitFieldDesign", ToolTip) : QString();
+}
+
 const QList<UnitFieldDesign> &UnitFieldTable::General()
 {
     static const QList<UnitFieldDesign> fields = buildGeneral();

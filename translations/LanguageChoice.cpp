@@ -63,6 +63,7 @@ void LanguageChoice::install(Language language)
         QCoreApplication::removeTranslator(translator.get());
     m_translators.clear();
     m_language = language;
+    s_current = language;
     installTranslator(QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     installTranslator(QStringLiteral("quorvath"), EmbeddedFolder);
 }

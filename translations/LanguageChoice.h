@@ -32,10 +32,13 @@ public:
     // The components' texts; call once their libraries are loaded, since each carries its own.
     void installComponentTexts();
     Language language() const { return m_language; }
+    // The language whose texts were installed last; German, the source, before any was.
+    static Language current() { return s_current; }
 
 private:
     void installTranslator(const QString &name, const QString &folder);
 
+    static inline Language s_current = Language::German;
     Language m_language = Language::German;
     std::vector<std::unique_ptr<QTranslator>> m_translators;
 };

@@ -5,62 +5,62 @@
     <name>ClsChangesList</name>
     <message>
         <source>Sorry, nicht implementiert...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorry, not implemented...</translation>
     </message>
 </context>
 <context>
     <name>FrmPreview</name>
     <message>
         <source>Die angezeigten Änderungen in die Zwischenablage kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy the shown changes to the clipboard</translation>
     </message>
     <message>
         <source>Übersicht der Veränderungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Overview of the changes</translation>
     </message>
     <message>
         <source>1 Änderung</source>
-        <translation type="unfinished"></translation>
+        <translation>1 change</translation>
     </message>
     <message>
         <source>%1 Änderungen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 changes</translation>
     </message>
     <message>
         <source>%1 von %2 Änderungen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 of %2 changes</translation>
     </message>
     <message>
         <source>Allgemein</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Tiberium</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiberium</translation>
     </message>
     <message>
         <source>Gebäude</source>
-        <translation type="unfinished"></translation>
+        <translation>Buildings</translation>
     </message>
     <message>
         <source>Einheiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Vehicles</translation>
     </message>
     <message>
         <source>Infanterie</source>
-        <translation type="unfinished"></translation>
+        <translation>Infantry</translation>
     </message>
     <message>
         <source>Flugzeuge</source>
-        <translation type="unfinished"></translation>
+        <translation>Aircraft</translation>
     </message>
     <message>
         <source>Waffen</source>
-        <translation type="unfinished"></translation>
+        <translation>Weapons</translation>
     </message>
     <message>
         <source>Gelände</source>
-        <translation type="unfinished"></translation>
+        <translation>Terrain</translation>
     </message>
 </context>
 </TS>

@@ -197,7 +197,7 @@ UnitPropertyPage::Field UnitPropertyPage::createField(const UnitFieldDesign &des
 
 void UnitPropertyPage::createCaption(const UnitFieldDesign &design, QWidget *container, const QString &prefix)
 {
-    auto *label = new QLabel(design.Caption, container);
+    auto *label = new QLabel(design.ShownCaption(), container);
     label->setObjectName(prefix + QStringLiteral("Label(%1)").arg(design.Number));
     label->setGeometry(Twips::rect(design.CaptionLeft, design.Top, design.CaptionWidth, TextHeight));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -210,7 +210,7 @@ void UnitPropertyPage::createTextControl(Field &field, QWidget *container, const
     field.Text = new QLineEdit(container);
     field.Text->setObjectName(prefix + QStringLiteral("Value(%1)").arg(design.Number));
     field.Text->setGeometry(Twips::rect(design.ValueLeft, design.ValueTop, design.ValueWidth, TextHeight));
-    field.Text->setToolTip(design.ToolTip);
+    field.Text->setToolTip(design.ShownToolTip());
     growWithPage(field.Text, design.ValueLeft, true);
     connect(field.Text, &QLineEdit::textChanged, this,
             [this, field](const QString &text) { fieldEdited(field, text); });
@@ -239,7 +239,7 @@ void UnitPropertyPage::createChoiceControl(Field &field, QWidget *container, con
 void UnitPropertyPage::createCheckControl(Field &field, QWidget *container, const QString &prefix)
 {
     const UnitFieldDesign &design = *field.Design;
-    field.Check = new QCheckBox(design.Caption, container);
+    field.Check = new QCheckBox(design.ShownCaption(), container);
     field.Check->setObjectName(prefix + QStringLiteral("Check(%1)").arg(design.Number));
     field.Check->setGeometry(Twips::rect(design.ValueLeft, design.Top, design.ValueWidth, CheckHeight));
     m_growth.add(field.Check, {.width = 1});
