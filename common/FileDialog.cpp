@@ -1,5 +1,6 @@
 #include "FileDialog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 QString FileDialog::exec(QFileDialog &dialog)
@@ -15,6 +16,18 @@ QString FileDialog::exec(QFileDialog &dialog)
     return dialog.selectedFiles().constFirst();
 }
 
-void FileDialog::setNextFileName(const QString &fileName) { s_nextFileName = fileName; }
+QStringList FileDialog::rulesNameFilters()
+{
+    return {QCoreApplication::translate("FileDialog", "INI-Dateien (*.ini)"),
+            QCoreApplication::translate("FileDialog", "Alle Dateien (*.*)")};
+}
 
-int FileDialog::shownCount() { return s_shownCount; }
+void FileDialog::setNextFileName(const QString &fileName)
+{
+    s_nextFileName = fileName;
+}
+
+int FileDialog::shownCount()
+{
+    return s_shownCount;
+}

@@ -182,6 +182,25 @@ Unreadable files:</translation>
     </message>
 </context>
 <context>
+    <name>DefaultsChoice</name>
+    <message>
+        <source>Datei mit den Standard-Werten</source>
+        <translation>File with the default values</translation>
+    </message>
+    <message>
+        <source>Diese Datei kann nicht als Standardwerte dienen:
+%1
+%2
+
+Es gelten weiter die Standard-Werte aus %3.</source>
+        <translation>This file cannot serve as the defaults:
+%1
+%2
+
+The default values from %3 still apply.</translation>
+    </message>
+</context>
+<context>
     <name>DefaultsFile</name>
     <message>
         <source>Die Datei gibt es nicht.</source>
@@ -261,6 +280,45 @@ The default values from %3 apply.</translation>
     </message>
 </context>
 <context>
+    <name>DocumentFiles</name>
+    <message>
+        <source>Rules.ini - Datei</source>
+        <translation>Rules.ini file</translation>
+    </message>
+    <message>
+        <source>Unbenannt</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Die Änderungen an %1 speichern?</source>
+        <translation>Save the changes to %1?</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 wurde außerhalb von Zindelkor geändert. Trotzdem überschreiben?</source>
+        <translation>The file %1 was changed outside Zindelkor. Overwrite it all the same?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>EditorFiller</name>
     <message>
         <source>Gebäude werden aufgelistet...</source>
@@ -284,6 +342,49 @@ The default values from %3 apply.</translation>
     </message>
 </context>
 <context>
+    <name>EditorTabs</name>
+    <message>
+        <source>&amp;Allgemein</source>
+        <translation>&amp;General</translation>
+    </message>
+    <message>
+        <source>&amp;Tiberium</source>
+        <translation>&amp;Tiberium</translation>
+    </message>
+    <message>
+        <source>&amp;Gebäude</source>
+        <translation>&amp;Buildings</translation>
+    </message>
+    <message>
+        <source>&amp;Einheiten</source>
+        <translation>&amp;Vehicles</translation>
+    </message>
+    <message>
+        <source>&amp;Infanterie</source>
+        <translation>&amp;Infantry</translation>
+    </message>
+    <message>
+        <source>&amp;Flugzeuge</source>
+        <translation>Air&amp;craft</translation>
+    </message>
+    <message>
+        <source>&amp;Waffen</source>
+        <translation>&amp;Weapons</translation>
+    </message>
+    <message>
+        <source>Gelä&amp;nde</source>
+        <translation>Te&amp;rrain</translation>
+    </message>
+    <message>
+        <source>Ü&amp;brige</source>
+        <translation>&amp;Other</translation>
+    </message>
+    <message>
+        <source>Die Einheit kann nicht hinzugefügt werden: die Datei hätte mehr als %1 Zeilen mit Werten.</source>
+        <translation>The unit cannot be added: the file would have more than %1 lines with values.</translation>
+    </message>
+</context>
+<context>
     <name>EditsWriter</name>
     <message>
         <source>Allgemein-Daten werden ausgewertet...</source>
@@ -292,6 +393,17 @@ The default values from %3 apply.</translation>
     <message>
         <source>Eingaben werden ausgewertet...</source>
         <translation>Reading the entries...</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>INI-Dateien (*.ini)</source>
+        <translation>INI files (*.ini)</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*.*)</source>
+        <translation>All files (*.*)</translation>
     </message>
 </context>
 <context>
@@ -428,6 +540,69 @@ The default values from %3 apply.</translation>
     <message>
         <source>Schreibe .ini-Datei...</source>
         <translation>Writing the .ini file...</translation>
+    </message>
+</context>
+<context>
+    <name>FrmMain</name>
+    <message>
+        <source>Neu</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Speichern unter...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>Dateiübersicht</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>Schliessen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Standardwerte...</source>
+        <translation>Defaults...</translation>
+    </message>
+    <message>
+        <source>Prüfen</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Command &amp; Conquer 3 - Zindelkor</source>
+        <translation>Command &amp; Conquer 3 - Zindelkor</translation>
+    </message>
+    <message>
+        <source>nichts gefunden</source>
+        <translation>nothing found</translation>
+    </message>
+    <message>
+        <source>1 Fund</source>
+        <translation>1 finding</translation>
+    </message>
+    <message>
+        <source>%1 Funde</source>
+        <translation>%1 findings</translation>
+    </message>
+    <message>
+        <source>Prüfen (%1)</source>
+        <translation>Check (%1)</translation>
     </message>
 </context>
 <context>
@@ -637,19 +812,19 @@ The default values from %3 apply.</translation>
     <name>LanguageButton</name>
     <message>
         <source>Sprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>Die Sprache der Oberfläche</source>
-        <translation type="unfinished"></translation>
+        <translation>The language of the interface</translation>
     </message>
     <message>
         <source>Diese Sprache gilt auch bei den nächsten Starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>This language stays at the next starts too.</translation>
     </message>
     <message>
         <source>Die gewählte Sprache gilt ab dem nächsten Start von Zindelkor.</source>
-        <translation type="unfinished"></translation>
+        <translation>The chosen language applies from the next start of Zindelkor on.</translation>
     </message>
 </context>
 <context>
@@ -684,7 +859,7 @@ The default values from %3 apply.</translation>
     <name>OtherSectionsPage</name>
     <message>
         <source>Alle We&amp;rte...</source>
-        <translation>All &amp;values...</translation>
+        <translation>All val&amp;ues...</translation>
     </message>
     <message>
         <source>Abschnitt suchen</source>
@@ -883,6 +1058,13 @@ Recover the changes?</translation>
     <message>
         <source>Hinweis</source>
         <translation>Note</translation>
+    </message>
+</context>
+<context>
+    <name>SearchField</name>
+    <message>
+        <source>Suchen</source>
+        <translation>Search</translation>
     </message>
 </context>
 <context>
@@ -1296,7 +1478,7 @@ Recover the changes?</translation>
     </message>
     <message>
         <source>Alle We&amp;rte...</source>
-        <translation>All &amp;values...</translation>
+        <translation>All val&amp;ues...</translation>
     </message>
     <message>
         <source>Jede Zeile des Abschnitts der Einheit</source>
@@ -1306,12 +1488,16 @@ Recover the changes?</translation>
         <source>Hinzufügen</source>
         <translation>Add</translation>
     </message>
+    <message>
+        <source>(Einheit)</source>
+        <translation>(unit)</translation>
+    </message>
 </context>
 <context>
     <name>WeaponsPage</name>
     <message>
         <source>Alle We&amp;rte...</source>
-        <translation>All &amp;values...</translation>
+        <translation>All val&amp;ues...</translation>
     </message>
     <message>
         <source>A&amp;lle Werte...</source>

@@ -105,7 +105,7 @@ void UnitPropertyPage::createHeader()
     m_image->setGeometry(Twips::rect(240, 120, 1005, 765));
     m_image->setPixmap(QPixmap(QString::fromLatin1(PicturePaths::UnitPageInitial)));
 
-    m_unitName = new QLabel(QStringLiteral("(Einheit)"), this);
+    m_unitName = new QLabel(tr("(Einheit)"), this);
     m_unitName->setObjectName(QStringLiteral("TxtUnitName"));
     m_unitName->setGeometry(Twips::rect(2040, 240, 4455, 375));
     QFont bold = DesignFont::font({QStringLiteral("MS Sans Serif")});

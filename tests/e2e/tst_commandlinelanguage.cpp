@@ -14,11 +14,13 @@ const QString Samples = QStringLiteral(QUORVATH_SAMPLES_DIR);
 const QByteArray RulesWithAFinding = "[General]\r\nVeteranRatio=3.0\r\n"
                                      "[BuildingTypes]\r\n1=GACNST\r\n2=GAGHOST\r\n"
                                      "[GACNST]\r\nCost=5000\r\n"
-                                     "[VehicleTypes]\r\n[InfantryTypes]\r\n[AircraftTypes]\r\n";
+                                     "[VehicleTypes]\r\n1=MCV\r\n[MCV]\r\nCost=3000\r\n"
+                                     "[InfantryTypes]\r\n1=E1\r\n[E1]\r\nCost=120\r\n"
+                                     "[AircraftTypes]\r\n1=ORCA\r\n[ORCA]\r\nCost=1000\r\n";
 
 struct LanguageSetUp {
     QStringList arguments;
-    QString desktop; // LANG for the run; the other locale variables are removed
+    QString desktop;    // LANG for the run; the other locale variables are removed
     QString remembered; // the setting chosen in the window; none when empty
 };
 
@@ -40,8 +42,9 @@ private slots:
     {
         QFETCH(LanguageSetUp, setUp);
         QFETCH(bool, english);
-        const ProgramRun run = runProgram(setUp, {QStringLiteral("--changes"), Samples + QStringLiteral("/Newrules.ini"),
-                                                  QStringLiteral("--defaults"), Samples + QStringLiteral("/Defrules.ini")});
+        const ProgramRun run =
+            runProgram(setUp, {QStringLiteral("--changes"), Samples + QStringLiteral("/Newrules.ini"),
+                               QStringLiteral("--defaults"), Samples + QStringLiteral("/Defrules.ini")});
         QVERIFY2(run.succeeded(), run.err.constData());
         const QList<QByteArray> lines = run.out.split('\n');
         const QByteArray general = english ? "General\tVeterans\tVeteranRatio\t2.5 (instead of: 3.0)"
@@ -63,10 +66,11 @@ private slots:
         QVERIFY(rules.open(QIODevice::WriteOnly));
         QCOMPARE(rules.write(RulesWithAFinding), RulesWithAFinding.size());
         rules.close();
-        const ProgramRun run = runProgram(setUp, {QStringLiteral("--check"), file, QStringLiteral("--defaults"),
-                                                  Samples + QStringLiteral("/Defrules.ini")});
+        const ProgramRun run =
+            runProgram(setUp, {QStringLiteral("--check"), file, QStringLiteral("--defaults"),
+                               Samples + QStringLiteral("/Defrules.ini")});
         QVERIFY(run.finishedNormally);
-        QCOMPARE(run.exitCode, 3);
+        QVERIFY2(run.exitCode == 3, run.err.constData());
         const QByteArray expected =
             english ? "BuildingTypes\t2\tGAGHOST\tNo section [GAGHOST]: the game skips this unit.\tError\n"
                     : "BuildingTypes\t2\tGAGHOST\tKein Abschnitt [GAGHOST]: das Spiel überspringt diese "
@@ -87,7 +91,8 @@ private slots:
         QVERIFY2(help.contains(english ? QStringLiteral("Editor for Rules.ini files")
                                        : QStringLiteral("Editor für Rules.ini-Dateien")),
                  run.out.constData());
-        QVERIFY2(help.contains(english ? QStringLiteral("Usage:") : QStringLiteral("Aufruf:")), run.out.constData());
+        QVERIFY2(help.contains(english ? QStringLiteral("Usage:") : QStringLiteral("Aufruf:")),
+                 run.out.constData());
     }
 
     void refusesAnUnknownLanguage()

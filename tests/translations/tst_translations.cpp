@@ -21,15 +21,15 @@ QStringList unfinishedMessages(const QString &tsFile)
     QXmlStreamReader xml(&file);
     QString context;
     QString source;
-    while (!xml.atEnd()) {
-        if (!xml.readNextStartElement())
+    while (xml.readNext() != QXmlStreamReader::EndDocument && !xml.hasError()) {
+        if (!xml.isStartElement())
             continue;
         if (xml.name() == u"name") {
             context = xml.readElementText();
         } else if (xml.name() == u"source") {
             source = xml.readElementText();
         } else if (xml.name() == u"translation") {
-            const QString type = xml.attributes().value(u"type").toString();
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
             const QString text = xml.readElementText();
             if (type == u"unfinished" || text.isEmpty())
                 unfinished.append(context + QStringLiteral(": ") + source);
@@ -69,7 +69,8 @@ private slots:
                  update.readAllStandardError().constData());
 
         const QStringList unfinished = unfinishedMessages(updated.filePath(tsFile));
-        QVERIFY2(unfinished.isEmpty(), qPrintable(QStringLiteral("Not translated:\n") + unfinished.join(u'\n')));
+        QVERIFY2(unfinished.isEmpty(),
+                 qPrintable(QStringLiteral("Not translated:\n") + unfinished.join(u'\n')));
         // The committed file is the updated one: no text is missing from it or left over in it.
         QCOMPARE(unfinishedMessages(SourceDir + QStringLiteral("/translations/") + tsFile), QStringList());
         QFile committed(SourceDir + QStringLiteral("/translations/") + tsFile);
@@ -88,9 +89,9 @@ private slots:
         QTest::addColumn<QString>("english");
         QTest::newRow("program") << QStringLiteral("quorvath_en") << QByteArray("ChangeValue")
                                  << QByteArray("%1 (statt: %2)") << QStringLiteral("%1 (instead of: %2)");
-        QTest::newRow("change list component") << QStringLiteral("tamblor_en") << QByteArray("FrmPreview")
-                                               << QByteArray("Übersicht der Veränderungen")
-                                               << QStringLiteral("Overview of the changes");
+        QTest::newRow("change list component")
+            << QStringLiteral("tamblor_en") << QByteArray("FrmPreview")
+            << QByteArray("Übersicht der Veränderungen") << QStringLiteral("Overview of the changes");
     }
 
     void translationsAreEmbedded()
