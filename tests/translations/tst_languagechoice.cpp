@@ -24,7 +24,8 @@ private slots:
         QTest::newRow("C locale") << QStringList{"C"} << Language::English;
         QTest::newRow("French before German") << QStringList{"fr-FR", "de-DE"} << Language::English;
         QTest::newRow("nothing") << QStringList{} << Language::English;
-        QTest::newRow("a language starting with de but not German") << QStringList{"dem"} << Language::English;
+        QTest::newRow("a language starting with de but not German")
+            << QStringList{"dem"} << Language::English;
     }
 
     void followsTheDesktop()
