@@ -1316,11 +1316,11 @@ Recover the changes?</translation>
     </message>
     <message>
         <source>1. Waffe:</source>
-        <translation>Primary weapon:</translation>
+        <translation>Weapon 1:</translation>
     </message>
     <message>
         <source>2. Waffe:</source>
-        <translation>Secondary weapon:</translation>
+        <translation>Weapon 2:</translation>
     </message>
     <message>
         <source>Technik-Level:</source>
@@ -1352,7 +1352,7 @@ Recover the changes?</translation>
     </message>
     <message>
         <source>Benötigt:</source>
-        <translation>Prerequisite:</translation>
+        <translation>Needs:</translation>
     </message>
     <message>
         <source>Gewicht:</source>
