@@ -73,11 +73,11 @@ template <typename Page> Page *placedPage(Page *page, const char *name, int widt
 
 } // namespace
 
-EditorTabs::EditorTabs(RulesDocument &work, RulesDocument &defaults, ChangeRecorder &changes, QWidget *window)
+EditorTabs::EditorTabs(RulesDocument &work, RulesDocument &defaults, QWidget *window)
     : QObject(window), m_work(work)
 {
     createTabBar(window);
-    createPages(window, defaults, changes);
+    createPages(window, defaults);
     createPageKeys(window);
     connectPages();
 }
@@ -107,17 +107,17 @@ void EditorTabs::createTabBar(QWidget *window)
     connect(m_tabBar, &QTabBar::currentChanged, this, &EditorTabs::showCurrentPage);
 }
 
-void EditorTabs::createPages(QWidget *window, RulesDocument &defaults, ChangeRecorder &changes)
+void EditorTabs::createPages(QWidget *window, RulesDocument &defaults)
 {
     m_general = placedPage(new GeneralPage(m_work, window), "AlgGrid", 8775, 5055);
-    m_tiberium = placedPage(new TiberiumPage(m_work, defaults, changes, window), "TiberiumGrid", 8655, 5055);
+    m_tiberium = placedPage(new TiberiumPage(m_work, defaults, window), "TiberiumGrid", 8655, 5055);
     for (std::size_t kind = 0; kind < m_unitGrids.size(); ++kind) {
         const UnitGridDesign &design = UnitGridDesigns[kind];
         m_unitGrids[kind] = placedPage(new CtlUnitGrid(window), design.name, design.width, design.height);
         m_unitGrids[kind]->SetDocuments(&m_work, &defaults);
     }
-    m_weapons = placedPage(new WeaponsPage(m_work, defaults, changes, window), "WaffenGrid", 8895, 5055);
-    m_terrain = placedPage(new LandPage(m_work, defaults, changes, window), "LandGrid", 8895, 5055);
+    m_weapons = placedPage(new WeaponsPage(m_work, defaults, window), "WaffenGrid", 8895, 5055);
+    m_terrain = placedPage(new LandPage(m_work, defaults, window), "LandGrid", 8895, 5055);
     m_other = placedPage(new OtherSectionsPage(m_work, window), "OtherGrid", 8895, 5055);
 }
 
@@ -150,16 +150,15 @@ void EditorTabs::connectPages()
                     addUnitCopy(grid, list, Sektion, UnitName);
                 });
         connect(grid, &CtlUnitGrid::AllValuesRequested, this,
-                [this, tab = kind.Tab](const QString &Sektion, const QString &UnitName) {
-                    emit AllValuesRequested(tab, Sektion,
-                                            QStringLiteral("[%1] %2").arg(Sektion, UnitName).trimmed());
+                [this](const QString &Sektion, const QString &UnitName) {
+                    emit AllValuesRequested(Sektion, QStringLiteral("[%1] %2").arg(Sektion, UnitName).trimmed());
                 });
     }
     connect(m_weapons, &WeaponsPage::AllValuesRequested, this, [this](const QString &section) {
-        emit AllValuesRequested(EditorTab::Weapons, section, QStringLiteral("[%1]").arg(section));
+        emit AllValuesRequested(section, QStringLiteral("[%1]").arg(section));
     });
     connect(m_other, &OtherSectionsPage::SectionChosen, this, [this](const QString &section) {
-        emit AllValuesRequested(EditorTab::Other, section, QStringLiteral("[%1]").arg(section));
+        emit AllValuesRequested(section, QStringLiteral("[%1]").arg(section));
     });
 }
 
@@ -207,6 +206,10 @@ void EditorTabs::ShowSection(EditorTab tab, const QString &section)
     Show(tab);
     if (CtlUnitGrid *grid = UnitGridOn(tab))
         grid->ShowUnitNamed(section);
+    else if (tab == EditorTab::Tiberium)
+        m_tiberium->ShowKindOf(section);
+    else if (tab == EditorTab::Terrain)
+        m_terrain->SelectLandType(section);
     else if (tab == EditorTab::Other)
         m_other->SelectSection(section);
 }

@@ -7,7 +7,6 @@
 #include <QObject>
 #include <array>
 
-class ChangeRecorder;
 class CtlUnitGrid;
 class GeneralPage;
 class LandPage;
@@ -27,7 +26,7 @@ class EditorTabs : public QObject {
     Q_OBJECT
 
 public:
-    EditorTabs(RulesDocument &work, RulesDocument &defaults, ChangeRecorder &changes, QWidget *window);
+    EditorTabs(RulesDocument &work, RulesDocument &defaults, QWidget *window);
 
     GeneralPage *General() const { return m_general; }
     WeaponsPage *Weapons() const { return m_weapons; }
@@ -45,7 +44,8 @@ public:
     void Show(EditorTab tab);
     // Shows the page of a newly opened document: the tab chosen, the general page at its first category.
     void ShowOpened();
-    // Brings tab forward with section on its page: a unit on a unit page, a section on "Übrige".
+    // Brings tab forward with section on its page: a unit, a Tiberium kind, a terrain type, a
+    // section on "Übrige".
     void ShowSection(EditorTab tab, const QString &section);
     // Ctrl+F: the cursor into the search field of the page shown.
     void FocusSearch();
@@ -61,8 +61,8 @@ public:
     }
 
 signals:
-    // "Alle Werte...": the table of section, named by heading, asked for on tab.
-    void AllValuesRequested(EditorTab tab, const QString &section, const QString &heading);
+    // "Alle Werte...": the table of section, named by heading, is asked for.
+    void AllValuesRequested(const QString &section, const QString &heading);
 
 private:
     struct ShownPlaces {
@@ -72,7 +72,7 @@ private:
     };
 
     void createTabBar(QWidget *window);
-    void createPages(QWidget *window, RulesDocument &defaults, ChangeRecorder &changes);
+    void createPages(QWidget *window, RulesDocument &defaults);
     // Ctrl+Tab and Ctrl+PgDn bring the next page forward, Ctrl+Shift+Tab and Ctrl+PgUp the one before.
     void createPageKeys(QWidget *window);
     void connectPages();

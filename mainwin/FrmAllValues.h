@@ -18,11 +18,11 @@ class FrmAllValues : public QDialog {
     Q_OBJECT
 
 public:
-    FrmAllValues(const RulesDocument &work, const RulesDocument &defaults, QWidget *parent = nullptr);
+    FrmAllValues(RulesDocument &work, const RulesDocument &defaults, QWidget *parent = nullptr);
     ~FrmAllValues() override;
 
-    // Shows section, named for the user by heading; setter stores an edited or added value.
-    void ShowSection(const QString &section, const QString &heading, SectionValuesModel::ValueSetter setter);
+    // Shows section, named for the user by heading; its edits go into the document.
+    void ShowSection(const QString &section, const QString &heading);
     // Reads the shown section anew from the working file.
     void Reload();
     // Stores a value still being typed into a cell, as Enter would; the editor stays open.
@@ -47,8 +47,12 @@ private:
     void useDefault();
     void enableUseDefault();
     void addValue();
+    // Every key and value whole: the columns as wide as their longest text, never narrower than
+    // designed; a window not yet sized by the user widens to show them.
+    void fitColumns();
 
     SectionValuesModel *m_model;
     QSortFilterProxyModel *m_filtered;
     QString m_heading;
+    bool m_sizedByUser = false; // its size and place came from the last run
 };

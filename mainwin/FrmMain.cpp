@@ -1,20 +1,14 @@
 #include "FrmMain.h"
 
 #include "AltKeyGuard.h"
-#include "ChangeCategory.h"
 #include "ChangePlace.h"
-#include "CtlUnitGrid.h"
-#include "CtlValueGrid.h"
 #include "DefaultsChoice.h"
-#include "DocumentComparison.h"
 #include "DocumentFiles.h"
 #include "DocumentRecomparison.h"
 #include "EditHistory.h"
 #include "EditorTabs.h"
 #include "FrmAllValues.h"
 #include "FrmCheck.h"
-#include "GeneralPage.h"
-#include "GeneralPageKeys.h"
 #include "LanguageButton.h"
 #include "MessageBox.h"
 #include "PicturePaths.h"
@@ -22,8 +16,6 @@
 #include "SearchField.h"
 #include "TamblorIds.h"
 #include "Twips.h"
-#include "UpperCase.h"
-#include "WeaponsPage.h"
 #include "WindowGeometry.h"
 #include "_ClsChangesList.h"
 
@@ -87,7 +79,7 @@ FrmMain::FrmMain(QString programDir, const QString &componentsDir, RulesDocument
 
     m_history = new EditHistory(m_work, this);
     createToolbar();
-    m_tabs = new EditorTabs(m_work, m_defaults, m_changes, this);
+    m_tabs = new EditorTabs(m_work, m_defaults, this);
     m_defaultsChoice = new DefaultsChoice(std::move(programDir), m_defaults, this);
     EditorPages pages = m_tabs->Pages();
     pages.Changes = &m_changes;
@@ -95,7 +87,6 @@ FrmMain::FrmMain(QString programDir, const QString &componentsDir, RulesDocument
     pages.Defaults = &m_defaults;
     pages.EnableDocumentCommands = [this] { EnableDocumentCommands(); };
     m_files = std::make_unique<DocumentFiles>(m_work, pages, m_componentsDir, this);
-    connectPages();
     connectDocument();
     connectFiles();
     connectDefaults();
@@ -157,29 +148,12 @@ void FrmMain::createToolbar()
     connect(&m_work, &RulesDocument::FileChanged, this, &FrmMain::UpdateTitle);
 }
 
-void FrmMain::connectPages()
-{
-    GeneralPage *general = m_tabs->General();
-    // A grid reports an empty value for its default button too; the value that the edit left is recorded.
-    connect(general, &GeneralPage::ItemChange, this,
-            [this, general](int Index, const QString &Item, const QString &, const QString &DefaultValue) {
-                RecordGridEdit(ChangeCategory::Name(ChangeCategory::General),
-                               GeneralPageKeys::Captions().at(Index), Item,
-                               general->VGrid(Index)->GetValue(Item), DefaultValue);
-            });
-    connect(m_tabs, &EditorTabs::AllValuesRequested, this,
-            [this](EditorTab tab, const QString &section, const QString &heading) {
-                ShowAllValues(section, heading, valueSetter(tab, section));
-            });
-}
-
 void FrmMain::connectDocument()
 {
-    // A unit's edit is in the document: its entries in the change list follow it.
-    for (const CtlUnitGrid *grid : m_tabs->UnitGrids())
-        connect(grid, &CtlUnitGrid::ValueStored, this,
-                [this](const QString &Sektion, const QString &Item) { RecordDocumentEdit(Sektion, Item); });
+    // Every edit is in the document, whichever page or table made it: the change list follows it.
+    m_changes.Follow(m_work, m_defaults);
     connect(&m_work, &RulesDocument::Changed, this, &FrmMain::DocumentChanged);
+    connect(m_tabs, &EditorTabs::AllValuesRequested, this, &FrmMain::ShowAllValues);
 }
 
 void FrmMain::connectFiles()
@@ -209,8 +183,7 @@ void FrmMain::connectDefaults()
     });
 }
 
-void FrmMain::ShowAllValues(const QString &section, const QString &heading,
-                            const std::function<void(const QString &, const QString &)> &setter)
+void FrmMain::ShowAllValues(const QString &section, const QString &heading)
 {
     if (!m_allValues) {
         m_allValues = new FrmAllValues(m_work, m_defaults, this);
@@ -218,7 +191,7 @@ void FrmMain::ShowAllValues(const QString &section, const QString &heading,
         // Saving, undo and redo work from the table as from the editor.
         m_allValues->addActions({Toolbar1Button(Save), Toolbar1Button(Undo), Toolbar1Button(Redo)});
     }
-    m_allValues->ShowSection(section, heading, setter);
+    m_allValues->ShowSection(section, heading);
     m_allValues->show();
     m_allValues->raise();
     m_allValues->activateWindow();
@@ -286,14 +259,8 @@ void FrmMain::SetDefaultsInUse(const QString &path)
     m_defaultsChoice->SetInUse(path);
 }
 
-bool FrmMain::tracksEdits() const
-{
-    return !m_files->Running() && !m_refilling;
-}
-
 void FrmMain::ShowWorkingFileAnew()
 {
-    m_refilling = true;
     m_tabs->KeepingPlaces([this] {
         EditorPages pages = m_tabs->Pages();
         pages.Changes = &m_changes;
@@ -301,14 +268,13 @@ void FrmMain::ShowWorkingFileAnew()
         pages.Defaults = &m_defaults;
         DocumentRecomparison::Run(pages);
     });
-    m_refilling = false;
     ReloadAllValues();
 }
 
 void FrmMain::DocumentChanged(const QString &section)
 {
     // An open or save shows the pages itself; an edit's own page already shows it.
-    if (tracksEdits() && section.isEmpty())
+    if (section.isEmpty() && !m_files->Running())
         ShowWorkingFileAnew();
     else
         ReloadAllValues();
@@ -390,25 +356,8 @@ void FrmMain::ShowPlace(EditorTab tab, const QString &section, const QString &ke
     activateWindow();
     if (key.isEmpty() || !m_work.HasSection(section))
         return;
-    ShowAllValues(section, QStringLiteral("[%1]").arg(section), valueSetter(tab, section));
+    ShowAllValues(section, QStringLiteral("[%1]").arg(section));
     m_allValues->SelectKey(key);
-}
-
-std::function<void(const QString &, const QString &)> FrmMain::valueSetter(EditorTab tab,
-                                                                           const QString &section)
-{
-    if (CtlUnitGrid *grid = m_tabs->UnitGridOn(tab))
-        return [grid, section](const QString &key, const QString &value) {
-            grid->SetValueOf(section, key, value);
-        };
-    if (tab == EditorTab::Weapons)
-        return [this, section](const QString &key, const QString &value) {
-            m_tabs->Weapons()->SetSectionValue(section, key, value);
-        };
-    return [this, section](const QString &key, const QString &value) {
-        m_work.SetValue(section, key, value);
-        RecordDocumentEdit(section, key);
-    };
 }
 
 void FrmMain::Toolbar1_ButtonClick(int index)
@@ -511,26 +460,4 @@ void FrmMain::EndProgram()
 {
     m_ending = true;
     emit ProgramEnd();
-}
-
-void FrmMain::RecordGridEdit(const QString &Abschnitt, const QString &Name, const QString &Item,
-                             const QString &Value, const QString &DefaultValue)
-{
-    if (tracksEdits())
-        m_changes.RecordEdit(Abschnitt, Name, Item, Value, DefaultValue);
-}
-
-void FrmMain::RecordDocumentEdit(const QString &section, const QString &key)
-{
-    if (!tracksEdits())
-        return;
-    const DocumentComparison comparison({m_work.Lines(), m_work.Index()},
-                                        {m_defaults.Lines(), m_defaults.Index()});
-    if (UpperCase::equal(key, u"Name")) {
-        m_changes.Clear();
-        m_changes.AddDifferences(comparison.Differences());
-        return;
-    }
-    for (const RulesChangeType &entry : comparison.EntriesFor(section, key))
-        m_changes.AddChange(entry.Abschnitt, entry.Name, entry.Wert, entry.Value, true);
 }

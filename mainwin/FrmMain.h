@@ -7,7 +7,6 @@
 
 #include <QTimer>
 #include <QWidget>
-#include <functional>
 #include <memory>
 
 class _ClsChangesList;
@@ -103,7 +102,6 @@ protected:
 
 private:
     void createToolbar();
-    void connectPages();
     void connectDocument();
     void connectFiles();
     void connectDefaults();
@@ -114,11 +112,7 @@ private:
     void showFindings(const QList<RulesFinding> &findings);
     // Tells the number of findings in "Prüfen"'s tooltip.
     void showFindingCount(const QList<RulesFinding> &findings);
-    // Stores an edit of the "Alle Werte" table of section where its page would.
-    std::function<void(const QString &, const QString &)> valueSetter(EditorTab tab, const QString &section);
     void EnableDocumentCommands();
-    // Whether the pages' edits are the user's: not while a file is read or the pages filled anew.
-    bool tracksEdits() const;
     // Fills the pages and the overview anew from the working file, keeping what is shown.
     void ShowWorkingFileAnew();
     // The document changed: the pages follow a change of everything, the table every change.
@@ -130,14 +124,8 @@ private:
     void EndTimer_Timer();
     void EndProgram();
 
-    // Puts the change list's entries of key in section in step with the document, as the comparison
-    // with the defaults gives them; a new name renames entries, so it compares the whole file.
-    void RecordDocumentEdit(const QString &section, const QString &key);
-    void RecordGridEdit(const QString &Abschnitt, const QString &Name, const QString &Item,
-                        const QString &Value, const QString &DefaultValue);
-    // "Alle Werte...": the table of section, named by heading; setter stores its edits.
-    void ShowAllValues(const QString &section, const QString &heading,
-                       const std::function<void(const QString &, const QString &)> &setter);
+    // "Alle Werte...": the table of section, named by heading; its edits go into the document.
+    void ShowAllValues(const QString &section, const QString &heading);
     // The table follows the working file while it is shown.
     void ReloadAllValues();
 
@@ -154,7 +142,6 @@ private:
     DefaultsChoice *m_defaultsChoice = nullptr;
     std::unique_ptr<DocumentFiles> m_files; // goes before the document it opens and saves
     bool m_documentOpen = false;
-    bool m_refilling = false;
     bool m_ending = false;
     bool m_checksOnOpen = true;
 
