@@ -1492,6 +1492,10 @@ Recover the changes?</translation>
         <source>(Einheit)</source>
         <translation>(unit)</translation>
     </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
 </context>
 <context>
     <name>WeaponsPage</name>

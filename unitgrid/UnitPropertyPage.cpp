@@ -260,7 +260,7 @@ void UnitPropertyPage::createPrerequisiteControls(QWidget *container)
     connect(add, &QPushButton::clicked, this, &UnitPropertyPage::addPrerequisite);
     QPushButton *remove = smallButton("-", 4560, 2880, container, "Command2");
     growWithPage(remove, 4560, false);
-    remove->setToolTip(QStringLiteral("Entfernen"));
+    remove->setToolTip(tr("Entfernen"));
     connect(remove, &QPushButton::clicked, this, &UnitPropertyPage::removePrerequisite);
 }
 
