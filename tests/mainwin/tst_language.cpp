@@ -3,6 +3,7 @@
 #include "FrmMain.h"
 #include "LanguageChoice.h"
 #include "MessageBox.h"
+#include "Startup.h"
 #include "TestWidgets.h"
 #include "UserSettings.h"
 
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest>
 #include <functional>
 
@@ -48,6 +50,9 @@ struct WindowInLanguage {
     explicit WindowInLanguage(Language language)
     {
         choice.install(language);
+        // As at start-up: the components are checked, which loads them, and then their texts go in.
+        Startup startup(QCoreApplication::applicationDirPath(), QStringLiteral(QUORVATH_COMPONENTS_DIR));
+        QVERIFY(startup.CheckComponents());
         choice.installComponentTexts();
         editor = std::make_unique<EditorWindow>();
     }
@@ -146,9 +151,9 @@ private slots:
         QTest::addColumn<QString>("firstFilter");
         QTest::addColumn<QStringList>("buttons");
         QTest::newRow("German") << Language::German << "Rules.ini - Datei"
-                                << "INI-Dateien (*.ini)" << QStringList{"&Öffnen", "Abbrechen"};
+                                << "INI-Dateien (*.ini)" << QStringList{"Öffnen", "Abbrechen"};
         QTest::newRow("English") << Language::English << "Rules.ini file"
-                                 << "INI files (*.ini)" << QStringList{"&Open", "Cancel"};
+                                 << "INI files (*.ini)" << QStringList{"Open", "Cancel"};
     }
 
     void fileDialogSpeaksTheLanguage()
@@ -164,13 +169,58 @@ private slots:
         whenShown<QFileDialog>([&](QFileDialog *dialog) {
             shownTitle = dialog->windowTitle();
             filters = dialog->nameFilters();
-            shownButtons = buttonTexts(dialog->findChild<QDialogButtonBox *>()->buttons());
+            // Qt marks an Alt letter on its open button only while a folder is chosen.
+            for (const QString &text : buttonTexts(dialog->findChild<QDialogButtonBox *>()->buttons()))
+                shownButtons.append(TestWidgets::caption(text));
             dialog->reject();
         });
         QVERIFY(shown.editor->click(FrmMain::Open));
         QTRY_COMPARE(shownTitle, title);
         QCOMPARE(filters.value(0), firstFilter);
         QCOMPARE(shownButtons, buttons);
+    }
+
+    // The overview, a window of the change list component, names the categories as the editor does:
+    // one node for each, with the entries the editor gives in the language.
+    void overviewSpeaksTheLanguage_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("categories");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("German") << Language::German << "Übersicht der Veränderungen"
+                                << QStringList{"Allgemein", "Tiberium", "Gebäude", "Einheiten", "Infanterie",
+                                               "Flugzeuge", "Waffen",   "Gelände", "Übrige"}
+                                << "VeteranRatio = 2.5 (statt: ";
+        QTest::newRow("English") << Language::English << "Overview of the changes"
+                                 << QStringList{"General",  "Tiberium", "Buildings", "Vehicles", "Infantry",
+                                                "Aircraft", "Weapons",  "Terrain",   "Other"}
+                                 << "VeteranRatio = 2.5 (instead of: ";
+    }
+
+    void overviewSpeaksTheLanguage()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, title);
+        QFETCH(QStringList, categories);
+        QFETCH(QString, entry);
+        WindowInLanguage shown(language);
+        shown.editor->open(shown.editor->workFile);
+        QTRY_VERIFY(shown.editor->window->Toolbar1Button(FrmMain::Overview)->isEnabled());
+        QVERIFY(shown.editor->click(FrmMain::Overview));
+        QTreeWidget *tree = nullptr;
+        QTRY_VERIFY((tree = visibleTree()) != nullptr);
+        QCOMPARE(tree->window()->windowTitle(), title);
+        QStringList shownCategories;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            shownCategories.append(tree->topLevelItem(i)->text(0));
+        QCOMPARE(shownCategories, categories);
+        // The fixture's defaults lack the key: its entry names no default value.
+        const QTreeWidgetItem *general = tree->topLevelItem(0);
+        QVERIFY(general->childCount() > 0 && general->child(0)->childCount() > 0);
+        QVERIFY2(general->child(0)->child(0)->text(0).startsWith(entry),
+                 qPrintable(general->child(0)->child(0)->text(0)));
+        tree->window()->close();
     }
 
     // "Sprache" remembers the choice for the next start and says so in the window's language.
@@ -208,6 +258,17 @@ private slots:
     }
 
 private:
+    // The change list's tree in a shown window.
+    static QTreeWidget *visibleTree()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *tree = window->findChild<QTreeWidget *>(QStringLiteral("Tree"));
+                tree && window->isVisible())
+                return tree;
+        }
+        return nullptr;
+    }
+
     // Clicks the button where it is seen and the entry of its menu where that is seen.
     void chooseFromMenu(QToolButton *button, const QString &entry)
     {
