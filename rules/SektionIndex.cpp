@@ -39,3 +39,14 @@ qsizetype SektionIndex::indexOf(QStringView name) const
     UpperBuffer buffer;
     return m_firstByName.value(upperKey(name, buffer), -1);
 }
+
+QList<SektionIndexType> SektionIndex::FirstEntries() const
+{
+    QList<SektionIndexType> first;
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        const SektionIndexType &entry = m_entries.at(i);
+        if (!entry.Name.isEmpty() && indexOf(entry.Name) == i)
+            first.append(entry);
+    }
+    return first;
+}

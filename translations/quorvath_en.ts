@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>BatchRunner</name>
+    <message>
+        <source>%1 hat diese Werte schon anders geändert; %2 wurde nicht geschrieben. Mit --force werden die Änderungen trotzdem übernommen.</source>
+        <translation>%1 has changed these values differently already; %2 was not written. With --force the changes are applied all the same.</translation>
+    </message>
+</context>
+<context>
     <name>ChangeCategory</name>
     <message>
         <source>Allgemein</source>
@@ -25,6 +32,61 @@
     </message>
 </context>
 <context>
+    <name>ChangeTransferCommands</name>
+    <message>
+        <source>[%1] %2: hier %3, in den Änderungen %4 (Standard: %5)</source>
+        <translation>[%1] %2: here %3, in the changes %4 (default: %5)</translation>
+    </message>
+    <message>
+        <source>Änderungen exportieren...</source>
+        <translation>Export changes...</translation>
+    </message>
+    <message>
+        <source>Änderungen übernehmen...</source>
+        <translation>Apply changes...</translation>
+    </message>
+    <message>
+        <source>Änderungen exportieren</source>
+        <translation>Export changes</translation>
+    </message>
+    <message>
+        <source>Änderungen übernehmen</source>
+        <translation>Apply changes</translation>
+    </message>
+    <message>
+        <source>... und %1 weitere</source>
+        <translation>... and %1 more</translation>
+    </message>
+    <message>
+        <source>Diese Werte hat die Datei schon anders geändert:
+
+%1
+
+Die Werte der Änderungen trotzdem übernehmen?</source>
+        <translation>The file has changed these values differently already:
+
+%1
+
+Apply the values of the changes all the same?</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Unbenannt</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>%1-Änderungen.ini</source>
+        <translation>%1-changes.ini</translation>
+    </message>
+</context>
+<context>
     <name>ChangeValue</name>
     <message>
         <source>%1 (statt: %2)</source>
@@ -33,6 +95,17 @@
     <message>
         <source>%1 (neu)</source>
         <translation>%1 (new)</translation>
+    </message>
+</context>
+<context>
+    <name>ChangesExport</name>
+    <message>
+        <source>Unbenannt</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Änderungen von %1 gegenüber %2</source>
+        <translation>Changes of %1 against %2</translation>
     </message>
 </context>
 <context>
@@ -82,16 +155,8 @@
         <translation>target</translation>
     </message>
     <message>
-        <source>Nur mit --resave: die Zieldatei.</source>
-        <translation>Only with --resave: the target file.</translation>
-    </message>
-    <message>
         <source>[ziel]</source>
         <translation>[target]</translation>
-    </message>
-    <message>
-        <source>--changes, --check und --resave schließen einander aus.</source>
-        <translation>--changes, --check and --resave exclude each other.</translation>
     </message>
     <message>
         <source>--changes braucht genau eine Datei.</source>
@@ -112,6 +177,38 @@
     <message>
         <source>--language braucht de oder en.</source>
         <translation>--language needs de or en.</translation>
+    </message>
+    <message>
+        <source>Liest &lt;datei&gt; ohne Fenster ein und schreibt nach &lt;ziel&gt; nur, was sich von den Standard-Werten unterscheidet: je Abschnitt seine geänderten und neuen Zeilen, neue Abschnitte ganz, aus den Listen nur die neuen Einheiten.</source>
+        <translation>Reads &lt;file&gt; without a window and writes to &lt;target&gt; only what differs from the default values: for each section its changed and new lines, new sections whole, of the lists only the new units.</translation>
+    </message>
+    <message>
+        <source>Mit &lt;änderungen&gt; &lt;datei&gt; &lt;ziel&gt;: übernimmt jeden Wert der Änderungsdatei in &lt;datei&gt; und speichert das Ergebnis als &lt;ziel&gt;. Werte, die &lt;datei&gt; schon anders geändert hat, werden ausgegeben (Abschnitt, Schlüssel, Wert in &lt;datei&gt;, Wert der Änderungen, Standardwert; durch Tabulatoren getrennt); dann wird nichts geschrieben, Rückgabewert 4.</source>
+        <translation>With &lt;changes&gt; &lt;file&gt; &lt;target&gt;: applies every value of the change file to &lt;file&gt; and saves the result as &lt;target&gt;. Values that &lt;file&gt; has changed differently already are printed (section, key, value in &lt;file&gt;, value of the changes, default value; separated by tabs); then nothing is written, exit status 4.</translation>
+    </message>
+    <message>
+        <source>Nur mit --apply: übernimmt die Änderungen auch bei Widersprüchen.</source>
+        <translation>Only with --apply: applies the changes despite conflicts too.</translation>
+    </message>
+    <message>
+        <source>Nur mit --resave, --export-changes und --apply: die Zieldatei.</source>
+        <translation>Only with --resave, --export-changes and --apply: the target file.</translation>
+    </message>
+    <message>
+        <source>--changes, --check, --resave, --export-changes und --apply schließen einander aus.</source>
+        <translation>--changes, --check, --resave, --export-changes and --apply exclude each other.</translation>
+    </message>
+    <message>
+        <source>--force gilt nur mit --apply.</source>
+        <translation>--force applies only with --apply.</translation>
+    </message>
+    <message>
+        <source>--export-changes braucht eine Datei und ein Ziel.</source>
+        <translation>--export-changes needs a file and a target.</translation>
+    </message>
+    <message>
+        <source>--apply braucht eine Änderungsdatei, eine Datei und ein Ziel.</source>
+        <translation>--apply needs a change file, a file and a target.</translation>
     </message>
 </context>
 <context>
