@@ -70,7 +70,7 @@ int ClsChangesList::GetChange(qint16 index, RulesChangeType &change) const
 
 void ClsChangesList::CompareFiles(QStringList &, QStringList &)
 {
-    MessageBox::show(nullptr, MessageBox::Information, QStringLiteral("Sorry, nicht implementiert..."));
+    MessageBox::show(nullptr, MessageBox::Information, tr("Sorry, nicht implementiert..."));
 }
 
 void ClsChangesList::Clear()

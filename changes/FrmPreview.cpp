@@ -12,11 +12,15 @@
 #include <QScreen>
 #include <QTreeWidget>
 
+#include <array>
+
 namespace {
-const QStringList fixedCategories{QStringLiteral("Allgemein"),  QStringLiteral("Tiberium"),
-                                  QStringLiteral("Gebäude"),    QStringLiteral("Einheiten"),
-                                  QStringLiteral("Infanterie"), QStringLiteral("Flugzeuge"),
-                                  QStringLiteral("Waffen"),     QStringLiteral("Gelände")};
+// The pages' categories in tab order, in the words the editor names them with.
+constexpr std::array<const char *, 8> FixedCategories{
+    QT_TRANSLATE_NOOP("FrmPreview", "Allgemein"),  QT_TRANSLATE_NOOP("FrmPreview", "Tiberium"),
+    QT_TRANSLATE_NOOP("FrmPreview", "Gebäude"),    QT_TRANSLATE_NOOP("FrmPreview", "Einheiten"),
+    QT_TRANSLATE_NOOP("FrmPreview", "Infanterie"), QT_TRANSLATE_NOOP("FrmPreview", "Flugzeuge"),
+    QT_TRANSLATE_NOOP("FrmPreview", "Waffen"),     QT_TRANSLATE_NOOP("FrmPreview", "Gelände")};
 
 // The design, in twips: the tree with the line naming the defaults below it.
 constexpr int DesignWidth = 4860;
@@ -50,12 +54,11 @@ bool matches(const RulesChangeType &entry, const QString &filter)
 } // namespace
 
 FrmPreview::FrmPreview()
-    : FilteredListWindow(QStringLiteral("Die angezeigten Änderungen in die Zwischenablage kopieren"),
-                         WithNote),
+    : FilteredListWindow(tr("Die angezeigten Änderungen in die Zwischenablage kopieren"), WithNote),
       DefaultsNote(noteLine()), Tree(rows())
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Übersicht der Veränderungen"));
+    setWindowTitle(tr("Übersicht der Veränderungen"));
     setWindowIcon(magnifierIcon());
     Tree->setObjectName(QStringLiteral("Tree"));
     Tree->setHeaderHidden(true);
@@ -106,7 +109,10 @@ void FrmPreview::applyFilter()
 {
     const QString filter = Filter->text();
     m_shown.clear();
-    ChangeTreeBuilder builder(fixedCategories);
+    QStringList categories;
+    for (const char *category : FixedCategories)
+        categories.append(tr(category));
+    ChangeTreeBuilder builder(categories);
     for (const RulesChangeType &entry : std::as_const(m_entries)) {
         if (filter.isEmpty() || matches(entry, filter)) {
             builder.add(entry);
@@ -123,8 +129,7 @@ void FrmPreview::applyFilter()
     }
     Tree->setUpdatesEnabled(true);
     showCount(m_shown.size(), m_entries.size(),
-              {QStringLiteral("1 Änderung"), QStringLiteral("%1 Änderungen"),
-               QStringLiteral("%1 von %2 Änderungen")});
+              {tr("1 Änderung"), tr("%1 Änderungen"), tr("%1 von %2 Änderungen")});
 }
 
 QString FrmPreview::ShownText() const

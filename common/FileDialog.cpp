@@ -1,5 +1,6 @@
 #include "FileDialog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 QString FileDialog::exec(QFileDialog &dialog)
@@ -17,9 +18,16 @@ QString FileDialog::exec(QFileDialog &dialog)
 
 QStringList FileDialog::rulesNameFilters()
 {
-    return {QStringLiteral("INI-Dateien (*.ini)"), QStringLiteral("Alle Dateien (*.*)")};
+    return {QCoreApplication::translate("FileDialog", "INI-Dateien (*.ini)"),
+            QCoreApplication::translate("FileDialog", "Alle Dateien (*.*)")};
 }
 
-void FileDialog::setNextFileName(const QString &fileName) { s_nextFileName = fileName; }
+void FileDialog::setNextFileName(const QString &fileName)
+{
+    s_nextFileName = fileName;
+}
 
-int FileDialog::shownCount() { return s_shownCount; }
+int FileDialog::shownCount()
+{
+    return s_shownCount;
+}

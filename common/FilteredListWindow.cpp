@@ -32,15 +32,14 @@ constexpr int ButtonRow = 105 + ButtonHeight + 210;
 
 FilteredListWindow::FilteredListWindow(const QString &copyToolTip, Note note)
     : QWidget(nullptr, Qt::Window), Filter(new QLineEdit(this)), ShownCount(new QLabel(this)),
-      CopyButton(new QPushButton(QStringLiteral("&Kopieren"), this)),
-      Command1(new QPushButton(QStringLiteral("&Schliessen"), this)), m_rows(new QTreeWidget(this)),
-      m_note(note == WithNote ? new QLabel(this) : nullptr)
+      CopyButton(new QPushButton(tr("&Kopieren"), this)), Command1(new QPushButton(tr("&Schliessen"), this)),
+      m_rows(new QTreeWidget(this)), m_note(note == WithNote ? new QLabel(this) : nullptr)
 {
     const int noteSpace = m_note ? NoteGap + NoteHeight : 0;
     setMinimumSize(Twips::size(DesignWidth, 2 * RowsTop + noteSpace + ButtonRow));
 
-    Filter->setObjectName(QStringLiteral("Filter"));
-    Filter->setPlaceholderText(QStringLiteral("Filter"));
+    Filter->setObjectName(tr("Filter"));
+    Filter->setPlaceholderText(tr("Filter"));
     Filter->setClearButtonEnabled(true);
     m_rows->setUniformRowHeights(true);
     ShownCount->setObjectName(QStringLiteral("ShownCount"));

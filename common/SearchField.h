@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QVariant>
 
@@ -11,7 +12,7 @@ inline constexpr char Property[] = "searchField";
 
 inline void setUp(QLineEdit *field)
 {
-    field->setPlaceholderText(QStringLiteral("Suchen"));
+    field->setPlaceholderText(QCoreApplication::translate("SearchField", "Suchen"));
     field->setClearButtonEnabled(true);
     field->setProperty(Property, true);
 }

@@ -12,6 +12,7 @@
 #include "UnitKind.h"
 #include "UnitValueType.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <array>
@@ -31,10 +32,14 @@ struct UnitKindFill {
 };
 
 const std::array<UnitKindFill, 4> UnitKindFills{{
-    {UnitKind::Buildings, &EditorPages::BuildingGrid, 25, "Gebäude werden aufgelistet..."},
-    {UnitKind::Vehicles, &EditorPages::UnitGrid, 60, "Einheiten werden aufgelistet..."},
-    {UnitKind::Infantry, &EditorPages::InfantryGrid, 80, "Infanteristen werden aufgelistet..."},
-    {UnitKind::Aircraft, &EditorPages::AircraftGrid, 90, "Flugzeuge werden aufgelistet..."},
+    {UnitKind::Buildings, &EditorPages::BuildingGrid, 25,
+     QT_TRANSLATE_NOOP("EditorFiller", "Gebäude werden aufgelistet...")},
+    {UnitKind::Vehicles, &EditorPages::UnitGrid, 60,
+     QT_TRANSLATE_NOOP("EditorFiller", "Einheiten werden aufgelistet...")},
+    {UnitKind::Infantry, &EditorPages::InfantryGrid, 80,
+     QT_TRANSLATE_NOOP("EditorFiller", "Infanteristen werden aufgelistet...")},
+    {UnitKind::Aircraft, &EditorPages::AircraftGrid, 90,
+     QT_TRANSLATE_NOOP("EditorFiller", "Flugzeuge werden aufgelistet...")},
 }};
 
 } // namespace
@@ -55,7 +60,7 @@ void EditorFiller::Fill()
         grid->ResetMemory();
     }
     for (const UnitKindFill &fill : UnitKindFills) {
-        m_progress(fill.progress, QString::fromUtf8(fill.progressText));
+        m_progress(fill.progress, QCoreApplication::translate("EditorFiller", fill.progressText));
         listUnits(fill.grid, UnitKinds::of(fill.kind).ListSection);
         (m_pages.*fill.grid)->RefreshUnits();
     }
@@ -76,7 +81,7 @@ void EditorFiller::resetPages()
 
 void EditorFiller::fillGeneralPage()
 {
-    m_progress(15, QStringLiteral("Allgemein-Teil wird ausgewertet..."));
+    m_progress(15, QCoreApplication::translate("EditorFiller", "Allgemein-Teil wird ausgewertet..."));
     const KeyedSection work(m_pages.Work->Section(u"GENERAL"));
     const OptionalLines defaults = m_pages.Defaults->Section(u"GENERAL");
     for (std::size_t i = 0; i < m_pages.VGrid.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include "RulesDocument.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <utility>
 
@@ -14,7 +15,7 @@ QString EditsWriter::Write() const
 {
     const RulesText &text = m_document.Text();
     const SektionIndex &index = m_document.Index();
-    m_progress(2, QStringLiteral("Allgemein-Daten werden ausgewertet..."));
+    m_progress(2, QCoreApplication::translate("EditsWriter", "Allgemein-Daten werden ausgewertet..."));
     const LineArray &lines = m_document.Lines().value_or(LineArray());
     QString out;
     out.reserve(text.lineCount() * 24);
@@ -22,7 +23,8 @@ QString EditsWriter::Write() const
     const qsizetype n = index.size() - 1;
     for (qsizetype s = 0; s <= n; ++s) {
         const double percent = n > 0 ? 2.0 + 83.0 * double(s) / double(n) : 85.0;
-        m_progress(quint8(std::nearbyint(percent)), QStringLiteral("Eingaben werden ausgewertet..."));
+        m_progress(quint8(std::nearbyint(percent)),
+                   QCoreApplication::translate("EditsWriter", "Eingaben werden ausgewertet..."));
         // Each step writes up to the next section's header; the last one to the end.
         const qsizetype to =
             s < n ? text.rawLineOfKept(index.at(s + 1).LineNR.toLongLong()) : text.lineCount();

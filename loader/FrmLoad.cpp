@@ -61,8 +61,7 @@ void FrmLoad::Activate()
     QPalette background = palette();
     background.setColor(QPalette::Window, DoOpen ? QColor(0, 64, 0) : QColor(128, 0, 0));
     setPalette(background);
-    Label1->setText(DoOpen ? QStringLiteral("Zindelkor wird aufgebaut...")
-                           : QStringLiteral("Hack wird gespeichert..."));
+    Label1->setText(DoOpen ? tr("Zindelkor wird aufgebaut...") : tr("Hack wird gespeichert..."));
     // The work does not yield: started before the first paint, it would leave the dialog's
     // area showing the window below it until the end.
     m_awaitingPaint = true;
@@ -92,7 +91,7 @@ void FrmLoad::DoWork()
 
 void FrmLoad::Load()
 {
-    ReportProgress(1, QStringLiteral("Lese .ini-Datei ein..."));
+    ReportProgress(1, tr("Lese .ini-Datei ein..."));
     RulesDocument read;
     if (const RulesFileError error = read.Read(FileName); error != RulesFileError::None) {
         OperationFile.reset();
@@ -100,11 +99,11 @@ void FrmLoad::Load()
                          RulesFileMessages::readFailed(FileName, RulesFileMessages::reason(error, FileName)));
         return;
     }
-    ReportProgress(10, QStringLiteral("Speicher wird zugeordnet..."));
+    ReportProgress(10, tr("Speicher wird zugeordnet..."));
     if (!TakeOver(read))
         return;
     EditorFiller(m_pages, reporter()).Fill();
-    ReportProgress(95, QStringLiteral("Standardwerte werden verglichen..."));
+    ReportProgress(95, tr("Standardwerte werden verglichen..."));
     DefaultsComparison(*m_pages.Changes, *m_pages.Work, *m_pages.Defaults).Compare();
     ReportProgress(100, QString());
 }
@@ -128,7 +127,7 @@ void FrmLoad::Save()
 {
     RulesDocument &work = *m_pages.Work;
     const QString text = EditsWriter(work, reporter()).Write();
-    ReportProgress(85, QStringLiteral("Schreibe .ini-Datei..."));
+    ReportProgress(85, tr("Schreibe .ini-Datei..."));
     // A file that could not be opened again is no save.
     const RulesFileError error = work.Lines() && work.Lines()->size() > MaxRulesLines
                                      ? RulesFileError::TooManyLines

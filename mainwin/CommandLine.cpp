@@ -1,33 +1,26 @@
 #include "CommandLine.h"
 
+#include "LanguageChoice.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CommandLine", text);
-}
-
-} // namespace
-
 CommandLine::CommandLine()
     : m_changes(QStringLiteral("changes"),
-                QStringLiteral("Liest <datei> ohne Fenster ein und gibt die Liste der Veränderungen aus "
-                               "(Bereich, Objekt, Wert, neuer Wert; durch Tabulatoren getrennt).")),
+                tr("Liest <datei> ohne Fenster ein und gibt die Liste der Veränderungen aus "
+                   "(Bereich, Objekt, Wert, neuer Wert; durch Tabulatoren getrennt).")),
       m_check(QStringLiteral("check"),
-              QStringLiteral("Liest <datei> ohne Fenster ein und gibt aus, was das Spiel nicht lesen kann "
-                             "(Abschnitt, Schlüssel, Wert, Grund; durch Tabulatoren getrennt). "
-                             "Rückgabewert 3, wenn etwas gefunden wurde.")),
+              tr("Liest <datei> ohne Fenster ein und gibt aus, was das Spiel nicht lesen kann "
+                 "(Abschnitt, Schlüssel, Wert, Grund; durch Tabulatoren getrennt). "
+                 "Rückgabewert 3, wenn etwas gefunden wurde.")),
       m_resave(QStringLiteral("resave"),
-               QStringLiteral("Liest <datei> ohne Fenster ein und speichert sie als <ziel>, wie \"Speichern "
-                              "unter...\": ohne Bearbeitung ist <ziel> Byte für Byte gleich <datei>.")),
+               tr("Liest <datei> ohne Fenster ein und speichert sie als <ziel>, wie \"Speichern "
+                  "unter...\": ohne Bearbeitung ist <ziel> Byte für Byte gleich <datei>.")),
       m_defaults(QStringLiteral("defaults"),
-                 QStringLiteral("Die Datei mit den Standard-Werten für diesen Lauf (sonst die mit "
-                                "\"Standardwerte...\" gewählte oder Defrules.ini im Programmordner)."),
-                 QStringLiteral("standard")),
+                 tr("Die Datei mit den Standard-Werten für diesen Lauf (sonst die mit "
+                    "\"Standardwerte...\" gewählte oder Defrules.ini im Programmordner)."),
+                 tr("standard")),
       m_exportChanges(QStringLiteral("export-changes"),
                       tr("Liest <datei> ohne Fenster ein und schreibt nach <ziel> nur, was sich von den "
                          "Standard-Werten unterscheidet: je Abschnitt seine geänderten und neuen Zeilen, "
@@ -38,17 +31,19 @@ CommandLine::CommandLine()
                  "ausgegeben (Abschnitt, Schlüssel, Wert in <datei>, Wert der Änderungen, Standardwert; "
                  "durch Tabulatoren getrennt); dann wird nichts geschrieben, Rückgabewert 4.")),
       m_force(QStringLiteral("force"),
-              tr("Nur mit --apply: übernimmt die Änderungen auch bei Widersprüchen."))
+              tr("Nur mit --apply: übernimmt die Änderungen auch bei Widersprüchen.")),
+      m_language(QStringLiteral("language"),
+                 tr("Die Sprache der Oberfläche, de oder en (sonst die in \"Sprache\" gewählte oder die des "
+                    "Desktops)."),
+                 QStringLiteral("de|en"))
 {
-    m_parser.setApplicationDescription(QStringLiteral("Editor für Rules.ini-Dateien"));
+    m_parser.setApplicationDescription(tr("Editor für Rules.ini-Dateien"));
     m_parser.addHelpOption();
-    m_parser.addOptions({m_changes, m_check, m_resave, m_exportChanges, m_apply, m_force, m_defaults});
-    m_parser.addPositionalArgument(QStringLiteral("datei"),
-                                   QStringLiteral("Die Rules-Datei, die geöffnet wird."),
-                                   QStringLiteral("[datei]"));
-    m_parser.addPositionalArgument(QStringLiteral("ziel"),
-                                   tr("Nur mit --resave, --export-changes und --apply: die Zieldatei."),
-                                   QStringLiteral("[ziel]"));
+    m_parser.addOptions(
+        {m_changes, m_check, m_resave, m_exportChanges, m_apply, m_force, m_defaults, m_language});
+    m_parser.addPositionalArgument(tr("datei"), tr("Die Rules-Datei, die geöffnet wird."), tr("[datei]"));
+    m_parser.addPositionalArgument(
+        tr("ziel"), tr("Nur mit --resave, --export-changes und --apply: die Zieldatei."), tr("[ziel]"));
 }
 
 bool CommandLine::parse(const QStringList &arguments)
@@ -69,13 +64,15 @@ QString CommandLine::misfit(qsizetype files) const
         return tr("--changes, --check, --resave, --export-changes und --apply schließen einander aus.");
     if (m_parser.isSet(m_force) && mode() != Mode::Apply)
         return tr("--force gilt nur mit --apply.");
+    if (m_parser.isSet(m_language) && !LanguageChoice::fromCode(language()))
+        return tr("--language braucht de oder en.");
     switch (mode()) {
     case Mode::Changes:
-        return files == 1 ? QString() : QStringLiteral("--changes braucht genau eine Datei.");
+        return files == 1 ? QString() : tr("--changes braucht genau eine Datei.");
     case Mode::Check:
-        return files == 1 ? QString() : QStringLiteral("--check braucht genau eine Datei.");
+        return files == 1 ? QString() : tr("--check braucht genau eine Datei.");
     case Mode::Resave:
-        return files == 2 ? QString() : QStringLiteral("--resave braucht eine Datei und ein Ziel.");
+        return files == 2 ? QString() : tr("--resave braucht eine Datei und ein Ziel.");
     case Mode::ExportChanges:
         return files == 2 ? QString() : tr("--export-changes braucht eine Datei und ein Ziel.");
     case Mode::Apply:
@@ -83,7 +80,7 @@ QString CommandLine::misfit(qsizetype files) const
     case Mode::Editor:
         break;
     }
-    return files > 1 ? QStringLiteral("Es kann nur eine Datei geöffnet werden.") : QString();
+    return files > 1 ? tr("Es kann nur eine Datei geöffnet werden.") : QString();
 }
 
 bool CommandLine::helpRequested() const
@@ -134,4 +131,9 @@ bool CommandLine::force() const
 QString CommandLine::defaultsFile() const
 {
     return m_parser.value(m_defaults);
+}
+
+QString CommandLine::language() const
+{
+    return m_parser.value(m_language);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +9,8 @@
 // "--check FILE", "--resave FILE OUT", "--export-changes FILE OUT" and "--apply CHANGES FILE OUT"
 // run without a window.
 class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
 public:
     CommandLine();
 
@@ -30,6 +33,8 @@ public:
     bool force() const;
     // The default rules given with "--defaults"; empty for the remembered or the program's own.
     QString defaultsFile() const;
+    // The language given with "--language"; empty when none was given.
+    QString language() const;
 
 private:
     // Why the arguments do not fit the mode; empty when they do.
@@ -45,5 +50,6 @@ private:
     QCommandLineOption m_exportChanges;
     QCommandLineOption m_apply;
     QCommandLineOption m_force;
+    QCommandLineOption m_language;
     QString m_error;
 };

@@ -14,7 +14,7 @@ DefaultsChoice::DefaultsChoice(QString programDir, RulesDocument &defaults, QWid
 {
     m_dialog->setObjectName(QStringLiteral("DefaultsDialog"));
     m_dialog->setOption(QFileDialog::DontUseNativeDialog);
-    m_dialog->setWindowTitle(QStringLiteral("Datei mit den Standard-Werten"));
+    m_dialog->setWindowTitle(tr("Datei mit den Standard-Werten"));
     m_dialog->setNameFilters(FileDialog::rulesNameFilters());
     m_dialog->setAcceptMode(QFileDialog::AcceptOpen);
     m_dialog->setFileMode(QFileDialog::ExistingFile);
@@ -28,11 +28,10 @@ void DefaultsChoice::Choose(const QString &FileName)
     if (path.isEmpty())
         return;
     if (const QString reason = DefaultsFile::Load(path, m_defaults); !reason.isEmpty()) {
-        MessageBox::show(
-            m_window, MessageBox::Warning,
-            QStringLiteral("Diese Datei kann nicht als Standardwerte dienen:\n%1\n%2\n\nEs gelten "
-                           "weiter die Standard-Werte aus %3.")
-                .arg(DefaultsFile::ShownPath(path), reason, DefaultsFile::ShownPath(m_inUse)));
+        MessageBox::show(m_window, MessageBox::Warning,
+                         tr("Diese Datei kann nicht als Standardwerte dienen:\n%1\n%2\n\nEs gelten "
+                            "weiter die Standard-Werte aus %3.")
+                             .arg(DefaultsFile::ShownPath(path), reason, DefaultsFile::ShownPath(m_inUse)));
         return;
     }
     DefaultsLookup::Remember(path);

@@ -2,6 +2,7 @@
 
 #include "RulesDocument.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -9,22 +10,24 @@ QString DefaultsFile::Load(const QString &path, RulesDocument &defaults)
 {
     const QFileInfo file(path);
     if (!file.exists())
-        return QStringLiteral("Die Datei gibt es nicht.");
+        return QCoreApplication::translate("DefaultsFile", "Die Datei gibt es nicht.");
     if (file.isDir())
-        return QStringLiteral("Das ist ein Ordner.");
+        return QCoreApplication::translate("DefaultsFile", "Das ist ein Ordner.");
     RulesDocument read;
     if (read.Read(path) != RulesFileError::None)
-        return QStringLiteral("Die Datei lässt sich nicht lesen oder hält mehr als %1 Zeilen.")
+        return QCoreApplication::translate("DefaultsFile",
+                                           "Die Datei lässt sich nicht lesen oder hält mehr als %1 Zeilen.")
             .arg(MaxRulesLines);
     if (read.Lines()->isEmpty())
-        return QStringLiteral("Die Datei enthält keine Zeile mit Werten.");
+        return QCoreApplication::translate("DefaultsFile", "Die Datei enthält keine Zeile mit Werten.");
     defaults.Adopt(read);
     return {};
 }
 
 QString DefaultsFile::MissingMessage(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Die Datei mit den Standard-Werten konnte nicht gefunden werden...\n\n%1\n%2")
+    return QCoreApplication::translate(
+               "DefaultsFile", "Die Datei mit den Standard-Werten konnte nicht gefunden werden...\n\n%1\n%2")
         .arg(ShownPath(path), reason);
 }
 

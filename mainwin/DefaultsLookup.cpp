@@ -3,6 +3,7 @@
 #include "DefaultsFile.h"
 #include "UserSettings.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -47,8 +48,9 @@ DefaultsLookup::Outcome DefaultsLookup::Load(const QString &argument, RulesDocum
         // Said once: the next start does not try it again.
         forgetRemembered();
         outcome.notice =
-            QStringLiteral("Die gewählte Datei mit den Standard-Werten lässt sich nicht mehr "
-                           "verwenden:\n%1\n%2\n\nEs gelten die Standard-Werte aus %3.")
+            QCoreApplication::translate("DefaultsLookup",
+                                        "Die gewählte Datei mit den Standard-Werten lässt sich nicht mehr "
+                                        "verwenden:\n%1\n%2\n\nEs gelten die Standard-Werte aus %3.")
                 .arg(DefaultsFile::ShownPath(remembered), reason, DefaultsFile::ShownPath(ProgramDefaults()));
     }
     const QString reason = DefaultsFile::Load(ProgramDefaults(), defaults);
@@ -62,9 +64,10 @@ DefaultsLookup::Outcome DefaultsLookup::Load(const QString &argument, RulesDocum
 QString DefaultsLookup::Description(const QString &path) const
 {
     const bool sample = QFileInfo(path).absoluteFilePath() == QFileInfo(ProgramDefaults()).absoluteFilePath();
-    return QStringLiteral("Standardwerte: %1%2")
+    return QCoreApplication::translate("DefaultsLookup", "Standardwerte: %1%2")
         .arg(DefaultsFile::ShownPath(path),
-             sample ? QStringLiteral(" (mitgeliefertes Beispiel)") : QString());
+             sample ? QCoreApplication::translate("DefaultsLookup", " (mitgeliefertes Beispiel)")
+                    : QString());
 }
 
 QString DefaultsLookup::Remembered()

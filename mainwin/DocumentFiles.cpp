@@ -16,7 +16,7 @@ DocumentFiles::DocumentFiles(RulesDocument &work, EditorPages pages, QString com
 {
     m_dialog->setObjectName(QStringLiteral("CommDlg"));
     m_dialog->setOption(QFileDialog::DontUseNativeDialog);
-    m_dialog->setWindowTitle(QStringLiteral("Rules.ini - Datei"));
+    m_dialog->setWindowTitle(tr("Rules.ini - Datei"));
     m_dialog->setNameFilters(FileDialog::rulesNameFilters());
     m_dialog->setDefaultSuffix(QStringLiteral("ini"));
 }
@@ -93,16 +93,15 @@ QString DocumentFiles::askFileName(QFileDialog::AcceptMode mode)
 
 QString DocumentFiles::DocumentName() const
 {
-    return m_work.FileName().isEmpty() ? QStringLiteral("Unbenannt") : QFileInfo(m_work.FileName()).fileName();
+    return m_work.FileName().isEmpty() ? tr("Unbenannt") : QFileInfo(m_work.FileName()).fileName();
 }
 
 bool DocumentFiles::MaySetAside()
 {
     if (!m_work.IsModified())
         return true;
-    switch (MessageBox::ask(
-        m_window, QStringLiteral("Die Änderungen an %1 speichern?").arg(DocumentName()),
-        {QStringLiteral("Speichern"), QStringLiteral("Verwerfen"), QStringLiteral("Abbrechen")})) {
+    switch (MessageBox::ask(m_window, tr("Die Änderungen an %1 speichern?").arg(DocumentName()),
+                            {tr("Speichern"), tr("Verwerfen"), tr("Abbrechen")})) {
     case 0:
         return !SaveDocument(false).isEmpty();
     case 1:
@@ -130,9 +129,8 @@ bool DocumentFiles::mayOverwrite(const QString &path)
     if (m_work.FileName().isEmpty() || QFileInfo(path) != QFileInfo(m_work.FileName()) ||
         !m_work.Stamp().changedOnDisk(path))
         return true;
-    return MessageBox::ask(
-               m_window,
-               QStringLiteral("Die Datei %1 wurde außerhalb von Zindelkor geändert. Trotzdem überschreiben?")
-                   .arg(DocumentName()),
-               {QStringLiteral("Ja"), QStringLiteral("Nein")}) == 0;
+    return MessageBox::ask(m_window,
+                           tr("Die Datei %1 wurde außerhalb von Zindelkor geändert. Trotzdem überschreiben?")
+                               .arg(DocumentName()),
+                           {tr("Ja"), tr("Nein")}) == 0;
 }

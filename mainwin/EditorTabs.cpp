@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QShortcut>
 #include <QTabBar>
+#include <array>
 
 namespace {
 
@@ -27,8 +28,12 @@ constexpr int PageLeft = 120;
 
 // The tabs' captions, in the order of EditorTab; "&" marks the letter that reaches a tab with
 // Alt, none twice.
-const QStringList TabLabels{"&Allgemein", "&Tiberium", "&Gebäude", "&Einheiten", "&Infanterie",
-                            "&Flugzeuge", "&Waffen",   "Gelä&nde", "Ü&brige"};
+constexpr std::array<const char *, 9> TabLabels{
+    QT_TRANSLATE_NOOP("EditorTabs", "&Allgemein"),  QT_TRANSLATE_NOOP("EditorTabs", "&Tiberium"),
+    QT_TRANSLATE_NOOP("EditorTabs", "&Gebäude"),    QT_TRANSLATE_NOOP("EditorTabs", "&Einheiten"),
+    QT_TRANSLATE_NOOP("EditorTabs", "&Infanterie"), QT_TRANSLATE_NOOP("EditorTabs", "&Flugzeuge"),
+    QT_TRANSLATE_NOOP("EditorTabs", "&Waffen"),     QT_TRANSLATE_NOOP("EditorTabs", "Gelä&nde"),
+    QT_TRANSLATE_NOOP("EditorTabs", "Ü&brige")};
 
 // The unit grids by kind: their names and design sizes in twips.
 struct UnitGridDesign {
@@ -92,8 +97,10 @@ void EditorTabs::createTabBar(QWidget *window)
     m_tabBar->setFont(tabFont);
     m_tabBar->setElideMode(Qt::ElideRight);
     // At the design size the nine captions are shortened; each tab's tooltip names it whole.
-    for (const QString &label : TabLabels)
+    for (const char *source : TabLabels) {
+        const QString label = tr(source);
         m_tabBar->setTabToolTip(m_tabBar->addTab(label), QString(label).remove(u'&'));
+    }
     m_tabBar->setGeometry(Twips::rect(0, TabMainTop, 9255, 5775));
     m_tabBar->setEnabled(false);
     placeTabBody();
@@ -348,8 +355,8 @@ void EditorTabs::addUnitCopy(CtlUnitGrid *grid, const QString &listSection, cons
         return;
     if (!m_work.AddUnitCopy(listSection, Sektion, ask.NewId(), ask.NewName())) {
         MessageBox::show(window, MessageBox::Warning,
-                         QStringLiteral("Die Einheit kann nicht hinzugefügt werden: die Datei hätte mehr als "
-                                        "%1 Zeilen mit Werten.")
+                         tr("Die Einheit kann nicht hinzugefügt werden: die Datei hätte mehr als "
+                            "%1 Zeilen mit Werten.")
                              .arg(MaxRulesLines));
         return;
     }

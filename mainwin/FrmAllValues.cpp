@@ -21,12 +21,12 @@
 
 FrmAllValues::FrmAllValues(RulesDocument &work, const RulesDocument &defaults, QWidget *parent)
     : QDialog(parent), Heading(new QLabel(this)), Filter(new QLineEdit(this)), Table(new QTableView(this)),
-      CmdNewValue(new QPushButton(QStringLiteral("&Neuer Wert"), this)),
-      CmdClose(new QPushButton(QStringLiteral("&Schliessen"), this)),
-      ActUseDefault(new QAction(QStringLiteral("Standardwert übernehmen"), this)),
+      CmdNewValue(new QPushButton(tr("&Neuer Wert"), this)),
+      CmdClose(new QPushButton(tr("&Schliessen"), this)),
+      ActUseDefault(new QAction(tr("Standardwert übernehmen"), this)),
       m_model(new SectionValuesModel(work, defaults, this)), m_filtered(new QSortFilterProxyModel(this))
 {
-    setWindowTitle(QStringLiteral("Alle Werte"));
+    setWindowTitle(tr("Alle Werte"));
     Heading->setObjectName(QStringLiteral("Heading"));
     Heading->setTextFormat(Qt::PlainText);
     QFont bold = Heading->font();
@@ -68,8 +68,7 @@ FrmAllValues::FrmAllValues(RulesDocument &work, const RulesDocument &defaults, Q
     connect(m_filtered, &QAbstractItemModel::modelReset, this, &FrmAllValues::enableUseDefault);
 
     CmdNewValue->setObjectName(QStringLiteral("CmdNewValue"));
-    CmdNewValue->setToolTip(
-        QStringLiteral("Einen Schlüssel mit Wert nach der letzten Zeile des Abschnitts anfügen"));
+    CmdNewValue->setToolTip(tr("Einen Schlüssel mit Wert nach der letzten Zeile des Abschnitts anfügen"));
     CmdClose->setObjectName(QStringLiteral("CmdClose"));
     CmdClose->setAutoDefault(false);
     CmdNewValue->setAutoDefault(false);
@@ -102,7 +101,7 @@ void FrmAllValues::ShowSection(const QString &section, const QString &heading)
     m_heading = heading;
     Filter->clear();
     m_model->ShowSection(section);
-    setWindowTitle(QStringLiteral("Alle Werte - ") + section);
+    setWindowTitle(tr("Alle Werte - ") + section);
     showHeading();
     fitColumns();
 }
@@ -154,9 +153,9 @@ void FrmAllValues::showHeading()
 {
     QString text = m_heading;
     if (!m_model->SectionPresent())
-        text += QStringLiteral("  (Abschnitt fehlt)");
+        text += tr("  (Abschnitt fehlt)");
     else if (!m_model->DefaultsKnowSection())
-        text += QStringLiteral("  (die Standardwerte kennen diesen Abschnitt nicht)");
+        text += tr("  (die Standardwerte kennen diesen Abschnitt nicht)");
     Heading->setText(text);
     CmdNewValue->setEnabled(m_model->SectionPresent());
 }

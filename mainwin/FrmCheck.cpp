@@ -41,14 +41,13 @@ bool matches(const RulesFinding &finding, const QString &filter)
 } // namespace
 
 FrmCheck::FrmCheck()
-    : FilteredListWindow(QStringLiteral("Die angezeigten Einträge in die Zwischenablage kopieren")),
-      List(rows()), SeverityChoice(new QComboBox(this))
+    : FilteredListWindow(tr("Die angezeigten Einträge in die Zwischenablage kopieren")), List(rows()),
+      SeverityChoice(new QComboBox(this))
 {
-    setWindowTitle(QStringLiteral("Prüfen"));
+    setWindowTitle(tr("Prüfen"));
     List->setObjectName(QStringLiteral("List"));
     List->setRootIsDecorated(false);
-    List->setHeaderLabels({QStringLiteral("Abschnitt"), QStringLiteral("Schlüssel"), QStringLiteral("Wert"),
-                           QStringLiteral("Grund"), QStringLiteral("Schwere")});
+    List->setHeaderLabels({tr("Abschnitt"), tr("Schlüssel"), tr("Wert"), tr("Grund"), tr("Schwere")});
     List->header()->setStretchLastSection(false);
     // Section, key, value and severity are short; the reason takes the rest.
     List->header()->setSectionResizeMode(ReasonColumn, QHeaderView::Stretch);
@@ -56,14 +55,14 @@ FrmCheck::FrmCheck()
          {std::pair{0, 1800}, std::pair{1, 1500}, std::pair{2, 2100}, std::pair{SeverityColumn, 1050}})
         List->setColumnWidth(column, Twips::toPixels(width));
     SeverityChoice->setObjectName(QStringLiteral("SeverityChoice"));
-    SeverityChoice->addItem(QStringLiteral("Alle"));
+    SeverityChoice->addItem(tr("Alle"));
     for (const RulesFinding::Severity level : Severities)
         SeverityChoice->addItem(RulesFinding::SeverityName(level));
-    SeverityChoice->setToolTip(QStringLiteral("Nur Einträge dieser Schwere zeigen"));
+    SeverityChoice->setToolTip(tr("Nur Einträge dieser Schwere zeigen"));
     setTabOrder(Filter, SeverityChoice);
     setTabOrder(SeverityChoice, List);
     connect(SeverityChoice, &QComboBox::currentIndexChanged, this, [this] { applyFilter(); });
-    List->setToolTip(QStringLiteral("Doppelklick: dort bearbeiten"));
+    List->setToolTip(tr("Doppelklick: dort bearbeiten"));
     connect(List, &QTreeWidget::itemDoubleClicked, this, &FrmCheck::onDoubleClicked);
     resize(Twips::size(DesignWidth, DesignHeight));
     // Beside the editor, whose pages a double click brings forward, rather than over it.
@@ -103,11 +102,10 @@ void FrmCheck::applyFilter()
     List->addTopLevelItems(rows);
     List->setUpdatesEnabled(true);
     if (m_findings.isEmpty())
-        ShownCount->setText(QStringLiteral("Nichts gefunden."));
+        ShownCount->setText(tr("Nichts gefunden."));
     else
         showCount(m_shown.size(), m_findings.size(),
-                  {QStringLiteral("1 Eintrag"), QStringLiteral("%1 Einträge"),
-                   QStringLiteral("%1 von %2 Einträgen")});
+                  {tr("1 Eintrag"), tr("%1 Einträge"), tr("%1 von %2 Einträgen")});
 }
 
 bool FrmCheck::shows(const RulesFinding &finding) const

@@ -10,6 +10,7 @@
 #include "EditorTabs.h"
 #include "FrmAllValues.h"
 #include "FrmCheck.h"
+#include "LanguageButton.h"
 #include "MessageBox.h"
 #include "PicturePaths.h"
 #include "RulesCheck.h"
@@ -42,23 +43,26 @@ struct ToolbarButton {
 };
 
 const std::array<ToolbarButton, 14> ToolbarButtons{{
-    {"Neu", PicturePaths::ToolbarNew, true},
-    {"Öffnen", PicturePaths::ToolbarOpen, true},
-    {"Speichern", PicturePaths::ToolbarSave, false},
-    {"Speichern unter...", PicturePaths::ToolbarSaveAs, false},
+    {QT_TRANSLATE_NOOP("FrmMain", "Neu"), PicturePaths::ToolbarNew, true},
+    {QT_TRANSLATE_NOOP("FrmMain", "Öffnen"), PicturePaths::ToolbarOpen, true},
+    {QT_TRANSLATE_NOOP("FrmMain", "Speichern"), PicturePaths::ToolbarSave, false},
+    {QT_TRANSLATE_NOOP("FrmMain", "Speichern unter..."), PicturePaths::ToolbarSaveAs, false},
     {nullptr, nullptr, true},
-    {"Dateiübersicht", PicturePaths::ToolbarOverview, false},
+    {QT_TRANSLATE_NOOP("FrmMain", "Dateiübersicht"), PicturePaths::ToolbarOverview, false},
     {nullptr, nullptr, true},
-    {"Schliessen", PicturePaths::ToolbarClose, true},
+    {QT_TRANSLATE_NOOP("FrmMain", "Schliessen"), PicturePaths::ToolbarClose, true},
     {nullptr, nullptr, true},
-    {"Standardwerte...", PicturePaths::ToolbarDefaults, true},
-    {"Prüfen", PicturePaths::ToolbarCheck, false},
+    {QT_TRANSLATE_NOOP("FrmMain", "Standardwerte..."), PicturePaths::ToolbarDefaults, true},
+    {QT_TRANSLATE_NOOP("FrmMain", "Prüfen"), PicturePaths::ToolbarCheck, false},
     {nullptr, nullptr, true},
-    {"Rückgängig", nullptr, false, QStyle::SP_ArrowBack},
-    {"Wiederholen", nullptr, false, QStyle::SP_ArrowForward},
+    {QT_TRANSLATE_NOOP("FrmMain", "Rückgängig"), nullptr, false, QStyle::SP_ArrowBack},
+    {QT_TRANSLATE_NOOP("FrmMain", "Wiederholen"), nullptr, false, QStyle::SP_ArrowForward},
 }};
 
-const QString ProgramTitle = QStringLiteral("Command & Conquer 3 - Zindelkor");
+QString programTitle()
+{
+    return FrmMain::tr("Command & Conquer 3 - Zindelkor");
+}
 
 } // namespace
 
@@ -66,7 +70,7 @@ FrmMain::FrmMain(QString programDir, const QString &componentsDir, RulesDocument
     : QWidget(parent), m_componentsDir(componentsDir), m_registry(componentsDir),
       m_changes([this] { return GlobalChanges(); }), m_defaults(defaults)
 {
-    setWindowTitle(ProgramTitle);
+    setWindowTitle(programTitle());
     setWindowIcon(QIcon(QString::fromLatin1(PicturePaths::AppIcon)));
     if (!WindowGeometry::Remember(this, QStringLiteral("Hauptfenster"))) {
         resize(Twips::size(9300, 7080));
@@ -113,12 +117,12 @@ void FrmMain::createToolbar()
     Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
     Toolbar1->setMovable(false);
     Toolbar1->setGeometry(0, 0, width(), Twips::toPixels(420));
+    m_language = new LanguageButton(this);
     for (int index = 1; index <= int(ToolbarButtons.size()); ++index) {
         const ToolbarButton &button = ToolbarButtons[index - 1];
         const QIcon icon = button.picture ? QIcon(QString::fromLatin1(button.picture))
                                           : style()->standardIcon(button.standardPicture);
-        QAction *action = button.text ? Toolbar1->addAction(icon, QString::fromUtf8(button.text))
-                                      : Toolbar1->addSeparator();
+        QAction *action = button.text ? Toolbar1->addAction(icon, tr(button.text)) : Toolbar1->addSeparator();
         action->setEnabled(button.enabledAtStart);
         if (button.text) {
             // Set explicitly: the tooltip made from the text drops its trailing dots.
@@ -175,7 +179,7 @@ void FrmMain::connectFiles()
 void FrmMain::connectDefaults()
 {
     const auto describe = [this] {
-        Toolbar1Button(Defaults)->setToolTip(QStringLiteral("Standardwerte...\n") +
+        Toolbar1Button(Defaults)->setToolTip(tr("Standardwerte...") + u'\n' +
                                              m_defaultsChoice->Description());
     };
     describe();
@@ -288,7 +292,7 @@ void FrmMain::UpdateTitle()
 {
     if (!m_documentOpen)
         return;
-    setWindowTitle(ProgramTitle + QStringLiteral(" - ") + m_files->DocumentName() + QStringLiteral("[*]"));
+    setWindowTitle(programTitle() + QStringLiteral(" - ") + m_files->DocumentName() + QStringLiteral("[*]"));
 }
 
 void FrmMain::ShowOpenedDocument()
@@ -341,10 +345,10 @@ void FrmMain::showFindings(const QList<RulesFinding> &findings)
 void FrmMain::showFindingCount(const QList<RulesFinding> &findings)
 {
     const qsizetype count = findings.size();
-    const QString found = count == 0   ? QStringLiteral("nichts gefunden")
-                          : count == 1 ? QStringLiteral("1 Fund")
-                                       : QStringLiteral("%1 Funde").arg(count);
-    Toolbar1Button(Check)->setToolTip(QStringLiteral("Prüfen (%1)").arg(found));
+    const QString found = count == 0   ? tr("nichts gefunden")
+                          : count == 1 ? tr("1 Fund")
+                                       : tr("%1 Funde").arg(count);
+    Toolbar1Button(Check)->setToolTip(tr("Prüfen (%1)").arg(found));
 }
 
 void FrmMain::ShowFinding(const RulesFinding &finding)
@@ -423,6 +427,9 @@ void FrmMain::resizeEvent(QResizeEvent *event)
 void FrmMain::Form_Resize()
 {
     Toolbar1->resize(width(), Toolbar1->height());
+    // At the right end of the toolbar's row, clear of its buttons.
+    m_language->adjustSize();
+    m_language->setGeometry(width() - m_language->width() - 4, 0, m_language->width(), Toolbar1->height());
     if (m_tabs)
         m_tabs->FitTo(size());
 }

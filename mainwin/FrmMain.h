@@ -17,6 +17,7 @@ class EditHistory;
 class EditorTabs;
 class FrmAllValues;
 class FrmCheck;
+class LanguageButton;
 class QAction;
 class QToolBar;
 struct RulesFinding;
@@ -149,6 +150,7 @@ private:
     bool m_checksOnOpen = true;
 
     QToolBar *Toolbar1 = nullptr;
+    LanguageButton *m_language = nullptr;
     QList<QAction *> m_buttons; // button index i is m_buttons[i - 1]
     QTimer EndTimer;
     FrmCheck *m_frmCheck = nullptr;      // created on first use, then only hidden

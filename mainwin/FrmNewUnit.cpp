@@ -7,8 +7,7 @@
 FrmNewUnit::FrmNewUnit(const SektionIndex &index, const QString &copiedId, const QString &copiedName,
                        QWidget *parent)
     : TwoFieldDialog(
-          QStringLiteral("Einheit hinzufügen"), QStringLiteral("Kopie von [%1]").arg(copiedId),
-          QStringLiteral("Kennung:"), QStringLiteral("Name:"),
+          tr("Einheit hinzufügen"), tr("Kopie von [%1]").arg(copiedId), tr("Kennung:"), tr("Name:"),
           [&index](const QString &id, const QString &) { return NewUnitId::Refusal(index, id); }, parent),
       TxtId(First), TxtName(Second)
 {

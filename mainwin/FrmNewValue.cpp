@@ -34,8 +34,7 @@ constexpr int DescriptionHeight = 630;
 FrmNewValue::FrmNewValue(const QString &section, const QStringList &keys, SectionKindSet kinds,
                          QWidget *parent)
     : TwoFieldDialog(
-          QStringLiteral("Neuer Wert"), QStringLiteral("Neuer Wert in [%1]").arg(section),
-          QStringLiteral("Schlüssel:"), QStringLiteral("Wert:"),
+          tr("Neuer Wert"), tr("Neuer Wert in [%1]").arg(section), tr("Schlüssel:"), tr("Wert:"),
           [keys](const QString &key, const QString &value) { return Refusal(keys, key, value); }, parent),
       TxtKey(First), TxtValue(Second), KeyCompleter(new QCompleter(missingKeys(kinds, keys), this)),
       KeyDescription(new QLabel(this)), m_kinds(kinds)
@@ -71,19 +70,19 @@ void FrmNewValue::describeKey(const QString &key)
 QString FrmNewValue::Refusal(const QStringList &keys, const QString &key, const QString &value)
 {
     if (key.isEmpty())
-        return QStringLiteral("Bitte einen Schlüssel eingeben.");
+        return tr("Bitte einen Schlüssel eingeben.");
     // Each would make the line a header or a note, or end the key early.
     for (const QChar c : {u'[', u']', u'=', u';'}) {
         if (key.contains(c))
-            return QStringLiteral("Der Schlüssel darf kein \"%1\" enthalten.").arg(c);
+            return tr("Der Schlüssel darf kein \"%1\" enthalten.").arg(c);
     }
     if (key.contains(u' ') || key.contains(u'\t'))
-        return QStringLiteral("Der Schlüssel darf keine Leerzeichen enthalten.");
+        return tr("Der Schlüssel darf keine Leerzeichen enthalten.");
     if (keys.contains(key, Qt::CaseInsensitive))
-        return QStringLiteral("Den Schlüssel %1 gibt es hier schon.").arg(key);
+        return tr("Den Schlüssel %1 gibt es hier schon.").arg(key);
     // "K=" alone is too short a line for the file to keep.
     if (value.isEmpty())
-        return QStringLiteral("Bitte einen Wert eingeben.");
+        return tr("Bitte einen Wert eingeben.");
     return {};
 }
 

@@ -13,13 +13,13 @@ QString faultReason(RecoveryFile::Fault fault)
 {
     switch (fault) {
     case RecoveryFile::Fault::Unreadable:
-        return QStringLiteral("Sie lässt sich nicht lesen.");
+        return RecoveryKeeper::tr("Sie lässt sich nicht lesen.");
     case RecoveryFile::Fault::Foreign:
-        return QStringLiteral("Sie ist keine Wiederherstellungsdatei dieser Version von Zindelkor.");
+        return RecoveryKeeper::tr("Sie ist keine Wiederherstellungsdatei dieser Version von Zindelkor.");
     case RecoveryFile::Fault::OtherFile:
-        return QStringLiteral("Sie gehört zu einer anderen Datei.");
+        return RecoveryKeeper::tr("Sie gehört zu einer anderen Datei.");
     default:
-        return QStringLiteral("Sie ist beschädigt.");
+        return RecoveryKeeper::tr("Sie ist beschädigt.");
     }
 }
 
@@ -117,12 +117,12 @@ void RecoveryKeeper::OfferRecovery()
     const RecoveryFile::Contents &contents = *reading.contents;
     const bool changedOnDisk = contents.original.changedOnDisk(contents.rulesPath);
     if (MessageBox::ask(m_window, Question(contents, changedOnDisk),
-                        {QStringLiteral("Wiederherstellen"), QStringLiteral("Verwerfen")}, 0) != 0) {
+                        {tr("Wiederherstellen"), tr("Verwerfen")}, 0) != 0) {
         m_store.Remove();
         return;
     }
     if (!m_document.RestoreText(contents.text)) {
-        Refuse(QStringLiteral("Sie hat mehr als %1 Zeilen mit Werten.").arg(MaxRulesLines));
+        Refuse(tr("Sie hat mehr als %1 Zeilen mit Werten.").arg(MaxRulesLines));
         return;
     }
     // The recovery file holds these edits already, with their own time and file.
@@ -135,11 +135,10 @@ void RecoveryKeeper::OfferRecovery()
 
 void RecoveryKeeper::Refuse(const QString &reason)
 {
-    MessageBox::show(
-        m_window, MessageBox::Warning,
-        QStringLiteral("Die Wiederherstellungsdatei zu %1 kann nicht verwendet werden. %2\n\nSie "
-                       "wird gelöscht; die Datei selbst bleibt, wie sie ist.")
-            .arg(QDir::toNativeSeparators(m_document.FileName()), reason));
+    MessageBox::show(m_window, MessageBox::Warning,
+                     tr("Die Wiederherstellungsdatei zu %1 kann nicht verwendet werden. %2\n\nSie "
+                        "wird gelöscht; die Datei selbst bleibt, wie sie ist.")
+                         .arg(QDir::toNativeSeparators(m_document.FileName()), reason));
     m_store.Remove();
 }
 
@@ -148,12 +147,12 @@ QString RecoveryKeeper::Question(const RecoveryFile::Contents &contents, bool ch
     const QString when =
         QLocale(QLocale::German)
             .toString(contents.lastEdit.toLocalTime(), QStringLiteral("dd.MM.yyyy, HH:mm:ss"));
-    QString text = QStringLiteral("Zindelkor wurde beendet, ohne die Änderungen an %1 zu speichern "
-                                  "(zuletzt bearbeitet am %2 Uhr).")
+    QString text = tr("Zindelkor wurde beendet, ohne die Änderungen an %1 zu speichern "
+                      "(zuletzt bearbeitet am %2 Uhr).")
                        .arg(QDir::toNativeSeparators(contents.rulesPath), when);
     if (changedOnDisk)
-        text += QStringLiteral("\n\nDie Datei wurde seitdem außerhalb von Zindelkor geändert. Die "
-                               "wiederhergestellten Änderungen lassen sich nur mit \"Speichern unter...\" "
-                               "speichern.");
-    return text + QStringLiteral("\n\nDie Änderungen wiederherstellen?");
+        text += tr("\n\nDie Datei wurde seitdem außerhalb von Zindelkor geändert. Die "
+                   "wiederhergestellten Änderungen lassen sich nur mit \"Speichern unter...\" "
+                   "speichern.");
+    return text + tr("\n\nDie Änderungen wiederherstellen?");
 }

@@ -151,7 +151,7 @@ QVariant SectionValuesModel::data(const QModelIndex &index, int role) const
         }
     case Qt::ToolTipRole:
         if (row.repeated)
-            return QStringLiteral("Doppelte Zeile: es gilt die erste Zeile mit %1.").arg(row.key);
+            return tr("Doppelte Zeile: es gilt die erste Zeile mit %1.").arg(row.key);
         return index.column() == KeyColumn ? QVariant(row.toolTip) : QVariant();
     case Qt::FontRole:
         if (marked) {
@@ -177,11 +177,11 @@ QVariant SectionValuesModel::headerData(int section, Qt::Orientation orientation
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case KeyColumn:
-        return QStringLiteral("Schlüssel");
+        return tr("Schlüssel");
     case ValueColumn:
-        return QStringLiteral("Wert");
+        return tr("Wert");
     default:
-        return QStringLiteral("Standardwert");
+        return tr("Standardwert");
     }
 }
 

@@ -24,17 +24,17 @@ bool Startup::CheckComponents()
     QString error;
     QObject *changesList = registry.createByClassId(TamblorIds::ClsChangesList, nullptr, &error);
     if (changesList && !qobject_cast<_ClsChangesList *>(changesList))
-        error = QStringLiteral("Sie bietet die Schnittstelle der Änderungsliste nicht an.");
-    if (!checkComponent(QStringLiteral("Änderungsliste (%1)").arg(QLatin1String(TamblorIds::ClassName)),
-                        changesList, error))
+        error = tr("Sie bietet die Schnittstelle der Änderungsliste nicht an.");
+    if (!checkComponent(tr("Änderungsliste (%1)").arg(QLatin1String(TamblorIds::ClassName)), changesList,
+                        error))
         return false;
 
     QObject *statusBar =
         registry.createByClassName(QString::fromLatin1(PellomarIds::ClassName), nullptr, &error);
     if (statusBar && statusBar->metaObject()->indexOfMethod("RefreshBar(quint8,QString)") < 0)
-        error = QStringLiteral("Sie bietet die Methode RefreshBar nicht an.");
-    return checkComponent(QStringLiteral("Statusleiste (%1)").arg(QLatin1String(PellomarIds::ClassName)),
-                          statusBar, error);
+        error = tr("Sie bietet die Methode RefreshBar nicht an.");
+    return checkComponent(tr("Statusleiste (%1)").arg(QLatin1String(PellomarIds::ClassName)), statusBar,
+                          error);
 }
 
 // Takes the test object; true when it is usable, else shows why not.
@@ -44,8 +44,8 @@ bool Startup::checkComponent(const QString &name, QObject *object, const QString
     delete object;
     if (!usable)
         MessageBox::show(nullptr, MessageBox::Critical,
-                         QStringLiteral("Die Komponente %1 fehlt oder lässt sich nicht laden. Das Programm "
-                                        "wird beendet.\n\n%2")
+                         tr("Die Komponente %1 fehlt oder lässt sich nicht laden. Das Programm "
+                            "wird beendet.\n\n%2")
                              .arg(name, error));
     return usable;
 }

@@ -27,9 +27,8 @@ void addRow(QWidget *dialog, const QString &caption, QLineEdit *box, int top)
 TwoFieldDialog::TwoFieldDialog(const QString &title, const QString &intro, const QString &firstCaption,
                                const QString &secondCaption, Check refusal, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), First(new QLineEdit(this)),
-      Second(new QLineEdit(this)), Reason(new QLabel(this)),
-      CmdOK(new QPushButton(QStringLiteral("&OK"), this)),
-      CmdCancel(new QPushButton(QStringLiteral("&Abbrechen"), this)), m_refusal(std::move(refusal))
+      Second(new QLineEdit(this)), Reason(new QLabel(this)), CmdOK(new QPushButton(tr("&OK"), this)),
+      CmdCancel(new QPushButton(tr("&Abbrechen"), this)), m_refusal(std::move(refusal))
 {
     setWindowTitle(title);
     setFixedSize(Twips::size(Width, 2280));

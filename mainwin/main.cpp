@@ -1,12 +1,10 @@
 #include "BatchRunner.h"
 #include "CommandLine.h"
 #include "ComponentRegistry.h"
+#include "LanguageChoice.h"
 #include "Startup.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <cstdio>
 
 namespace {
@@ -19,14 +17,15 @@ QStringList argumentsOf(int argc, char *argv[])
     return arguments;
 }
 
-// The interface is German; so are the file dialogs, the message box buttons and the
-// command line's own messages.
-void useGermanQtTexts(QTranslator &qtTexts)
+// The interface, the file dialogs, the message box buttons and the command line's own messages
+// speak one language: the one given with --language, else the one chosen in the window, else the
+// desktop's. It is read first, so that the help and the messages about bad arguments speak it too.
+void installTexts(LanguageChoice &language, const QStringList &arguments)
 {
     QCoreApplication::setApplicationName(QStringLiteral("Quorvath"));
-    if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtTexts);
+    CommandLine commandLine;
+    commandLine.parse(arguments);
+    language.install(LanguageChoice::choose(commandLine.language()));
 }
 
 int runBatch(const CommandLine &commandLine)
@@ -59,8 +58,8 @@ int runWithoutWindow(int argc, char *argv[], const QStringList &arguments)
 {
     qInstallMessageHandler(keepQtNotesQuiet);
     QCoreApplication app(argc, argv);
-    QTranslator qtTexts;
-    useGermanQtTexts(qtTexts);
+    LanguageChoice language;
+    installTexts(language, arguments);
     CommandLine commandLine;
     if (!commandLine.parse(arguments)) {
         std::fprintf(stderr, "%s\n", commandLine.errorText().toUtf8().constData());
@@ -73,16 +72,17 @@ int runWithoutWindow(int argc, char *argv[], const QStringList &arguments)
     return runBatch(commandLine);
 }
 
-int runEditor(int argc, char *argv[], const CommandLine &commandLine)
+int runEditor(int argc, char *argv[], const QStringList &arguments, const CommandLine &commandLine)
 {
     QApplication app(argc, argv);
-    QTranslator qtTexts;
-    useGermanQtTexts(qtTexts);
+    LanguageChoice language;
+    installTexts(language, arguments);
     // The main window hides on closing and ends the program itself a moment later.
     QApplication::setQuitOnLastWindowClosed(false);
     Startup startup(QApplication::applicationDirPath(), ComponentRegistry::defaultComponentsDir());
     if (!startup.CheckComponents())
         return 1;
+    language.installComponentTexts();
     QObject::connect(&startup, &Startup::Finished, &app, &QApplication::exit);
     startup.Begin(commandLine.fileToOpen(), commandLine.defaultsFile());
     return QApplication::exec();
@@ -96,6 +96,6 @@ int main(int argc, char *argv[])
     CommandLine commandLine;
     if (commandLine.parse(arguments) && !commandLine.helpRequested() &&
         commandLine.mode() == CommandLine::Mode::Editor)
-        return runEditor(argc, argv, commandLine);
+        return runEditor(argc, argv, arguments, commandLine);
     return runWithoutWindow(argc, argv, arguments);
 }

@@ -65,30 +65,31 @@ constexpr int PercentSignLeft = 6480;
 constexpr qreal PercentGrowth = 0.25;
 
 struct LandType {
-    QStringView caption;
+    const char *caption;
     int top;
 };
 
 // In the order of TerrainValues::LandTypes; on screen they stand in the order of their tops.
 constexpr std::array<LandType, LandPage::LandTypeCount> LandTypes{{
-    {u"Normales Gras", 240},
-    {u"Steiniges Gelände", 600},
-    {u"Strasse", 960},
-    {u"Wasser", 1320},
-    {u"Felsen", 2040},
-    {u"Mauern (erbaute)", 2400},
-    {u"Tiberium", 2760},
-    {u"Tiberium-Abfall", 3120},
-    {u"Sandiger Strand", 3480},
-    {u"Eis", 1680},
-    {u"Schienen", 3840},
-    {u"Tunnel", 4200},
+    {QT_TRANSLATE_NOOP("LandPage", "Normales Gras"), 240},
+    {QT_TRANSLATE_NOOP("LandPage", "Steiniges Gelände"), 600},
+    {QT_TRANSLATE_NOOP("LandPage", "Strasse"), 960},
+    {QT_TRANSLATE_NOOP("LandPage", "Wasser"), 1320},
+    {QT_TRANSLATE_NOOP("LandPage", "Felsen"), 2040},
+    {QT_TRANSLATE_NOOP("LandPage", "Mauern (erbaute)"), 2400},
+    {QT_TRANSLATE_NOOP("LandPage", "Tiberium"), 2760},
+    {QT_TRANSLATE_NOOP("LandPage", "Tiberium-Abfall"), 3120},
+    {QT_TRANSLATE_NOOP("LandPage", "Sandiger Strand"), 3480},
+    {QT_TRANSLATE_NOOP("LandPage", "Eis"), 1680},
+    {QT_TRANSLATE_NOOP("LandPage", "Schienen"), 3840},
+    {QT_TRANSLATE_NOOP("LandPage", "Tunnel"), 4200},
 }};
 
 // In the order of TerrainValues::Movements.
-constexpr std::array<QStringView, LandPage::MovementCount> MovementCaptions{
-    u"zu Fuss:", u"Reifen-Fahrzeuge:", u"Ketten-Fahrzeuge:",
-    u"Schiffe:", u"Hover-Fahrzeuge:",  u"Amphibienfahrzeuge:"};
+constexpr std::array<const char *, LandPage::MovementCount> MovementCaptions{
+    QT_TRANSLATE_NOOP("LandPage", "zu Fuss:"),          QT_TRANSLATE_NOOP("LandPage", "Reifen-Fahrzeuge:"),
+    QT_TRANSLATE_NOOP("LandPage", "Ketten-Fahrzeuge:"), QT_TRANSLATE_NOOP("LandPage", "Schiffe:"),
+    QT_TRANSLATE_NOOP("LandPage", "Hover-Fahrzeuge:"),  QT_TRANSLATE_NOOP("LandPage", "Amphibienfahrzeuge:")};
 
 static_assert(TerrainValues::LandTypes.size() == LandTypes.size());
 static_assert(TerrainValues::Movements.size() == MovementCaptions.size());
@@ -142,7 +143,7 @@ void LandPage::resizeEvent(QResizeEvent *event)
 
 void LandPage::createLandTypes()
 {
-    Frame3 = new QGroupBox(QStringLiteral("Gelände"), this);
+    Frame3 = new QGroupBox(tr("Gelände"), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     Frame3->setGeometry(Twips::rect(FrameLeft, FrameTop, FrameWidth, FrameHeight));
     // The caption stands on the frame's top line, interrupting it, as the design draws it.
@@ -151,7 +152,7 @@ void LandPage::createLandTypes()
         "QGroupBox#Frame3::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
     WidgetTag::set(Frame3, QString());
     for (int k = 0; k < LandTypeCount; ++k) {
-        auto *option = new QRadioButton(LandTypes[k].caption.toString(), Frame3);
+        auto *option = new QRadioButton(tr(LandTypes[k].caption), Frame3);
         option->setObjectName(indexedName(QStringLiteral("OptLandType"), k));
         option->setGeometry(Twips::rect(LandTypeLeft, LandTypes[k].top, LandTypeWidth, LandTypeHeight));
         WidgetTag::set(option, TerrainValues::LandTypes[k].toString());
@@ -173,7 +174,7 @@ void LandPage::createLandTypes()
 
 void LandPage::createBuildable()
 {
-    Check3 = new QCheckBox(QStringLiteral("Bebaubar"), this);
+    Check3 = new QCheckBox(tr("Bebaubar"), this);
     Check3->setObjectName(QStringLiteral("Check3"));
     Check3->setGeometry(Twips::rect(BuildableLeft, BuildableTop, BuildableWidth, BuildableHeight));
     connect(Check3, &QCheckBox::toggled, this, &LandPage::onBuildableToggled);
@@ -186,11 +187,11 @@ void LandPage::createBuildable()
 
 void LandPage::createMovementRows()
 {
-    newLabel(this, QStringLiteral("Passierbar:"), PassableLeft, HeadingTop);
-    newLabel(this, QStringLiteral("Fortbewegungs-Speed:"), PercentLeft, HeadingTop);
+    newLabel(this, tr("Passierbar:"), PassableLeft, HeadingTop);
+    newLabel(this, tr("Fortbewegungs-Speed:"), PercentLeft, HeadingTop);
     for (int i = 0; i < MovementCount; ++i) {
         const int top = RowTop + RowStep * i;
-        LandLabel[i] = newRowLabel(this, MovementCaptions[i].toString(), MovementLabelLeft, top);
+        LandLabel[i] = newRowLabel(this, tr(MovementCaptions[i]), MovementLabelLeft, top);
         LandLabel[i]->setObjectName(indexedName(QStringLiteral("LandLabel"), i));
         WidgetTag::set(LandLabel[i], TerrainValues::Movements[i].toString());
 

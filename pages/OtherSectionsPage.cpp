@@ -12,16 +12,15 @@
 
 OtherSectionsPage::OtherSectionsPage(const RulesDocument &work, QWidget *parent)
     : QWidget(parent), Search(new QLineEdit(this)), Sections(new QListWidget(this)),
-      AllValues(new QPushButton(QStringLiteral("Alle We&rte..."), this)), m_work(work)
+      AllValues(new QPushButton(tr("Alle We&rte..."), this)), m_work(work)
 {
     Search->setObjectName(QStringLiteral("SectionSearch"));
-    Search->setPlaceholderText(QStringLiteral("Abschnitt suchen"));
+    Search->setPlaceholderText(tr("Abschnitt suchen"));
     Search->setClearButtonEnabled(true);
     Sections->setObjectName(QStringLiteral("Sections"));
-    Sections->setToolTip(
-        QStringLiteral("Die Abschnitte, die keine andere Seite bearbeitet. Doppelklick: alle Werte"));
+    Sections->setToolTip(tr("Die Abschnitte, die keine andere Seite bearbeitet. Doppelklick: alle Werte"));
     AllValues->setObjectName(QStringLiteral("SectionAllValues"));
-    AllValues->setToolTip(QStringLiteral("Jeden Schlüssel des gewählten Abschnitts zeigen und bearbeiten"));
+    AllValues->setToolTip(tr("Jeden Schlüssel des gewählten Abschnitts zeigen und bearbeiten"));
 
     auto *top = new QHBoxLayout;
     top->addWidget(Search, 1);

@@ -6,6 +6,7 @@
 #include "Twips.h"
 #include "WidgetTag.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
 
@@ -26,7 +27,8 @@ PictureButton *newDefaultButton(QWidget *parent, const QString &name, int left, 
 void setDefault(PictureButton *button, const QString &value, const QString &shown)
 {
     WidgetTag::set(button, value);
-    button->setToolTip(QStringLiteral("Standard verwenden (") + shown + QLatin1Char(')'));
+    button->setToolTip(QCoreApplication::translate("PageControls", "Standard verwenden (") + shown +
+                       QLatin1Char(')'));
 }
 
 void setDefault(PictureButton *button, const QString &value)

@@ -61,7 +61,7 @@ constexpr int ImageTop = 360;
 // The layout of the value of TiberiumValues::Switches at the same position.
 struct SwitchRow {
     QStringView name;
-    QStringView caption;
+    const char *caption;
     int left;
     int width;
     QStringView defaultName;
@@ -69,54 +69,69 @@ struct SwitchRow {
 };
 
 constexpr std::array<SwitchRow, TiberiumPage::SwitchCount> Switches{{
-    {u"Check1", u"Tiberium wächst", 480, 1575, u"DefBttn1", 240},
-    {u"Check2", u"Tiberium breitet sich aus", 2640, 2055, u"DefBttn2", 2400},
+    {u"Check1", QT_TRANSLATE_NOOP("TiberiumPage", "Tiberium wächst"), 480, 1575, u"DefBttn1", 240},
+    {u"Check2", QT_TRANSLATE_NOOP("TiberiumPage", "Tiberium breitet sich aus"), 2640, 2055, u"DefBttn2",
+     2400},
 }};
 
 // The layout of the value of TiberiumValues::GeneralTexts or KindTexts at the same position.
 struct TextRow {
     QStringView name;
-    QStringView label;
-    QStringView hint;
+    const char *label;
+    const char *hint;
     QStringView defaultName;
     QStringView defaultValue;
     int top;
 };
 
 constexpr std::array<TextRow, TiberiumPage::GeneralTextCount> GeneralTexts{{
-    {u"Text4", u"Allgemeiner Tiberium Wachsintervall (in Minuten)", {}, u"DefBttn4", u"5", 720},
-    {u"Text5", u"Wachsintervall des Tiberiumabfalls", {}, u"DefBttn5", u"300", 1080},
-    {u"Text6", u"Maximale Größe des Tiberiumabfalls", {}, u"DefBttn6", u"2000", 1440},
-    {u"Text7", u"Zerstörkraft des Tiberiumabfalls", {}, u"DefBttn7", u"5", 1800},
+    {u"Text4", QT_TRANSLATE_NOOP("TiberiumPage", "Allgemeiner Tiberium Wachsintervall (in Minuten)"), nullptr,
+     u"DefBttn4", u"5", 720},
+    {u"Text5", QT_TRANSLATE_NOOP("TiberiumPage", "Wachsintervall des Tiberiumabfalls"), nullptr, u"DefBttn5",
+     u"300", 1080},
+    {u"Text6", QT_TRANSLATE_NOOP("TiberiumPage", "Maximale Größe des Tiberiumabfalls"), nullptr, u"DefBttn6",
+     u"2000", 1440},
+    {u"Text7", QT_TRANSLATE_NOOP("TiberiumPage", "Zerstörkraft des Tiberiumabfalls"), nullptr, u"DefBttn7",
+     u"5", 1800},
 }};
 
 // The default buttons of these rows hold "5" until a kind of Tiberium is first selected.
 constexpr std::array<TextRow, TiberiumPage::KindTextCount> KindTexts{{
-    {u"Text1", u"Wert pro Einheit", {}, u"DefBttn8", u"5", 1320},
-    {u"Text2", u"Wachsgeschwindigkeit", u"(je kleiner der Wert, umso schneller wächst das Tiberium)",
+    {u"Text1", QT_TRANSLATE_NOOP("TiberiumPage", "Wert pro Einheit"), nullptr, u"DefBttn8", u"5", 1320},
+    {u"Text2", QT_TRANSLATE_NOOP("TiberiumPage", "Wachsgeschwindigkeit"),
+     QT_TRANSLATE_NOOP("TiberiumPage", "(je kleiner der Wert, umso schneller wächst das Tiberium)"),
      u"DefBttn9", u"5", 1680},
-    {u"Text3", u"Ausbreitungsgrad", u"(je kleiner der Wert, umso schneller breitet sich das Tiberium aus)",
+    {u"Text3", QT_TRANSLATE_NOOP("TiberiumPage", "Ausbreitungsgrad"),
+     QT_TRANSLATE_NOOP("TiberiumPage", "(je kleiner der Wert, umso schneller breitet sich das Tiberium aus)"),
      u"DefBttn10", u"5", 2040},
 }};
 
 // The option of the kind of TiberiumValues::Kinds at the same position.
 struct Kind {
     QStringView name;
-    QStringView caption;
+    const char *caption;
     QColor colour;
     int top;
     std::array<QStringView, TiberiumPage::KindTextCount> defaults;
 };
 
 const std::array<Kind, TiberiumPage::KindCount> Kinds{{
-    {u"Option1", u"Grünes Tiberium", QColor(0, 192, 0), 360, {u"25", u"2200", u"2200"}},
-    {u"Option2", u"Blaues Tiberium", QColor(0, 0, 192), 660, {u"40", u"10000", u"10000"}},
+    {u"Option1",
+     QT_TRANSLATE_NOOP("TiberiumPage", "Grünes Tiberium"),
+     QColor(0, 192, 0),
+     360,
+     {u"25", u"2200", u"2200"}},
+    {u"Option2",
+     QT_TRANSLATE_NOOP("TiberiumPage", "Blaues Tiberium"),
+     QColor(0, 0, 192),
+     660,
+     {u"40", u"10000", u"10000"}},
 }};
 
 // A label beside a text box, its caption centred on the box's height.
-QLabel *newRowLabel(QWidget *frame, QStringView text, int left, int top)
+QLabel *newRowLabel(QWidget *frame, const char *text, int left, int top)
 {
-    return PageControls::newRowLabel(frame, text.toString(), left, top, TextHeight);
+    return PageControls::newRowLabel(frame, TiberiumPage::tr(text), left, top, TextHeight);
 }
 
 // Where a text row's box and default button stand; text: the box's text until it is filled.
@@ -133,7 +148,7 @@ std::pair<QLineEdit *, PictureButton *> newTextRow(QWidget *frame, const TextRow
                                                    const TextBoxPlace &place, GrowingPlacement &growth)
 {
     newRowLabel(frame, row.label, LabelLeft, row.top);
-    if (!row.hint.isEmpty())
+    if (row.hint)
         growth.add(newRowLabel(frame, row.hint, HintLeft, row.top), {.left = 0.5});
     auto *box = new QLineEdit(place.text, frame);
     box->setObjectName(row.name.toString());
@@ -189,7 +204,7 @@ void TiberiumPage::createUpperFrame()
     QGroupBox *frame = newFrame(FrameLeft, UpperFrameTop, FrameWidth, UpperFrameHeight);
     for (int i = 0; i < SwitchCount; ++i) {
         const SwitchRow &row = Switches[i];
-        auto *box = new QCheckBox(row.caption.toString(), frame);
+        auto *box = new QCheckBox(tr(row.caption), frame);
         box->setObjectName(row.name.toString());
         placeButton(box, row.left, SwitchTop, row.width, SwitchHeight);
         m_switches[i] = box;
@@ -222,7 +237,7 @@ void TiberiumPage::createLowerFrame()
 
     for (int k = 0; k < KindCount; ++k) {
         const Kind &kind = Kinds[k];
-        auto *option = new QRadioButton(kind.caption.toString(), frame);
+        auto *option = new QRadioButton(tr(kind.caption), frame);
         option->setObjectName(kind.name.toString());
         placeButton(option, OptionLeft, kind.top, OptionWidth, OptionHeight);
         QPalette palette = option->palette();

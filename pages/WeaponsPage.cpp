@@ -101,8 +101,8 @@ void WeaponsPage::createSheet()
     SheetColours::apply(m_sheet);
 
     // The two buttons share their caption; each has a letter of its own for Alt.
-    int top = addHeading(m_sheet, m_weaponName, m_weaponMissing, m_weaponAllValues,
-                         QStringLiteral("Alle We&rte..."), &m_weaponId, 120);
+    int top = addHeading(m_sheet, m_weaponName, m_weaponMissing, m_weaponAllValues, tr("Alle We&rte..."),
+                         &m_weaponId, 120);
     m_weaponFields = new QWidget(m_sheet);
     int fieldsTop = 0;
     for (QStringView key : WeaponKeys::Weapon) {
@@ -113,8 +113,8 @@ void WeaponsPage::createSheet()
     m_sheetGrowth.add(m_weaponFields, {.width = 1});
     top += fieldsTop + 120;
 
-    top = addHeading(m_sheet, m_warheadName, m_warheadMissing, m_warheadAllValues,
-                     QStringLiteral("A&lle Werte..."), &m_warheadId, top);
+    top = addHeading(m_sheet, m_warheadName, m_warheadMissing, m_warheadAllValues, tr("A&lle Werte..."),
+                     &m_warheadId, top);
     m_sharedBy = new QLabel(m_sheet);
     m_sharedBy->setObjectName(QStringLiteral("TxtSharedBy"));
     m_sharedBy->setWordWrap(true);
@@ -151,7 +151,7 @@ int WeaponsPage::addHeading(QWidget *parent, QLabel *&name, QLabel *&missing, QP
     name->setFont(boldFont());
     name->setGeometry(Twips::rect(DefaultLeft, top, MissingLeft - DefaultLeft, BoxHeight));
     m_sheetGrowth.add(name, {.width = BoxGrowth});
-    missing = new QLabel(QStringLiteral("Abschnitt fehlt"), parent);
+    missing = new QLabel(tr("Abschnitt fehlt"), parent);
     missing->setGeometry(Twips::rect(MissingLeft, top, AllValuesLeft - MissingLeft, BoxHeight));
     m_sheetGrowth.add(missing, {.left = BoxGrowth});
     missing->hide();
@@ -159,7 +159,7 @@ int WeaponsPage::addHeading(QWidget *parent, QLabel *&name, QLabel *&missing, QP
     allValues->setGeometry(
         Twips::rect(AllValuesLeft, top - 15, SheetWidth - AllValuesLeft - 120, BoxHeight + 30));
     m_sheetGrowth.add(allValues, {.left = 1});
-    allValues->setToolTip(QStringLiteral("Jede Zeile des Abschnitts"));
+    allValues->setToolTip(tr("Jede Zeile des Abschnitts"));
     connect(allValues, &QPushButton::clicked, this, [this, shownId] { emit AllValuesRequested(*shownId); });
     return top + RowHeight;
 }
@@ -342,7 +342,7 @@ void WeaponsPage::showWarhead(const QString &warhead, const QString &weaponId)
     m_warheadAllValues->setVisible(present);
     m_warheadFields->setVisible(present);
     const QStringList sharing = m_catalog.SharingWarhead(warhead, weaponId);
-    m_sharedBy->setText(sharing.isEmpty() ? QString() : QStringLiteral("auch von: ") + sharing.join(u", "));
+    m_sharedBy->setText(sharing.isEmpty() ? QString() : tr("auch von: ") + sharing.join(u", "));
     m_sharedBy->setVisible(named);
     if (present)
         fillFields(m_warheadValues, warhead);
@@ -359,7 +359,7 @@ void WeaponsPage::showUsers(const WeaponEntry &weapon)
             QStringLiteral("<a href=\"%1:%2\">%3</a>")
                 .arg(UnitKindLinks[user.Kind], user.SektionName.toHtmlEscaped(), shown.toHtmlEscaped()));
     }
-    m_users->setText(QStringLiteral("Benutzt von: ") + links.join(QStringLiteral(", ")));
+    m_users->setText(tr("Benutzt von: ") + links.join(QStringLiteral(", ")));
 }
 
 void WeaponsPage::fillFields(QList<Field> &fields, const QString &section)

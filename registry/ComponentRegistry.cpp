@@ -87,30 +87,37 @@ QObject *ComponentRegistry::create(const QString &className, const ClassTest &is
         return nullptr;
     const Match match = findPlugin(isWanted);
     if (match.path.isEmpty()) {
-        QString text = QStringLiteral("Die Komponente %1 wurde im Ordner %2 nicht gefunden.")
+        QString text = QCoreApplication::translate("ComponentRegistry",
+                                                   "Die Komponente %1 wurde im Ordner %2 nicht gefunden.")
                            .arg(className, QDir::toNativeSeparators(m_componentsDir));
         if (!match.skipped.isEmpty())
-            text += QStringLiteral("\nNicht lesbare Dateien:") + match.skipped;
+            text +=
+                QCoreApplication::translate("ComponentRegistry", "\nNicht lesbare Dateien:") + match.skipped;
         setError(error, text);
         return nullptr;
     }
     QPluginLoader loader(match.path);
     if (!loader.load()) {
-        setError(error, QStringLiteral("Die Komponente %1 (%2) lässt sich nicht laden: %3")
+        setError(error, QCoreApplication::translate("ComponentRegistry",
+                                                    "Die Komponente %1 (%2) lässt sich nicht laden: %3")
                             .arg(className, QDir::toNativeSeparators(match.path), loader.errorString()));
         return nullptr;
     }
     auto *factory = qobject_cast<ComponentFactory *>(loader.instance());
     if (!factory) {
-        setError(error, QStringLiteral("Die Datei %1 ist keine Komponente der Klasse %2: sie bietet keine "
-                                       "Fabrik an.")
-                            .arg(QDir::toNativeSeparators(match.path), className));
+        setError(error,
+                 QCoreApplication::translate(
+                     "ComponentRegistry", "Die Datei %1 ist keine Komponente der Klasse %2: sie bietet keine "
+                                          "Fabrik an.")
+                     .arg(QDir::toNativeSeparators(match.path), className));
         return nullptr;
     }
     QObject *object = factory->createInstance(parent);
     if (!object)
-        setError(error, QStringLiteral("Die Komponente %1 aus dem Ordner %2 hat kein Objekt erzeugt.")
-                            .arg(className, QDir::toNativeSeparators(m_componentsDir)));
+        setError(error,
+                 QCoreApplication::translate("ComponentRegistry",
+                                             "Die Komponente %1 aus dem Ordner %2 hat kein Objekt erzeugt.")
+                     .arg(className, QDir::toNativeSeparators(m_componentsDir)));
     return object;
 }
 
@@ -118,7 +125,9 @@ bool ComponentRegistry::folderMissing(const QString &className, QString *error) 
 {
     if (QDir(m_componentsDir).exists())
         return false;
-    setError(error, QStringLiteral("Die Komponente %1 kann nicht erzeugt werden: der Ordner %2 fehlt.")
-                        .arg(className, QDir::toNativeSeparators(m_componentsDir)));
+    setError(error,
+             QCoreApplication::translate("ComponentRegistry",
+                                         "Die Komponente %1 kann nicht erzeugt werden: der Ordner %2 fehlt.")
+                 .arg(className, QDir::toNativeSeparators(m_componentsDir)));
     return true;
 }

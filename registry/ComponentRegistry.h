@@ -2,6 +2,7 @@
 
 #include "ComponentFactory.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <QUuid>
@@ -59,9 +60,10 @@ Interface *ComponentRegistry::createInterface(const QUuid &classId, QWidget *par
         return wanted;
     delete object;
     if (error)
-        *error =
-            QStringLiteral("Das Objekt der Klasse %1 aus dem Ordner %2 bietet die Schnittstelle %3 nicht an.")
-                .arg(classId.toString(), m_componentsDir,
-                     QLatin1String(qobject_interface_iid<Interface *>()));
+        *error = QCoreApplication::translate(
+                     "ComponentRegistry",
+                     "Das Objekt der Klasse %1 aus dem Ordner %2 bietet die Schnittstelle %3 nicht an.")
+                     .arg(classId.toString(), m_componentsDir,
+                          QLatin1String(qobject_interface_iid<Interface *>()));
     return nullptr;
 }

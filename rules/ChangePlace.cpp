@@ -31,16 +31,16 @@ ChangePlace ChangePlace::Of(const QString &category, const QString &object, cons
     // The entry of a section that the defaults lack names the section, not a key.
     const QString key = valueName.startsWith(u'[') ? QString() : valueName;
     for (const UnitKindInfo &kind : UnitKinds::All) {
-        if (category == kind.Category)
+        if (category == UnitKinds::categoryName(kind))
             return {kind.Tab, ChangeObject::IdOf(object), key};
     }
-    if (category == ChangeCategory::Weapons)
+    if (category == ChangeCategory::Name(ChangeCategory::Weapons))
         return {EditorTab::Weapons, ChangeObject::IdOf(object), key};
-    if (category == ChangeCategory::Tiberium)
+    if (category == ChangeCategory::Name(ChangeCategory::Tiberium))
         return pagePlace(EditorTab::Tiberium, TiberiumValues::All(), object, valueName);
-    if (category == ChangeCategory::Terrain)
+    if (category == ChangeCategory::Name(ChangeCategory::Terrain))
         return pagePlace(EditorTab::Terrain, TerrainValues::All(), object, valueName);
-    if (category == ChangeCategory::Other)
+    if (category == ChangeCategory::Name(ChangeCategory::Other))
         return {EditorTab::Other, object, key};
     return {EditorTab::General, TiberiumValues::GeneralSection.toString(), key};
 }

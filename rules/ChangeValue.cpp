@@ -2,16 +2,18 @@
 
 #include "GameValue.h"
 
+#include <QCoreApplication>
+
 namespace ChangeValue {
 
 QString joined(const QString &workValue, const QString &defaultValue)
 {
-    return workValue + QStringLiteral(" (statt: ") + defaultValue + QLatin1Char(')');
+    return QCoreApplication::translate("ChangeValue", "%1 (statt: %2)").arg(workValue, defaultValue);
 }
 
 QString added(const QString &workValue)
 {
-    return workValue + QStringLiteral(" (neu)");
+    return QCoreApplication::translate("ChangeValue", "%1 (neu)").arg(workValue);
 }
 
 QString entryFor(const QString &value, const QString &defaultValue)

@@ -15,6 +15,7 @@
 #include "WeaponCatalog.h"
 #include "WeaponKeys.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace {
@@ -124,7 +125,7 @@ QList<RulesChangeType> DocumentComparison::EntriesFor(QStringView section, QStri
     QList<RulesChangeType> records;
     const Visitor entryOfKey = [&](const ComparedValue &value) {
         if (value.Shape != ComparedValue::Form::Marker && UpperCase::equal(value.Key, key))
-            records.append({value.Category.toString(), value.Object, value.ValueName, entryValue(value)});
+            records.append({value.Category, value.Object, value.ValueName, entryValue(value)});
     };
     const SectionScope scope = section;
     const WeaponCatalog catalog = WeaponCatalog::Build(m_work.Lines, m_work.Index);
@@ -154,7 +155,7 @@ DocumentComparison::Visitor DocumentComparison::differencesInto(QList<RulesChang
     return [&records](const ComparedValue &value) {
         const QString entry = entryValue(value);
         if (!entry.isEmpty())
-            records.append({value.Category.toString(), value.Object, value.ValueName, entry});
+            records.append({value.Category, value.Object, value.ValueName, entry});
     };
 }
 
@@ -165,17 +166,19 @@ void DocumentComparison::visitGeneral(const SectionScope &scope, const Visitor &
     const KeyedSection work = sectionOf(m_work, TiberiumValues::GeneralSection);
     const KeyedSection defaults = sectionOf(m_defaults, TiberiumValues::GeneralSection);
     QSet<QString> shown = foldedKeys(TiberiumValues::All());
+    const QString category = ChangeCategory::Name(ChangeCategory::General);
+    const QStringList captions = GeneralPageKeys::Captions();
     for (int i = 0; i < GeneralPageKeys::CategoryCount; ++i) {
-        const QString &caption = GeneralPageKeys::Captions().at(i);
+        const QString &caption = captions.at(i);
         for (const QString &key : GeneralPageKeys::Keys()[i]) {
             shown.insert(UpperCase::folded(key));
-            visit({ChangeCategory::General, caption, key, key, work.Value(key), defaults.Value(key)});
+            visit({category, caption, key, key, work.Value(key), defaults.Value(key)});
         }
     }
     // The keys without a field, under one object of their own.
     for (const QString &key : work.FirstKeys()) {
         if (!shown.contains(UpperCase::folded(key)))
-            visit({ChangeCategory::General, ChangeCategory::Other.toString(), key, key, work.Value(key),
+            visit({category, ChangeCategory::Name(ChangeCategory::Other), key, key, work.Value(key),
                    defaults.Value(key)});
     }
 }
@@ -184,27 +187,31 @@ void DocumentComparison::visitUnits(const SectionScope &scope, const Visitor &vi
 {
     for (const ListedUnits::Unit &unit : ListedUnits::Read(m_work.Lines, m_work.Index)) {
         if (inScope(scope, unit.Id) && m_work.Index.indexOf(unit.Id) >= 0)
-            visitKeys(unit.Kind->Category, unit.Id, ChangeObject::Named(nameOf(m_work, unit.Id), unit.Id),
-                      QStringLiteral("Neue Einheit"), {}, visit);
+            visitKeys(UnitKinds::categoryName(*unit.Kind), unit.Id,
+                      ChangeObject::Named(nameOf(m_work, unit.Id), unit.Id),
+                      QCoreApplication::translate("DocumentComparison", "Neue Einheit"), {}, visit);
     }
 }
 
 void DocumentComparison::visitWeapons(const WeaponCatalog &catalog, const SectionScope &scope,
                                       const Visitor &visit) const
 {
+    const QString category = ChangeCategory::Name(ChangeCategory::Weapons);
     const auto visitSection = [&](const QString &id, const QString &marker, const QStringList &first) {
         if (inScope(scope, id) && m_work.Index.indexOf(id) >= 0)
-            visitKeys(ChangeCategory::Weapons, id, ChangeObject::Named(nameOf(m_work, id), id), marker, first,
-                      visit);
+            visitKeys(category, id, ChangeObject::Named(nameOf(m_work, id), id), marker, first, visit);
     };
     for (const WeaponEntry &weapon : catalog.Weapons()) {
-        visitSection(weapon.Id, QStringLiteral("Neue Waffe"), keyList(WeaponKeys::Weapon));
+        visitSection(weapon.Id, QCoreApplication::translate("DocumentComparison", "Neue Waffe"),
+                     keyList(WeaponKeys::Weapon));
         if (weapon.NamesWarheadFirst)
-            visitSection(weapon.Warhead, QStringLiteral("Neuer Gefechtskopf"), keyList(WeaponKeys::Warhead));
+            visitSection(weapon.Warhead,
+                         QCoreApplication::translate("DocumentComparison", "Neuer Gefechtskopf"),
+                         keyList(WeaponKeys::Warhead));
     }
 }
 
-void DocumentComparison::visitKeys(QStringView category, const QString &section, const QString &object,
+void DocumentComparison::visitKeys(const QString &category, const QString &section, const QString &object,
                                    const QString &marker, const QStringList &first,
                                    const Visitor &visit) const
 {
@@ -275,7 +282,8 @@ void DocumentComparison::visitOtherSections(const WeaponCatalog &catalog, const 
         if (OtherSections::IsList(GetSektion(m_work.Lines, m_work.Index, section)))
             visitList(section, visit);
         else
-            visitKeys(ChangeCategory::Other, section, section, QStringLiteral("Neuer Abschnitt"), {}, visit);
+            visitKeys(ChangeCategory::Name(ChangeCategory::Other), section, section,
+                      QCoreApplication::translate("DocumentComparison", "Neuer Abschnitt"), {}, visit);
     }
 }
 
@@ -291,16 +299,16 @@ void DocumentComparison::visitList(const QString &section, const Visitor &visit)
     };
     const QSet<QString> inWork = folded(work);
     const QSet<QString> inDefaults = folded(defaults);
+    const QString category = ChangeCategory::Name(ChangeCategory::Other);
     const auto mark = [&](const QStringList &ids, const QSet<QString> &other, const QString &text) {
         QSet<QString> done;
         for (const QString &id : ids) {
             const QString key = UpperCase::folded(id);
             if (!other.contains(key) && !done.contains(key))
-                visit({ChangeCategory::Other, section, id, QString(), text, QString(),
-                       ComparedValue::Form::Marker});
+                visit({category, section, id, QString(), text, QString(), ComparedValue::Form::Marker});
             done.insert(key);
         }
     };
-    mark(work, inDefaults, QStringLiteral("hinzugefügt"));
-    mark(defaults, inWork, QStringLiteral("entfernt"));
+    mark(work, inDefaults, QCoreApplication::translate("DocumentComparison", "hinzugefügt"));
+    mark(defaults, inWork, QCoreApplication::translate("DocumentComparison", "entfernt"));
 }

@@ -43,7 +43,7 @@ private:
     // One value that the comparison looks at, under the change list's names.
     struct ComparedValue {
         enum class Form { Compared, Added, Marker };
-        QStringView Category;
+        QString Category;
         QString Object;
         QString ValueName;
         QString Key;
@@ -67,8 +67,8 @@ private:
                             const Visitor &visit) const;
     // Every key of a section under one object, the ones in first order first; a section that the
     // defaults lack comes as its marker and added values.
-    void visitKeys(QStringView category, const QString &section, const QString &object, const QString &marker,
-                   const QStringList &first, const Visitor &visit) const;
+    void visitKeys(const QString &category, const QString &section, const QString &object,
+                   const QString &marker, const QStringList &first, const Visitor &visit) const;
     void visitList(const QString &section, const Visitor &visit) const;
 
     static QString entryValue(const ComparedValue &value);

@@ -1,13 +1,16 @@
 #include "GeneralPageKeys.h"
 
+#include <QCoreApplication>
+
 namespace GeneralPageKeys {
 
-const QStringList &Captions()
+QStringList Captions()
 {
-    static const QStringList captions{"Veteranen", "Kaufen, Verkaufen & Reparieren",
-                                      "Geschwindigkeit & Reichweite", "Spezial-Waffen & Ereignisse",
-                                      "Sonstiges"};
-    return captions;
+    return {QCoreApplication::translate("GeneralPageKeys", "Veteranen"),
+            QCoreApplication::translate("GeneralPageKeys", "Kaufen, Verkaufen & Reparieren"),
+            QCoreApplication::translate("GeneralPageKeys", "Geschwindigkeit & Reichweite"),
+            QCoreApplication::translate("GeneralPageKeys", "Spezial-Waffen & Ereignisse"),
+            QCoreApplication::translate("GeneralPageKeys", "Sonstiges")};
 }
 
 const std::array<QStringList, CategoryCount> &Keys()

@@ -10,7 +10,8 @@ namespace GeneralPageKeys {
 
 inline constexpr int CategoryCount = 5;
 
-const QStringList &Captions();
+// In the interface's language.
+QStringList Captions();
 const std::array<QStringList, CategoryCount> &Keys();
 
 } // namespace GeneralPageKeys

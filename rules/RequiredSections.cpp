@@ -2,6 +2,7 @@
 
 #include "UnitKind.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace {
@@ -28,9 +29,11 @@ QString RefusalReason(const OptionalLines &lines, const SektionIndex &index)
     for (QStringView name : Required) {
         const QString section = name.toString();
         if (index.indexOf(section) < 0)
-            return QStringLiteral("Abschnitt [%1] fehlt.").arg(section);
+            return QCoreApplication::translate("RequiredSections", "Abschnitt [%1] fehlt.").arg(section);
         if (!hasKeyLine(GetSektion(lines, index, section)))
-            return QStringLiteral("Abschnitt [%1] hat keine Zeile mit Schlüssel.").arg(section);
+            return QCoreApplication::translate("RequiredSections",
+                                               "Abschnitt [%1] hat keine Zeile mit Schlüssel.")
+                .arg(section);
     }
     return {};
 }

@@ -5,6 +5,8 @@
 #include "RulesLine.h"
 #include "WeaponKeys.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 using namespace MdlRulesINI;
@@ -84,7 +86,8 @@ void RulesCheck::checkList(const UnitKindInfo &kind)
             GameValue::Text(QStringView(line).sliced(parts.valueStart, parts.valueLength)).toString();
         if (const auto first = firstOfNumber.constFind(upper(key)); first != firstOfNumber.cend()) {
             add({list, key, id,
-                 QStringLiteral(
+                 QCoreApplication::translate(
+                     "RulesCheck",
                      "Die Nummer %1 steht zweimal in [%2]; das Spiel liest nur die erste Zeile (%3).")
                      .arg(key, list, *first),
                  EditorTab::Other, QString(), RulesFinding::Severity::Hint});
@@ -105,8 +108,10 @@ void RulesCheck::checkListed(const UnitKindInfo &kind, const QString &key, const
     if (const auto first = m_listed.constFind(upperId); first != m_listed.cend()) {
         const QString reason =
             first->Section == list
-                ? QStringLiteral("Steht zweimal in [%1] (auch unter %2).").arg(list, first->Key)
-                : QStringLiteral("Steht auch in [%1] (unter %2).").arg(first->Section, first->Key);
+                ? QCoreApplication::translate("RulesCheck", "Steht zweimal in [%1] (auch unter %2).")
+                      .arg(list, first->Key)
+                : QCoreApplication::translate("RulesCheck", "Steht auch in [%1] (unter %2).")
+                      .arg(first->Section, first->Key);
         add({list, key, id, reason, EditorTab::Other, QString(), RulesFinding::Severity::Hint});
         return;
     }
@@ -115,7 +120,9 @@ void RulesCheck::checkListed(const UnitKindInfo &kind, const QString &key, const
         m_units.append({id, kind.Kind});
     else
         add({list, key, id,
-             QStringLiteral("Kein Abschnitt [%1]: das Spiel überspringt diese Einheit.").arg(id),
+             QCoreApplication::translate("RulesCheck",
+                                         "Kein Abschnitt [%1]: das Spiel überspringt diese Einheit.")
+                 .arg(id),
              EditorTab::Other, QString(), RulesFinding::Severity::Error});
 }
 
@@ -139,7 +146,8 @@ void RulesCheck::checkBuildingNames(const ListedUnit &unit, const OptionalLines 
         const QStringView id = GameValue::Text(part);
         if (namesSomething(id) && !isListed(id, UnitKind::Buildings) && !m_generic.contains(upper(id)))
             add({unit.Id, QStringLiteral("Prerequisite"), prerequisite,
-                 QStringLiteral(
+                 QCoreApplication::translate(
+                     "RulesCheck",
                      "Benötigt %1, das weder in [%2] steht noch in [General] als %3%1= definiert ist.")
                      .arg(id, BuildingList, GenericPrefix),
                  tab, unit.Id, RulesFinding::Severity::Error});
@@ -147,14 +155,16 @@ void RulesCheck::checkBuildingNames(const ListedUnit &unit, const OptionalLines 
     const QString deploysInto = read(body, u"DeploysInto");
     if (namesSomething(deploysInto) && !isListed(deploysInto, UnitKind::Buildings))
         add({unit.Id, QStringLiteral("DeploysInto"), deploysInto,
-             QStringLiteral("Kein Gebäude dieses Namens in [%1].").arg(BuildingList), tab, unit.Id,
-             RulesFinding::Severity::Error});
+             QCoreApplication::translate("RulesCheck", "Kein Gebäude dieses Namens in [%1].")
+                 .arg(BuildingList),
+             tab, unit.Id, RulesFinding::Severity::Error});
     // A building packs up into a vehicle, the one whose DeploysInto names it.
     const QString undeploysInto = read(body, u"UndeploysInto");
     if (namesSomething(undeploysInto) && !isListed(undeploysInto, UnitKind::Vehicles))
         add({unit.Id, QStringLiteral("UndeploysInto"), undeploysInto,
-             QStringLiteral("Kein Fahrzeug dieses Namens in [%1].").arg(VehicleList), tab, unit.Id,
-             RulesFinding::Severity::Error});
+             QCoreApplication::translate("RulesCheck", "Kein Fahrzeug dieses Namens in [%1].")
+                 .arg(VehicleList),
+             tab, unit.Id, RulesFinding::Severity::Error});
 }
 
 void RulesCheck::checkWeapons(const ListedUnit &unit, const OptionalLines &body)
@@ -165,7 +175,9 @@ void RulesCheck::checkWeapons(const ListedUnit &unit, const OptionalLines &body)
         if (!namesSomething(weapon))
             continue;
         if (!hasSection(weapon))
-            add({unit.Id, key, weapon, QStringLiteral("Kein Abschnitt [%1] für diese Waffe.").arg(weapon),
+            add({unit.Id, key, weapon,
+                 QCoreApplication::translate("RulesCheck", "Kein Abschnitt [%1] für diese Waffe.")
+                     .arg(weapon),
                  UnitKinds::of(unit.Kind).Tab, unit.Id, RulesFinding::Severity::Error});
         else
             checkWeaponSection(weapon);
@@ -182,13 +194,15 @@ void RulesCheck::checkWeaponSection(const QString &weapon)
     const QString projectile = read(body, u"Projectile");
     if (namesSomething(projectile) && !hasSection(projectile))
         add({weapon, QStringLiteral("Projectile"), projectile,
-             QStringLiteral("Kein Abschnitt [%1] für dieses Projektil.").arg(projectile), EditorTab::Weapons,
-             QString(), RulesFinding::Severity::Error});
+             QCoreApplication::translate("RulesCheck", "Kein Abschnitt [%1] für dieses Projektil.")
+                 .arg(projectile),
+             EditorTab::Weapons, QString(), RulesFinding::Severity::Error});
     const QString warhead = read(body, u"Warhead");
     if (namesSomething(warhead) && !hasSection(warhead))
         add({weapon, QStringLiteral("Warhead"), warhead,
-             QStringLiteral("Kein Abschnitt [%1] für diesen Gefechtskopf.").arg(warhead), EditorTab::Weapons,
-             QString(), RulesFinding::Severity::Error});
+             QCoreApplication::translate("RulesCheck", "Kein Abschnitt [%1] für diesen Gefechtskopf.")
+                 .arg(warhead),
+             EditorTab::Weapons, QString(), RulesFinding::Severity::Error});
 }
 
 void RulesCheck::add(RulesFinding finding)

@@ -1,5 +1,6 @@
 #include "RulesFileMessages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -16,12 +17,15 @@ namespace RulesFileMessages {
 
 QString readFailed(const QString &path, const QString &reason)
 {
-    return failed(QStringLiteral("Datei konnte nicht gelesen werden..."), path, reason);
+    return failed(QCoreApplication::translate("RulesFileMessages", "Datei konnte nicht gelesen werden..."),
+                  path, reason);
 }
 
 QString writeFailed(const QString &path, const QString &reason)
 {
-    return failed(QStringLiteral("Datei konnte nicht geschrieben werden..."), path, reason);
+    return failed(
+        QCoreApplication::translate("RulesFileMessages", "Datei konnte nicht geschrieben werden..."), path,
+        reason);
 }
 
 QString reason(RulesFileError error, const QString &path)
@@ -30,24 +34,27 @@ QString reason(RulesFileError error, const QString &path)
     case RulesFileError::None:
         break;
     case RulesFileError::NotFound:
-        return QStringLiteral("Datei oder Ordner nicht gefunden.");
+        return QCoreApplication::translate("RulesFileMessages", "Datei oder Ordner nicht gefunden.");
     case RulesFileError::NoPermission:
-        return QStringLiteral("Keine Berechtigung.");
+        return QCoreApplication::translate("RulesFileMessages", "Keine Berechtigung.");
     case RulesFileError::IsFolder:
-        return QStringLiteral("Das ist ein Ordner.");
+        return QCoreApplication::translate("RulesFileMessages", "Das ist ein Ordner.");
     case RulesFileError::FolderDenied:
-        return QStringLiteral("Keine Berechtigung, in den Ordner %1 zu schreiben.")
+        return QCoreApplication::translate("RulesFileMessages",
+                                           "Keine Berechtigung, in den Ordner %1 zu schreiben.")
             .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
     case RulesFileError::Unreadable:
-        return QStringLiteral("Die Datei lässt sich nicht lesen.");
+        return QCoreApplication::translate("RulesFileMessages", "Die Datei lässt sich nicht lesen.");
     case RulesFileError::TooManyLines:
-        return QStringLiteral("Zu viele Zeilen (höchstens 32767 Zeilen mit Werten).");
+        return QCoreApplication::translate("RulesFileMessages",
+                                           "Zu viele Zeilen (höchstens 32767 Zeilen mit Werten).");
     case RulesFileError::NotEncodable:
-        return QStringLiteral("Ein Zeichen ist in Windows-1252 nicht darstellbar.");
+        return QCoreApplication::translate("RulesFileMessages",
+                                           "Ein Zeichen ist in Windows-1252 nicht darstellbar.");
     case RulesFileError::DiskFull:
-        return QStringLiteral("Der Datenträger ist voll.");
+        return QCoreApplication::translate("RulesFileMessages", "Der Datenträger ist voll.");
     case RulesFileError::WriteFailed:
-        return QStringLiteral("Die Datei lässt sich nicht schreiben.");
+        return QCoreApplication::translate("RulesFileMessages", "Die Datei lässt sich nicht schreiben.");
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include "EditorTab.h"
 #include "TabSeparatedLine.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -25,13 +26,13 @@ struct RulesFinding {
     {
         switch (level) {
         case Severity::Error:
-            return QStringLiteral("Fehler");
+            return QCoreApplication::translate("RulesFinding", "Fehler");
         case Severity::Warning:
-            return QStringLiteral("Warnung");
+            return QCoreApplication::translate("RulesFinding", "Warnung");
         case Severity::Hint:
             break;
         }
-        return QStringLiteral("Hinweis");
+        return QCoreApplication::translate("RulesFinding", "Hinweis");
     }
 
     // Section, key, value, reason and severity joined by tabs: a line of "quorvath --check" and

@@ -14,10 +14,10 @@ QList<PageValue> All()
     QList<PageValue> values;
     for (QStringView landType : LandTypes) {
         const auto add = [&](QStringView key, const QString &valueName) {
-            values.append({ChangeCategory::Terrain.toString(), landType.toString(), key.toString(),
+            values.append({ChangeCategory::Name(ChangeCategory::Terrain), landType.toString(), key.toString(),
                            landType.toString(), valueName});
         };
-        add(BuildableKey, BuildableName.toString());
+        add(BuildableKey, BuildableName());
         for (QStringView movement : Movements)
             add(movement, SpeedName(movement));
     }

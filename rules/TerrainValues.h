@@ -2,6 +2,7 @@
 
 #include "PageValue.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QStringView>
 
@@ -18,7 +19,11 @@ inline constexpr std::array<QStringView, 6> Movements{u"Foot",  u"Wheel", u"Trac
                                                       u"Float", u"Hover", u"Amphibious"};
 
 inline constexpr QStringView BuildableKey = u"Buildable";
-inline constexpr QStringView BuildableName = u"Bebaubar";
+// The change list's name of the buildability, in the interface's language.
+inline QString BuildableName()
+{
+    return QCoreApplication::translate("TerrainValues", "Bebaubar");
+}
 
 // The change list's name of the speed of movement: "Foot-Speed".
 QString SpeedName(QStringView movement);

@@ -7,9 +7,9 @@ namespace TiberiumValues {
 QList<PageValue> All()
 {
     QList<PageValue> values;
-    const auto add = [&](QStringView section, QStringView name, const Row &row) {
-        values.append({ChangeCategory::Tiberium.toString(), section.toString(), row.key.toString(),
-                       name.toString(), row.valueName.toString()});
+    const auto add = [&](QStringView section, const char *name, const Row &row) {
+        values.append({ChangeCategory::Name(ChangeCategory::Tiberium), section.toString(), row.key.toString(),
+                       Shown(name), Shown(row.valueName)});
     };
     for (const Row &row : Switches)
         add(GeneralSection, GeneralName, row);

@@ -1,5 +1,6 @@
 #include "UnitFieldDesign.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace {
@@ -24,7 +25,7 @@ UnitFieldDesign field(int number, const char *caption, const char *key, Control 
 {
     UnitFieldDesign design;
     design.Number = number;
-    design.Caption = QString::fromUtf8(caption);
+    design.Caption = caption;
     design.Key = QString::fromLatin1(key);
     design.Kind = kind;
     design.BuiltInDefault = QString::fromLatin1(builtInDefault);
@@ -39,7 +40,7 @@ UnitFieldDesign withChoices(UnitFieldDesign design, const QStringList &choices)
 
 UnitFieldDesign withToolTip(UnitFieldDesign design, const char *toolTip)
 {
-    design.ToolTip = QString::fromLatin1(toolTip);
+    design.ToolTip = toolTip;
     return design;
 }
 
@@ -90,7 +91,8 @@ UnitFieldDesign kindCheck(int number, const char *caption, const char *key, cons
 UnitFieldDesign deployBuilding()
 {
     UnitFieldDesign design =
-        placed(field(7, "Kann zu Gebäude aufgebaut werden:", "DeploysInto", Control::DeployBuilding, "none"),
+        placed(field(7, QT_TRANSLATE_NOOP("UnitFieldDesign", "Kann zu Gebäude aufgebaut werden:"),
+                     "DeploysInto", Control::DeployBuilding, "none"),
                3480, 600, 3720, 2775, 4680, 1815);
     design.ValueTop = 840;
     return design;
@@ -99,102 +101,160 @@ UnitFieldDesign deployBuilding()
 QList<UnitFieldDesign> buildGeneral()
 {
     return {
-        leftColumn(field(0, "Preis:", "Cost", Control::Text, "0"), 1200),
-        leftColumn(withChoices(field(1, "Panzerung:", "Armor", Control::Choice, "none"), ArmorChoices), 1560),
-        leftColumn(field(2, "Schild:", "Strength", Control::Text, "0"), 1920),
-        rightColumn(withChoices(field(3, "Besitzer:", "Owner", Control::Choice, "none"), OwnerChoices), 1200,
-                    5280, 1335),
-        rightColumn(
-            withToolTip(field(4, "Max. Anzahl:", "BuildLimit", Control::Text, "-1"), "-1  =  Unendlich"),
-            1560, 5280, 1335),
-        generalCheck(field(5, "Gültiges Ziel für Angriffe", "LegalTarget", Control::Check, "yes"), 4440),
-        generalCheck(field(6, "Unzerstörbar", "Immune", Control::Check, "no"), 4680),
-        generalCheck(field(7, "Gibt es im Multiplayermodus als Gratiseinheit beim Start",
+        leftColumn(field(0, QT_TRANSLATE_NOOP("UnitFieldDesign", "Preis:"), "Cost", Control::Text, "0"),
+                   1200),
+        leftColumn(withChoices(field(1, QT_TRANSLATE_NOOP("UnitFieldDesign", "Panzerung:"), "Armor",
+                                     Control::Choice, "none"),
+                               ArmorChoices),
+                   1560),
+        leftColumn(field(2, QT_TRANSLATE_NOOP("UnitFieldDesign", "Schild:"), "Strength", Control::Text, "0"),
+                   1920),
+        rightColumn(withChoices(field(3, QT_TRANSLATE_NOOP("UnitFieldDesign", "Besitzer:"), "Owner",
+                                      Control::Choice, "none"),
+                                OwnerChoices),
+                    1200, 5280, 1335),
+        rightColumn(withToolTip(field(4, QT_TRANSLATE_NOOP("UnitFieldDesign", "Max. Anzahl:"), "BuildLimit",
+                                      Control::Text, "-1"),
+                                QT_TRANSLATE_NOOP("UnitFieldDesign", "-1  =  Unendlich")),
+                    1560, 5280, 1335),
+        generalCheck(field(5, QT_TRANSLATE_NOOP("UnitFieldDesign", "Gültiges Ziel für Angriffe"),
+                           "LegalTarget", Control::Check, "yes"),
+                     4440),
+        generalCheck(
+            field(6, QT_TRANSLATE_NOOP("UnitFieldDesign", "Unzerstörbar"), "Immune", Control::Check, "no"),
+            4680),
+        generalCheck(field(7,
+                           QT_TRANSLATE_NOOP("UnitFieldDesign",
+                                             "Gibt es im Multiplayermodus als Gratiseinheit beim Start"),
                            "AllowedToStartInMultiplayer", Control::Check, "yes"),
                      5160),
         generalCheck(
-            field(8, "Kann im Multiplayermodus von allen gebaut werden", "DoubleOwned", Control::Check, "no"),
+            field(8, QT_TRANSLATE_NOOP("UnitFieldDesign", "Kann im Multiplayermodus von allen gebaut werden"),
+                  "DoubleOwned", Control::Check, "no"),
             5400),
-        generalCheck(field(9, "Tarnmodus aktivieren", "Cloakable", Control::Check, "no"), 5640),
-        generalCheck(field(10, "Absolut Unsichtbar", "Invisible", Control::Check, "no"), 5880),
+        generalCheck(field(9, QT_TRANSLATE_NOOP("UnitFieldDesign", "Tarnmodus aktivieren"), "Cloakable",
+                           Control::Check, "no"),
+                     5640),
+        generalCheck(field(10, QT_TRANSLATE_NOOP("UnitFieldDesign", "Absolut Unsichtbar"), "Invisible",
+                           Control::Check, "no"),
+                     5880),
         generalCheck(
-            field(11, "Krasse Explosion wenn das Objekt zerstört wurde", "Explodes", Control::Check, "no"),
+            field(11, QT_TRANSLATE_NOOP("UnitFieldDesign", "Krasse Explosion wenn das Objekt zerstört wurde"),
+                  "Explodes", Control::Check, "no"),
             6360),
         generalCheck(
-            field(12, "Selbstheilend (bis 50% Energie aufgeladen sind)", "SelfHealing", Control::Check, "no"),
+            field(12, QT_TRANSLATE_NOOP("UnitFieldDesign", "Selbstheilend (bis 50% Energie aufgeladen sind)"),
+                  "SelfHealing", Control::Check, "no"),
             4920),
-        leftColumn(field(13, "Sichtweite:", "Sight", Control::Text, "0"), 2280),
-        // The weapon boxes leave room for the button that shows the weapon.
-        rightColumn(withChoices(field(14, "1. Waffe:", "Primary", Control::Choice, "none"), WeaponChoices),
-                    1920, 4800, 1500),
-        rightColumn(withChoices(field(15, "2. Waffe:", "Secondary", Control::Choice, "none"), WeaponChoices),
-                    2280, 4800, 1500),
         leftColumn(
-            withToolTip(field(16, "Technik-Level:", "TechLevel", Control::Text, "-1"), "-1  =  Nicht Baubar"),
-            2640),
-        generalCheck(field(17, "Unsichtbar auf dem Radar", "RadarInvisible", Control::Check, "no"), 6120),
-        generalCheck(field(18, "Immun gegen Beschädigung gleicher Einheiten (nur Eigene)", "TypeImmune",
-                           Control::Check, "no"),
+            field(13, QT_TRANSLATE_NOOP("UnitFieldDesign", "Sichtweite:"), "Sight", Control::Text, "0"),
+            2280),
+        // The weapon boxes leave room for the button that shows the weapon.
+        rightColumn(withChoices(field(14, QT_TRANSLATE_NOOP("UnitFieldDesign", "1. Waffe:"), "Primary",
+                                      Control::Choice, "none"),
+                                WeaponChoices),
+                    1920, 4800, 1500),
+        rightColumn(withChoices(field(15, QT_TRANSLATE_NOOP("UnitFieldDesign", "2. Waffe:"), "Secondary",
+                                      Control::Choice, "none"),
+                                WeaponChoices),
+                    2280, 4800, 1500),
+        leftColumn(withToolTip(field(16, QT_TRANSLATE_NOOP("UnitFieldDesign", "Technik-Level:"), "TechLevel",
+                                     Control::Text, "-1"),
+                               QT_TRANSLATE_NOOP("UnitFieldDesign", "-1  =  Nicht Baubar")),
+                   2640),
+        generalCheck(field(17, QT_TRANSLATE_NOOP("UnitFieldDesign", "Unsichtbar auf dem Radar"),
+                           "RadarInvisible", Control::Check, "no"),
+                     6120),
+        generalCheck(field(18,
+                           QT_TRANSLATE_NOOP("UnitFieldDesign",
+                                             "Immun gegen Beschädigung gleicher Einheiten (nur Eigene)"),
+                           "TypeImmune", Control::Check, "no"),
                      7320),
-        generalCheck(field(19, "Kann angeklickt werden", "Selectable", Control::Check, "yes"), 6600),
-        generalCheck(field(20, "Immun gegen Visceroiden", "ImmuneToVeins", Control::Check, "no"), 6840),
+        generalCheck(field(19, QT_TRANSLATE_NOOP("UnitFieldDesign", "Kann angeklickt werden"), "Selectable",
+                           Control::Check, "yes"),
+                     6600),
+        generalCheck(field(20, QT_TRANSLATE_NOOP("UnitFieldDesign", "Immun gegen Visceroiden"),
+                           "ImmuneToVeins", Control::Check, "no"),
+                     6840),
         // A key of its own: sharing ImmuneToVeins with field 20 would tie the two boxes together.
-        generalCheck(field(21, "Ist mit einem Zielsuchsystem bestückt", "Seeker", Control::Check, "no"),
+        generalCheck(field(21, QT_TRANSLATE_NOOP("UnitFieldDesign", "Ist mit einem Zielsuchsystem bestückt"),
+                           "Seeker", Control::Check, "no"),
                      7080),
         // The caption ends where the "+" and "-" buttons begin.
-        placed(field(22, "Benötigt:", "Prerequisite", Control::Prerequisites, "none"), 3600, 2640, 3840, 720,
-               4800, 1815),
+        placed(field(22, QT_TRANSLATE_NOOP("UnitFieldDesign", "Benötigt:"), "Prerequisite",
+                     Control::Prerequisites, "none"),
+               3600, 2640, 3840, 720, 4800, 1815),
     };
 }
 
 QList<UnitFieldDesign> buildVehicles()
 {
     return {
-        kindValue(field(0, "Gewicht:", "Weight", Control::Text, "0"), 0),
-        kindValue(field(1, "Speed:", "Speed", Control::Text, "0"), 360),
-        kindValue(field(5, "Passagiere:", "Passengers", Control::Text, "0"), 720),
-        kindValue(field(6, "Dreh-Speed:", "ROT", Control::Text, "0"), 1080),
+        kindValue(field(0, QT_TRANSLATE_NOOP("UnitFieldDesign", "Gewicht:"), "Weight", Control::Text, "0"),
+                  0),
+        kindValue(field(1, QT_TRANSLATE_NOOP("UnitFieldDesign", "Speed:"), "Speed", Control::Text, "0"), 360),
+        kindValue(
+            field(5, QT_TRANSLATE_NOOP("UnitFieldDesign", "Passagiere:"), "Passengers", Control::Text, "0"),
+            720),
+        kindValue(field(6, QT_TRANSLATE_NOOP("UnitFieldDesign", "Dreh-Speed:"), "ROT", Control::Text, "0"),
+                  1080),
         deployBuilding(),
-        kindCheck(2, "Tarnmodus aktivieren wenn die Einheit nicht fährt", "CloakStop", "no"),
-        kindCheck(3, "Einheit kann nur Feuern, wenn sie sich nicht bewegt", "NoMovingFire", "no"),
-        kindCheck(4, "Einheit muss sich aufbauen bevor sie Feuern kann", "DeployToFire", "no"),
+        kindCheck(2,
+                  QT_TRANSLATE_NOOP("UnitFieldDesign", "Tarnmodus aktivieren wenn die Einheit nicht fährt"),
+                  "CloakStop", "no"),
+        kindCheck(3,
+                  QT_TRANSLATE_NOOP("UnitFieldDesign", "Einheit kann nur Feuern, wenn sie sich nicht bewegt"),
+                  "NoMovingFire", "no"),
+        kindCheck(4, QT_TRANSLATE_NOOP("UnitFieldDesign", "Einheit muss sich aufbauen bevor sie Feuern kann"),
+                  "DeployToFire", "no"),
     };
 }
 
 QList<UnitFieldDesign> buildBuildings()
 {
     return {
-        kindValue(field(0, "Strom:", "Power", Control::Text, "0"), 0),
-        kindValue(field(1, "Max. Upgrades:", "Upgrades", Control::Text, "0"), 360),
-        kindCheck(2, "Ist Invasierbar", "Capturable", "no"),
-        kindCheck(3, "Braucht Strom, damit es funktioniert", "Powered", "no"),
-        kindCheck(4, "Reparierbar", "Repairable", "yes"),
-        kindCheck(5, "Kann nicht verkauft werden", "Unsellable", "no"),
-        kindCheck(6, "Andere Gebäude können angebaut werden", "BaseNormal", "yes"),
+        kindValue(field(0, QT_TRANSLATE_NOOP("UnitFieldDesign", "Strom:"), "Power", Control::Text, "0"), 0),
+        kindValue(
+            field(1, QT_TRANSLATE_NOOP("UnitFieldDesign", "Max. Upgrades:"), "Upgrades", Control::Text, "0"),
+            360),
+        kindCheck(2, QT_TRANSLATE_NOOP("UnitFieldDesign", "Ist Invasierbar"), "Capturable", "no"),
+        kindCheck(3, QT_TRANSLATE_NOOP("UnitFieldDesign", "Braucht Strom, damit es funktioniert"), "Powered",
+                  "no"),
+        kindCheck(4, QT_TRANSLATE_NOOP("UnitFieldDesign", "Reparierbar"), "Repairable", "yes"),
+        kindCheck(5, QT_TRANSLATE_NOOP("UnitFieldDesign", "Kann nicht verkauft werden"), "Unsellable", "no"),
+        kindCheck(6, QT_TRANSLATE_NOOP("UnitFieldDesign", "Andere Gebäude können angebaut werden"),
+                  "BaseNormal", "yes"),
     };
 }
 
 QList<UnitFieldDesign> buildInfantry()
 {
     return {
-        kindValue(withChoices(field(0, "Farbe (Aufgeladen):", "Pip", Control::Choice, "green"), PipChoices),
+        kindValue(withChoices(field(0, QT_TRANSLATE_NOOP("UnitFieldDesign", "Farbe (Aufgeladen):"), "Pip",
+                                    Control::Choice, "green"),
+                              PipChoices),
                   0),
-        kindValue(field(1, "Speed:", "Speed", Control::Text, "0"), 360),
-        kindCheck(2, "Ist mit C4 Sprengsätzen bewaffnet", "C4", "no"),
-        kindCheck(3, "Immun gegen Tiberium", "TiberiumProof", "no"),
-        kindCheck(4, "Ist ein Cyborg", "Cyborg", "no"),
-        kindCheck(5, "Bekommt keine Angst wenn er beschossen wird", "Fearless", "no"),
+        kindValue(field(1, QT_TRANSLATE_NOOP("UnitFieldDesign", "Speed:"), "Speed", Control::Text, "0"), 360),
+        kindCheck(2, QT_TRANSLATE_NOOP("UnitFieldDesign", "Ist mit C4 Sprengsätzen bewaffnet"), "C4", "no"),
+        kindCheck(3, QT_TRANSLATE_NOOP("UnitFieldDesign", "Immun gegen Tiberium"), "TiberiumProof", "no"),
+        kindCheck(4, QT_TRANSLATE_NOOP("UnitFieldDesign", "Ist ein Cyborg"), "Cyborg", "no"),
+        kindCheck(5, QT_TRANSLATE_NOOP("UnitFieldDesign", "Bekommt keine Angst wenn er beschossen wird"),
+                  "Fearless", "no"),
     };
 }
 
 QList<UnitFieldDesign> buildAircraft()
 {
     return {
-        kindValue(field(0, "Pitch Speed:", "PitchSpeed", Control::Text, "0"), 0),
-        kindValue(field(1, "Speed:", "Speed", Control::Text, "0"), 360),
-        kindValue(field(4, "Passagiere:", "Passengers", Control::Text, "0"), 720),
-        kindCheck(2, "Alles-Transporter", "Carryall", "no"),
-        kindCheck(3, "Kann auf dem Boden Landen", "Landable", "no"),
+        kindValue(
+            field(0, QT_TRANSLATE_NOOP("UnitFieldDesign", "Pitch Speed:"), "PitchSpeed", Control::Text, "0"),
+            0),
+        kindValue(field(1, QT_TRANSLATE_NOOP("UnitFieldDesign", "Speed:"), "Speed", Control::Text, "0"), 360),
+        kindValue(
+            field(4, QT_TRANSLATE_NOOP("UnitFieldDesign", "Passagiere:"), "Passengers", Control::Text, "0"),
+            720),
+        kindCheck(2, QT_TRANSLATE_NOOP("UnitFieldDesign", "Alles-Transporter"), "Carryall", "no"),
+        kindCheck(3, QT_TRANSLATE_NOOP("UnitFieldDesign", "Kann auf dem Boden Landen"), "Landable", "no"),
     };
 }
 
@@ -214,6 +274,16 @@ QChar UnitFieldDesign::KindLetter() const
         break;
     }
     return u'V';
+}
+
+QString UnitFieldDesign::ShownCaption() const
+{
+    return QCoreApplication::translate("UnitFieldDesign", Caption);
+}
+
+QString UnitFieldDesign::ShownToolTip() const
+{
+    return *ToolTip ? QCoreApplication::translate("UnitFieldDesign", ToolTip) : QString();
 }
 
 const QList<UnitFieldDesign> &UnitFieldTable::General()

@@ -13,12 +13,12 @@ struct UnitFieldDesign {
     enum Control { Text, Choice, Check, Prerequisites, DeployBuilding };
 
     int Number = 0;
-    QString Caption;
+    const char *Caption = ""; // the German source; ShownCaption() in the interface's language
     QString Key;
     Control Kind = Text;
     QString BuiltInDefault; // the design value; for check boxes the DefHolder value
     QStringList Choices;
-    QString ToolTip;
+    const char *ToolTip = ""; // as Caption
 
     int ButtonLeft = 0;
     int Top = 0;
@@ -30,6 +30,8 @@ struct UnitFieldDesign {
 
     // "V" text, "C" yes/no, "D" choice, "L" list: the first letter of the default button's string.
     QChar KindLetter() const;
+    QString ShownCaption() const;
+    QString ShownToolTip() const;
 };
 
 namespace UnitFieldTable {

@@ -3,8 +3,9 @@
 set -euo pipefail
 
 # dpkg-dev (dpkg-shlibdeps), file and desktop-file-utils: packing and checking the Debian package.
+# qt6-l10n-tools and qt6-tools-dev: lupdate and lrelease, and CMake's qt_add_translations.
 # xvfb, xauth and xdotool: end-to-end tests that type into the program's windows.
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libgl-dev xvfb xauth xdotool
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev libgl-dev xvfb xauth xdotool
     dpkg-dev file desktop-file-utils "$@")
 missing=()
 for p in "${packages[@]}"; do

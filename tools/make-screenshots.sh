@@ -15,3 +15,5 @@ cmake --build "$build" --parallel "${JOBS:-$(nproc)}" \
 mkdir -p "$out"
 xvfb-run -a -s '-screen 0 1920x1200x24' \
     "$build/tools/screenshots/quorvath-screenshots" "$out" "$build" "$build/components"
+xvfb-run -a -s '-screen 0 1280x1024x24' \
+    "$build/tools/screenshots/quorvath-screenshots" "$out" "$build" "$build/components" en

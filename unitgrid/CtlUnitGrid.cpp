@@ -63,8 +63,7 @@ void CtlUnitGrid::createControls()
 {
     m_filter = new QComboBox(this);
     m_filter->setObjectName(QStringLiteral("UCombo"));
-    m_filter->addItems({QStringLiteral("alle"), QStringLiteral("nur GDI"), QStringLiteral("nur Nod"),
-                        QStringLiteral("sonstige")});
+    m_filter->addItems({tr("alle"), tr("nur GDI"), tr("nur Nod"), tr("sonstige")});
     m_filter->setCurrentIndex(-1);
     // Every choice counts, also of the entry that is already selected: it brings the list
     // back to its top.
@@ -83,7 +82,7 @@ void CtlUnitGrid::createControls()
     m_pictureScroll = stepScrollBar(this, "VScroll");
     connect(m_pictureScroll, &QScrollBar::valueChanged, this, &CtlUnitGrid::drawColumn);
 
-    m_cmdNew = new QPushButton(QStringLiteral("&Hinzufügen"), this);
+    m_cmdNew = new QPushButton(tr("&Hinzufügen"), this);
     m_cmdNew->setObjectName(QStringLiteral("CmdNew"));
     connect(m_cmdNew, &QPushButton::clicked, this, [this] {
         // After ResetMemory the page may still show a unit that the grid no longer has.

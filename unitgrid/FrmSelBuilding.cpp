@@ -13,7 +13,7 @@
 FrmSelBuilding::FrmSelBuilding(QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setWindowTitle(QStringLiteral("Gebäude auswählen"));
+    setWindowTitle(tr("Gebäude auswählen"));
     setModal(true);
     setFixedSize(Twips::size(5145, 1575));
     createControls();
@@ -22,7 +22,7 @@ FrmSelBuilding::FrmSelBuilding(QWidget *parent)
 void FrmSelBuilding::createControls()
 {
     const auto option = [this](const char *caption, int left, FilterState state) {
-        auto *button = new QRadioButton(QString::fromLatin1(caption), this);
+        auto *button = new QRadioButton(tr(caption), this);
         button->setGeometry(Twips::rect(left, 120, 1095, 255));
         connect(button, &QRadioButton::toggled, this, [this, state](bool checked) {
             if (checked)
@@ -30,23 +30,23 @@ void FrmSelBuilding::createControls()
         });
         return button;
     };
-    m_optAll = option("alle", 1680, AllBuildings);
-    m_optGdi = option("GDI", 2880, GdiBuildings);
-    m_optNod = option("Nod", 4080, NodBuildings);
+    m_optAll = option(QT_TR_NOOP("alle"), 1680, AllBuildings);
+    m_optGdi = option(QT_TR_NOOP("GDI"), 2880, GdiBuildings);
+    m_optNod = option(QT_TR_NOOP("Nod"), 4080, NodBuildings);
 
-    auto *label = new QLabel(QStringLiteral("Gebäude:"), this);
+    auto *label = new QLabel(tr("Gebäude:"), this);
     label->setGeometry(Twips::rect(120, 480, 1455, 315));
 
     m_combo = new QComboBox(this);
     m_combo->setObjectName(QStringLiteral("Combo1"));
     m_combo->setGeometry(Twips::rect(1680, 480, 3375, 315));
 
-    m_ok = new QPushButton(QStringLiteral("&OK"), this);
+    m_ok = new QPushButton(tr("&OK"), this);
     m_ok->setGeometry(Twips::rect(2520, 1080, 1215, 375));
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &FrmSelBuilding::accept);
 
-    auto *cancel = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    auto *cancel = new QPushButton(tr("&Abbrechen"), this);
     cancel->setGeometry(Twips::rect(3840, 1080, 1215, 375));
     connect(cancel, &QPushButton::clicked, this, &FrmSelBuilding::reject);
 }

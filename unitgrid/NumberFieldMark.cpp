@@ -2,6 +2,7 @@
 
 #include "GameValue.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace {
@@ -24,10 +25,12 @@ void show(QLineEdit *box, const QString &designToolTip)
         return;
     box->setProperty(MarkedProperty, marked);
     box->setStyleSheet(marked ? QStringLiteral("QLineEdit { border: 2px solid #d01010; }") : QString());
-    box->setToolTip(marked ? QStringLiteral("Das Spiel liest hier keine Zahl: der Wert beginnt nicht mit "
-                                            "einer Zahl.\n%1")
-                                 .arg(designToolTip)
-                           : designToolTip);
+    box->setToolTip(
+        marked ? QCoreApplication::translate("NumberFieldMark",
+                                             "Das Spiel liest hier keine Zahl: der Wert beginnt nicht mit "
+                                             "einer Zahl.\n%1")
+                     .arg(designToolTip)
+               : designToolTip);
 }
 
 bool isShown(const QLineEdit *box)

@@ -21,11 +21,11 @@ QString UnitDefaultButton::DefaultValue() const
 void UnitDefaultButton::setBuiltInDefault(QChar kindLetter, const QString &value)
 {
     m_default = kindLetter + value;
-    setToolTip(QStringLiteral("Standardwert verwenden (") + value + u')');
+    setToolTip(tr("Standardwert verwenden (") + value + u')');
 }
 
 void UnitDefaultButton::setRulesDefault(QChar kindLetter, const QString &value)
 {
     m_default = kindLetter + value;
-    setToolTip(QStringLiteral("Standard verwenden (") + value + u')');
+    setToolTip(tr("Standard verwenden (") + value + u')');
 }

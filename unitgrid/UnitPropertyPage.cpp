@@ -109,7 +109,7 @@ void UnitPropertyPage::createHeader()
     m_image->setGeometry(Twips::rect(240, 120, 1005, 765));
     m_image->setPixmap(SharpPicture::load(QString::fromLatin1(PicturePaths::UnitPageInitial)));
 
-    m_unitName = new QLabel(QStringLiteral("(Einheit)"), this);
+    m_unitName = new QLabel(tr("(Einheit)"), this);
     m_unitName->setObjectName(QStringLiteral("TxtUnitName"));
     m_unitName->setGeometry(Twips::rect(2040, 240, 4455, 375));
     QFont bold = DesignFont::font({QStringLiteral("MS Sans Serif")});
@@ -118,21 +118,21 @@ void UnitPropertyPage::createHeader()
     m_unitName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_growth.add(m_unitName, {.width = 1});
 
-    m_newUnit = new QLabel(QStringLiteral("Neue Einheit"), this);
+    m_newUnit = new QLabel(tr("Neue Einheit"), this);
     m_newUnit->setObjectName(QStringLiteral("NewUnitMark"));
-    m_newUnit->setToolTip(QStringLiteral("Die Standardwerte kennen diese Einheit nicht."));
+    m_newUnit->setToolTip(tr("Die Standardwerte kennen diese Einheit nicht."));
     m_newUnit->setAlignment(Qt::AlignCenter);
     m_newUnit->resize(m_newUnit->sizeHint() + QSize(8, 2));
     DifferenceMark::set(m_newUnit, true);
     m_newUnit->hide();
 
-    m_techLevelCheck = new QCheckBox(QStringLiteral("Baubar (Techniklevel >0)"), this);
+    m_techLevelCheck = new QCheckBox(tr("Baubar (Techniklevel >0)"), this);
     m_techLevelCheck->setObjectName(QStringLiteral("Check1"));
     m_techLevelCheck->setGeometry(Twips::rect(2040, 600, 2895, CheckHeight));
 
-    auto *allValues = new QPushButton(QStringLiteral("Alle We&rte..."), this);
+    auto *allValues = new QPushButton(tr("Alle We&rte..."), this);
     allValues->setObjectName(QStringLiteral("CmdAllValues"));
-    allValues->setToolTip(QStringLiteral("Jede Zeile des Abschnitts der Einheit"));
+    allValues->setToolTip(tr("Jede Zeile des Abschnitts der Einheit"));
     allValues->setGeometry(Twips::rect(5040, 555, 1455, 330));
     m_growth.add(allValues, {.left = 1});
     connect(allValues, &QPushButton::clicked, this, [this] {
@@ -203,7 +203,7 @@ UnitPropertyPage::Field UnitPropertyPage::createField(const UnitFieldDesign &des
 QLabel *UnitPropertyPage::createCaption(const UnitFieldDesign &design, QWidget *container,
                                         const QString &prefix)
 {
-    auto *label = new QLabel(design.Caption, container);
+    auto *label = new QLabel(design.ShownCaption(), container);
     label->setObjectName(prefix + QStringLiteral("Label(%1)").arg(design.Number));
     label->setGeometry(Twips::rect(design.CaptionLeft, design.Top, design.CaptionWidth, TextHeight));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -217,7 +217,7 @@ void UnitPropertyPage::createTextControl(Field &field, QWidget *container, const
     field.Text = new QLineEdit(container);
     field.Text->setObjectName(prefix + QStringLiteral("Value(%1)").arg(design.Number));
     field.Text->setGeometry(Twips::rect(design.ValueLeft, design.ValueTop, design.ValueWidth, TextHeight));
-    field.Text->setToolTip(design.ToolTip);
+    field.Text->setToolTip(design.ShownToolTip());
     growWithPage(field.Text, design.ValueLeft, true);
     connect(field.Text, &QLineEdit::textChanged, this,
             [this, field](const QString &text) { fieldEdited(field, text); });
@@ -268,7 +268,7 @@ void UnitPropertyPage::createWeaponLink(const Field &field, QWidget *container, 
 void UnitPropertyPage::createCheckControl(Field &field, QWidget *container, const QString &prefix)
 {
     const UnitFieldDesign &design = *field.Design;
-    field.Check = new QCheckBox(design.Caption, container);
+    field.Check = new QCheckBox(design.ShownCaption(), container);
     field.Check->setObjectName(prefix + QStringLiteral("Check(%1)").arg(design.Number));
     field.Check->setGeometry(Twips::rect(design.ValueLeft, design.Top, design.ValueWidth, CheckHeight));
     m_growth.add(field.Check, {.width = 1});
@@ -285,11 +285,11 @@ void UnitPropertyPage::createPrerequisiteControls(QWidget *container)
 
     QPushButton *add = smallButton("+", 4560, 2640, container, "Command1");
     growWithPage(add, 4560, false);
-    add->setToolTip(QStringLiteral("Hinzufügen"));
+    add->setToolTip(tr("Hinzufügen"));
     connect(add, &QPushButton::clicked, this, &UnitPropertyPage::addPrerequisite);
     QPushButton *remove = smallButton("-", 4560, 2880, container, "Command2");
     growWithPage(remove, 4560, false);
-    remove->setToolTip(QStringLiteral("Entfernen"));
+    remove->setToolTip(tr("Entfernen"));
     connect(remove, &QPushButton::clicked, this, &UnitPropertyPage::removePrerequisite);
 }
 

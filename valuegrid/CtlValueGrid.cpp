@@ -140,8 +140,9 @@ QLabel *CtlValueGrid::newItemToolTip()
 
 PictureButton *CtlValueGrid::newDefBttn()
 {
-    auto *button = new PictureButton(SharpPicture::load(QString::fromLatin1(PicturePaths::DefaultButton)), m_rowArea);
-    button->setToolTip(QStringLiteral("Standardwert verwenden"));
+    auto *button =
+        new PictureButton(SharpPicture::load(QString::fromLatin1(PicturePaths::DefaultButton)), m_rowArea);
+    button->setToolTip(tr("Standardwert verwenden"));
     button->hide();
     return button;
 }
@@ -418,7 +419,7 @@ void CtlValueGrid::placeRow(int i, int s)
         return;
     }
     place(DefBttn[i], DefBttn[0]);
-    DefBttn[i]->setToolTip(QStringLiteral("Standardwert verwenden (") + defaultValue + QLatin1Char(')'));
+    DefBttn[i]->setToolTip(tr("Standardwert verwenden (") + defaultValue + QLatin1Char(')'));
 }
 
 void CtlValueGrid::applyResizeSteps()

@@ -1,3 +1,4 @@
+#include "ProgramLanguage.h"
 #include "ProgramRun.h"
 #include "TestFiles.h"
 
@@ -540,10 +541,12 @@ private:
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome());
         if (!asNobody)
-            return ProgramRun::of(programFile(), arguments, m_workDir, environment, 30000);
+            return ProgramRun::of(programFile(), ProgramLanguage::german(arguments), m_workDir, environment,
+                                  30000);
         const QStringList nobody{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
                                  QStringLiteral("--clear-groups"), programFile()};
-        return ProgramRun::of(QStringLiteral("setpriv"), nobody + arguments, m_workDir, environment, 30000);
+        return ProgramRun::of(QStringLiteral("setpriv"), nobody + ProgramLanguage::german(arguments),
+                              m_workDir, environment, 30000);
     }
 
     std::unique_ptr<QTemporaryDir> m_root;

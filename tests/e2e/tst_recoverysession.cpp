@@ -1,5 +1,6 @@
 // The real program in a window on a virtual display, driven with xdotool as a user drives it:
 // unsaved edits survive a killed process, and two processes keep out of each other's way.
+#include "ProgramLanguage.h"
 #include "ProgramRun.h"
 #include "RecoveryFile.h"
 #include "RecoveryStore.h"
@@ -72,7 +73,7 @@ public:
     Editor(const QString &file, const QProcessEnvironment &environment)
     {
         m_process.setProcessEnvironment(environment);
-        m_process.start(QStringLiteral(QUORVATH_PROGRAM), {file});
+        m_process.start(QStringLiteral(QUORVATH_PROGRAM), ProgramLanguage::german({file}));
         m_fileName = QRegularExpression::escape(QFileInfo(file).fileName());
     }
     ~Editor()

@@ -1,6 +1,7 @@
 // The installed program, from "cmake --install" and from the Debian package (unpacked,
 // never installed on the machine): its layout, its desktop entry, and a run through the
 // bin/quorvath link from another folder.
+#include "ProgramLanguage.h"
 #include "ProgramRun.h"
 #include "TestFiles.h"
 
@@ -76,7 +77,8 @@ private slots:
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), temp.filePath(QStringLiteral("einstellungen")));
         const ProgramRun changes =
             run(link.filePath(),
-                {QStringLiteral("--changes"), prefix + QStringLiteral("/lib/quorvath/Newrules.ini")},
+                ProgramLanguage::german(
+                    {QStringLiteral("--changes"), prefix + QStringLiteral("/lib/quorvath/Newrules.ini")}),
                 elsewhere, environment);
         QVERIFY2(changes.succeeded(), changes.err);
         QCOMPARE(changes.err, QByteArray());

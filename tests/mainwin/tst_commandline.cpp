@@ -44,6 +44,13 @@ private slots:
             << QStringList{"quorvath", "--force", "--resave", "a.ini", "b.ini"} << false << QString();
         QTest::newRow("defaults for the editor")
             << QStringList{"quorvath", "--defaults", "d.ini", "a.ini"} << true << "a.ini";
+        QTest::newRow("language en") << QStringList{"quorvath", "--language", "en", "a.ini"} << true
+                                     << "a.ini";
+        QTest::newRow("language de with changes")
+            << QStringList{"quorvath", "--language=de", "--changes", "a.ini"} << true << "a.ini";
+        QTest::newRow("language unknown")
+            << QStringList{"quorvath", "--language", "fr"} << false << QString();
+        QTest::newRow("language without code") << QStringList{"quorvath", "--language"} << false << QString();
     }
 
     void modes()
@@ -93,6 +100,20 @@ private slots:
         QVERIFY(editorWithDefaults.parse({"quorvath", "--defaults", "d.ini"}));
         QCOMPARE(editorWithDefaults.mode(), CommandLine::Mode::Editor);
         QCOMPARE(editorWithDefaults.defaultsFile(), QStringLiteral("d.ini"));
+        QCOMPARE(editorWithDefaults.language(), QString());
+
+        CommandLine english;
+        QVERIFY(english.parse({"quorvath", "--language", "en", "--check", "a.ini"}));
+        QCOMPARE(english.mode(), CommandLine::Mode::Check);
+        QCOMPARE(english.language(), QStringLiteral("en"));
+    }
+
+    // German is the source language: without a translation the refusal reads as written.
+    void refusesAnUnknownLanguage()
+    {
+        CommandLine commandLine;
+        QVERIFY(!commandLine.parse({"quorvath", "--language", "english"}));
+        QCOMPARE(commandLine.errorText(), QStringLiteral("--language braucht de oder en."));
     }
 
     void parses()

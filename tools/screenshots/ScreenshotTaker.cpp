@@ -3,6 +3,7 @@
 #include "CtlValueGrid.h"
 #include "FrmMain.h"
 #include "GeneralPage.h"
+#include "LanguageChoice.h"
 #include "MdlRulesINI.h"
 #include "MessageBox.h"
 #include "RulesFileGenerator.h"
@@ -40,6 +41,9 @@ constexpr int SettleMs = 400;
 
 const std::array<const char *, 9> TabFileNames{"allgemein", "tiberium", "gebaeude", "einheiten", "infanterie",
                                                "flugzeuge", "waffen",   "gelaende", "uebrige"};
+
+const std::array<const char *, 9> EnglishTabFileNames{
+    "general", "tiberium", "buildings", "vehicles", "infantry", "aircraft", "weapons", "terrain", "other"};
 
 const QString OverviewTitle = QStringLiteral("Übersicht der Veränderungen");
 
@@ -142,7 +146,8 @@ bool ScreenshotTaker::run()
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return fail(QStringLiteral("the main window was never shown"));
-    return openSample(window) && shootTabs(window) && shootOverview(window) &&
+    return openSample(window) && shootTabs(window, QStringLiteral("tab-"), TabFileNames) &&
+           shootOverview(window) &&
            shootCategory(window, QStringLiteral("Spezial-Waffen & Ereignisse"), QStringLiteral("IonStorms"),
                          QStringLiteral("marks-allgemein.png")) &&
            shootUnit(window, QStringLiteral("Gebäude"), QStringLiteral("GDI-Kraftwerk"),
@@ -154,6 +159,20 @@ bool ScreenshotTaker::run()
            shootWeapon(window, QStringLiteral("120mm"), QStringLiteral("waffen-sprengkopf.png")) &&
            shootAllValues(window, QStringLiteral("alle-werte-waffe.png")) && shootLayouts() &&
            shootManyDifferences(window);
+}
+
+bool ScreenshotTaker::runEnglishTabs()
+{
+    LanguageChoice language;
+    language.install(LanguageChoice::Language::English);
+    language.installComponentTexts();
+    if (!loadDefaults())
+        return false;
+    FrmMain window(m_programDir, m_componentsDir, m_defaults);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return fail(QStringLiteral("the main window was never shown"));
+    return openSample(window) && shootTabs(window, QStringLiteral("tab-en-"), EnglishTabFileNames);
 }
 
 // A window of its own each time: a desktop theme is in place before the program starts, and the
@@ -208,10 +227,11 @@ bool ScreenshotTaker::open(FrmMain &window, const QString &path)
     return true;
 }
 
-bool ScreenshotTaker::shootTabs(FrmMain &window)
+bool ScreenshotTaker::shootTabs(FrmMain &window, const QString &prefix,
+                                const std::array<const char *, 9> &fileNames)
 {
     auto *tabs = window.findChild<QTabBar *>(QStringLiteral("TabMain"));
-    if (!tabs || tabs->count() != int(TabFileNames.size()))
+    if (!tabs || tabs->count() != int(fileNames.size()))
         return fail(QStringLiteral("the tab strip TabMain with nine tabs is missing"));
     // Start from the last tab, so that clicking the first one is a real change too.
     tabs->setCurrentIndex(tabs->count() - 1);
@@ -220,7 +240,7 @@ bool ScreenshotTaker::shootTabs(FrmMain &window)
         QTest::qWait(SettleMs);
         if (tabs->currentIndex() != i)
             return fail(QStringLiteral("clicking tab %1 did not select it").arg(tabs->tabText(i)));
-        const QString name = QStringLiteral("tab-%1-%2.png").arg(i + 1).arg(QLatin1String(TabFileNames[i]));
+        const QString name = prefix + QStringLiteral("%1-%2.png").arg(i + 1).arg(QLatin1String(fileNames[i]));
         if (!save(window, name))
             return false;
     }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <array>
+
 class FrmMain;
 class QWidget;
 
@@ -16,13 +18,16 @@ public:
 
     // Takes every picture; false with errorText() set at the first failure.
     bool run();
+    // Every tab of the sample rules in the English interface, as tab-en-<number>-<tab>.png.
+    bool runEnglishTabs();
     QString errorText() const { return m_error; }
 
 private:
     bool loadDefaults();
     bool openSample(FrmMain &window);
     bool open(FrmMain &window, const QString &path);
-    bool shootTabs(FrmMain &window);
+    // fileNames: one per tab, in tab order.
+    bool shootTabs(FrmMain &window, const QString &prefix, const std::array<const char *, 9> &fileNames);
     bool selectTab(FrmMain &window, const QString &caption);
     bool shootOverview(FrmMain &window);
     QWidget *showOverview(FrmMain &window);

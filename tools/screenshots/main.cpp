@@ -13,12 +13,13 @@ int main(int argc, char *argv[])
     const QTemporaryDir settings;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() != 4) {
-        std::fprintf(stderr, "usage: quorvath-screenshots OUTDIR PROGRAMDIR COMPONENTSDIR\n");
+    const bool english = arguments.size() == 5 && arguments.at(4) == QLatin1String("en");
+    if (arguments.size() != 4 && !english) {
+        std::fprintf(stderr, "usage: quorvath-screenshots OUTDIR PROGRAMDIR COMPONENTSDIR [en]\n");
         return 2;
     }
     ScreenshotTaker taker(arguments.at(1), arguments.at(2), arguments.at(3));
-    if (!taker.run()) {
+    if (!(english ? taker.runEnglishTabs() : taker.run())) {
         std::fprintf(stderr, "%s\n", qPrintable(taker.errorText()));
         return 1;
     }
