@@ -4,6 +4,7 @@
 #include "RulesLine.h"
 #include "UnitKind.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <array>
@@ -80,11 +81,11 @@ QString numberFault(const KeyInfo &info, QStringView value)
 {
     const std::optional<double> number = GameValue::LeadingNumber(value);
     if (!number)
-        return QStringLiteral("Keine Zahl und keine Prozentangabe.");
+        return QCoreApplication::translate("KeyCheck", "Keine Zahl und keine Prozentangabe.");
     if (info.Minimum && *number < *info.Minimum)
-        return QStringLiteral("Kleiner als %1.").arg(*info.Minimum);
+        return QCoreApplication::translate("KeyCheck", "Kleiner als %1.").arg(*info.Minimum);
     if (info.Maximum && *number > *info.Maximum)
-        return QStringLiteral("Größer als %1.").arg(*info.Maximum);
+        return QCoreApplication::translate("KeyCheck", "Größer als %1.").arg(*info.Maximum);
     return {};
 }
 
@@ -137,8 +138,11 @@ void KeyCheck::checkUnknown(const QString &section, SectionKindSet kinds, const 
     const QString nearest = m_reference.Nearest(kinds, key);
     const QString reason =
         nearest.isEmpty()
-            ? QStringLiteral("Unbekannter Schlüssel %1: das Spiel liest ihn hier nicht.").arg(key)
-            : QStringLiteral("Unbekannter Schlüssel %1: meinten Sie %2?").arg(key, nearest);
+            ? QCoreApplication::translate("KeyCheck",
+                                          "Unbekannter Schlüssel %1: das Spiel liest ihn hier nicht.")
+                  .arg(key)
+            : QCoreApplication::translate("KeyCheck", "Unbekannter Schlüssel %1: meinten Sie %2?")
+                  .arg(key, nearest);
     add(section, kinds, key, value, reason, RulesFinding::Severity::Hint);
 }
 
@@ -176,7 +180,9 @@ QString KeyCheck::typeFault(const KeyInfo &info, QStringView value) const
     case KeyInfo::Type::Percent:
         return numberFault(info, value);
     case KeyInfo::Type::YesNo:
-        return isYesNo(value) ? QString() : QStringLiteral("Weder ja noch nein (yes, no, true, false).");
+        return isYesNo(value)
+                   ? QString()
+                   : QCoreApplication::translate("KeyCheck", "Weder ja noch nein (yes, no, true, false).");
     case KeyInfo::Type::Percents:
         for (QStringView part : value.split(u',')) {
             const QString fault = numberFault(info, GameValue::Text(part));
@@ -189,7 +195,7 @@ QString KeyCheck::typeFault(const KeyInfo &info, QStringView value) const
             if (value.compare(word, Qt::CaseInsensitive) == 0)
                 return {};
         }
-        return QStringLiteral("Keines von: %1.").arg(info.Words.join(u", "));
+        return QCoreApplication::translate("KeyCheck", "Keines von: %1.").arg(info.Words.join(u", "));
     default:
         return {};
     }
@@ -210,9 +216,11 @@ void KeyCheck::checkNames(const QString &section, const KeyInfo &info, const QSt
                                           : SectionKinds::contains(m_kinds.Of(name), info.Target);
         if (found)
             continue;
-        const QString reason = list.isEmpty() ? QStringLiteral("Kein Abschnitt [%1] (%2).")
-                                                    .arg(name, SectionKinds::displayName(info.Target, u"de"))
-                                              : QStringLiteral("%1 steht nicht in [%2].").arg(name, list);
+        const QString reason =
+            list.isEmpty()
+                ? QCoreApplication::translate("KeyCheck", "Kein Abschnitt [%1] (%2).")
+                      .arg(name, SectionKinds::displayName(info.Target, u"de"))
+                : QCoreApplication::translate("KeyCheck", "%1 steht nicht in [%2].").arg(name, list);
         add(section, m_kinds.Of(section), key, value, reason, RulesFinding::Severity::Error);
     }
 }
