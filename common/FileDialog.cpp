@@ -15,6 +15,11 @@ QString FileDialog::exec(QFileDialog &dialog)
     return dialog.selectedFiles().constFirst();
 }
 
+QStringList FileDialog::rulesNameFilters()
+{
+    return {QStringLiteral("INI-Dateien (*.ini)"), QStringLiteral("Alle Dateien (*.*)")};
+}
+
 void FileDialog::setNextFileName(const QString &fileName) { s_nextFileName = fileName; }
 
 int FileDialog::shownCount() { return s_shownCount; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QFileDialog;
@@ -11,6 +12,8 @@ class FileDialog {
 public:
     // Shows the dialog modally; the chosen path, or an empty text when cancelled.
     static QString exec(QFileDialog &dialog);
+    // The filters of every dialog that picks a rules file.
+    static QStringList rulesNameFilters();
 
     static void setNextFileName(const QString &fileName);
     // How many dialogs were shown or answered in advance, for tests.

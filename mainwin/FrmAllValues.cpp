@@ -16,7 +16,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-FrmAllValues::FrmAllValues(const RulesDocument &work, const RulesDocument &defaults, QWidget *parent)
+FrmAllValues::FrmAllValues(RulesDocument &work, const RulesDocument &defaults, QWidget *parent)
     : QDialog(parent), Heading(new QLabel(this)), Filter(new QLineEdit(this)), Table(new QTableView(this)),
       CmdNewValue(new QPushButton(QStringLiteral("&Neuer Wert"), this)),
       CmdClose(new QPushButton(QStringLiteral("&Schliessen"), this)),
@@ -89,18 +89,17 @@ FrmAllValues::FrmAllValues(const RulesDocument &work, const RulesDocument &defau
         resize(Twips::size(11400, 7200));
 }
 
-// A cell still being edited is dropped, not stored: the pages that would take it may be gone.
+// A cell still being edited is dropped, not stored: the pages that would follow it may be gone.
 FrmAllValues::~FrmAllValues()
 {
-    m_model->ShowSection(QString(), nullptr);
+    m_model->ShowSection(QString());
 }
 
-void FrmAllValues::ShowSection(const QString &section, const QString &heading,
-                               SectionValuesModel::ValueSetter setter)
+void FrmAllValues::ShowSection(const QString &section, const QString &heading)
 {
     m_heading = heading;
     Filter->clear();
-    m_model->ShowSection(section, std::move(setter));
+    m_model->ShowSection(section);
     setWindowTitle(QStringLiteral("Alle Werte - ") + section);
     showHeading();
 }

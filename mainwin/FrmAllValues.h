@@ -18,11 +18,11 @@ class FrmAllValues : public QDialog {
     Q_OBJECT
 
 public:
-    FrmAllValues(const RulesDocument &work, const RulesDocument &defaults, QWidget *parent = nullptr);
+    FrmAllValues(RulesDocument &work, const RulesDocument &defaults, QWidget *parent = nullptr);
     ~FrmAllValues() override;
 
-    // Shows section, named for the user by heading; setter stores an edited or added value.
-    void ShowSection(const QString &section, const QString &heading, SectionValuesModel::ValueSetter setter);
+    // Shows section, named for the user by heading; its edits go into the document.
+    void ShowSection(const QString &section, const QString &heading);
     // Reads the shown section anew from the working file.
     void Reload();
     // Stores a value still being typed into a cell, as Enter would; the editor stays open.

@@ -1,59 +1,34 @@
 #include "FrmMain.h"
 
 #include "AltKeyGuard.h"
-#include "ChangeCategory.h"
 #include "ChangePlace.h"
-#include "CtlUnitGrid.h"
-#include "CtlValueGrid.h"
-#include "DefaultsFile.h"
-#include "DefaultsLookup.h"
-#include "DesignLists.h"
-#include "DocumentComparison.h"
+#include "DefaultsChoice.h"
+#include "DocumentFiles.h"
 #include "DocumentRecomparison.h"
 #include "EditHistory.h"
-#include "FileDialog.h"
+#include "EditorTabs.h"
 #include "FrmAllValues.h"
 #include "FrmCheck.h"
-#include "FrmLoad.h"
-#include "FrmNewUnit.h"
-#include "GeneralPage.h"
-#include "GeneralPageKeys.h"
-#include "LandPage.h"
 #include "MessageBox.h"
-#include "OtherSectionsPage.h"
 #include "PicturePaths.h"
-#include "RecoveryKeeper.h"
 #include "RulesCheck.h"
 #include "SearchField.h"
 #include "TamblorIds.h"
-#include "TiberiumPage.h"
 #include "Twips.h"
-#include "UpperCase.h"
-#include "WeaponsPage.h"
 #include "WindowGeometry.h"
 #include "_ClsChangesList.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QFileInfo>
-#include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QScreen>
-#include <QShortcut>
 #include <QStyle>
-#include <QTabBar>
 #include <QToolBar>
 
 namespace {
 
-// The designed tops of the tab strip and of every page, in twips.
-constexpr int TabMainTop = 480;
-constexpr int PageTop = 960;
-constexpr int PageLeft = 120;
 // Every toolbar button: 23 × 22 pixels.
 constexpr int ToolbarButtonWidth = 345;
 constexpr int ToolbarButtonHeight = 330;
@@ -84,44 +59,11 @@ const std::array<ToolbarButton, 14> ToolbarButtons{{
 
 const QString ProgramTitle = QStringLiteral("Command & Conquer 3 - Zindelkor");
 
-// The tabs' captions, in the order of EditorTab; "&" marks the letter that reaches a tab with
-// Alt, none twice.
-const QStringList TabLabels{"&Allgemein", "&Tiberium", "&Gebäude", "&Einheiten", "&Infanterie",
-                            "&Flugzeuge", "&Waffen",   "Gelä&nde", "Ü&brige"};
-
-void showTab(QTabBar *tabs, EditorTab tab)
-{
-    tabs->setCurrentIndex(static_cast<int>(tab));
-}
-
-int topOf(const QWidget *widget)
-{
-    return Twips::fromPixels(widget->y());
-}
-
-void setHeight(QWidget *widget, int twips)
-{
-    widget->resize(widget->width(), Twips::toPixels(twips));
-}
-
-void setWidth(QWidget *widget, int twips)
-{
-    widget->resize(Twips::toPixels(twips), widget->height());
-}
-
-template <typename Page> Page *placedPage(Page *page, const char *name, int width, int height)
-{
-    page->setObjectName(QLatin1String(name));
-    page->setGeometry(Twips::rect(PageLeft, PageTop, width, height));
-    page->hide();
-    return page;
-}
-
 } // namespace
 
 FrmMain::FrmMain(QString programDir, const QString &componentsDir, RulesDocument &defaults, QWidget *parent)
-    : QWidget(parent), m_programDir(std::move(programDir)), m_componentsDir(componentsDir),
-      m_registry(componentsDir), m_changes([this] { return GlobalChanges(); }), m_defaults(defaults)
+    : QWidget(parent), m_componentsDir(componentsDir), m_registry(componentsDir),
+      m_changes([this] { return GlobalChanges(); }), m_defaults(defaults)
 {
     setWindowTitle(ProgramTitle);
     setWindowIcon(QIcon(QString::fromLatin1(PicturePaths::AppIcon)));
@@ -132,41 +74,28 @@ FrmMain::FrmMain(QString programDir, const QString &componentsDir, RulesDocument
     }
 
     m_history = new EditHistory(m_work, this);
-    m_recovery = std::make_unique<RecoveryKeeper>(m_work, this, RecoveryKeeper::DefaultFolder());
     createToolbar();
-    createPages();
-    connectRecording();
+    m_tabs = new EditorTabs(m_work, m_defaults, this);
+    m_defaultsChoice = new DefaultsChoice(std::move(programDir), m_defaults, this);
+    EditorPages pages = m_tabs->Pages();
+    pages.Changes = &m_changes;
+    pages.Work = &m_work;
+    pages.Defaults = &m_defaults;
+    pages.EnableDocumentCommands = [this] { EnableDocumentCommands(); };
+    m_files = std::make_unique<DocumentFiles>(m_work, pages, m_componentsDir, this);
     connectDocument();
+    connectFiles();
+    connectDefaults();
     auto *find = new QAction(this);
     find->setShortcut(QKeySequence::Find);
-    connect(find, &QAction::triggered, this, &FrmMain::FocusSearch);
+    connect(find, &QAction::triggered, m_tabs, &EditorTabs::FocusSearch);
     addAction(find);
     // Ctrl+Z and Ctrl+Y undo the document's edits, also while a text field has the focus.
     qApp->installEventFilter(this);
     qApp->installEventFilter(new AltKeyGuard(this));
-    createPageKeys();
-    connectUnitCopies();
-    connectAllValues();
-
-    CommDlg = new QFileDialog(this);
-    CommDlg->setObjectName(QStringLiteral("CommDlg"));
-    CommDlg->setOption(QFileDialog::DontUseNativeDialog);
-    CommDlg->setWindowTitle(QStringLiteral("Rules.ini - Datei"));
-    CommDlg->setNameFilters({QStringLiteral("INI-Dateien (*.ini)"), QStringLiteral("Alle Dateien (*.*)")});
-    CommDlg->setDefaultSuffix(QStringLiteral("ini"));
-
-    m_defaultsDialog = new QFileDialog(this);
-    m_defaultsDialog->setObjectName(QStringLiteral("DefaultsDialog"));
-    m_defaultsDialog->setOption(QFileDialog::DontUseNativeDialog);
-    m_defaultsDialog->setWindowTitle(QStringLiteral("Datei mit den Standard-Werten"));
-    m_defaultsDialog->setNameFilters(CommDlg->nameFilters());
-    m_defaultsDialog->setAcceptMode(QFileDialog::AcceptOpen);
-    m_defaultsDialog->setFileMode(QFileDialog::ExistingFile);
 
     EndTimer.setInterval(100);
     connect(&EndTimer, &QTimer::timeout, this, &FrmMain::EndTimer_Timer);
-    // The program's own defaults, until start-up names the file that it read.
-    SetDefaultsInUse(DefaultsLookup(m_programDir).ProgramDefaults());
 }
 
 FrmMain::~FrmMain()
@@ -215,109 +144,42 @@ void FrmMain::createToolbar()
     connect(&m_work, &RulesDocument::FileChanged, this, &FrmMain::UpdateTitle);
 }
 
-void FrmMain::createPages()
-{
-    m_tabBody = new QFrame(this);
-    m_tabBody->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-    TabMain = new QTabBar(this);
-    TabMain->setObjectName(QStringLiteral("TabMain"));
-    TabMain->setDrawBase(false);
-    TabMain->setExpanding(false);
-    // All tabs stay in one row; a narrow window shortens their captions.
-    TabMain->setUsesScrollButtons(false);
-    QFont tabFont = TabMain->font();
-    tabFont.setPointSize(8);
-    TabMain->setFont(tabFont);
-    TabMain->setElideMode(Qt::ElideRight);
-    // At the design size the nine captions are shortened; each tab's tooltip names it whole.
-    for (const QString &label : TabLabels)
-        TabMain->setTabToolTip(TabMain->addTab(label), QString(label).remove(u'&'));
-    TabMain->setGeometry(Twips::rect(0, TabMainTop, 9255, 5775));
-    TabMain->setEnabled(false);
-    placeTabBody();
-    connect(TabMain, &QTabBar::currentChanged, this, &FrmMain::TabMain_Click);
-
-    AlgGrid = placedPage(new GeneralPage(m_work, this), "AlgGrid", 8775, 5055);
-    TiberiumGrid =
-        placedPage(new TiberiumPage(m_work, m_defaults, m_changes, this), "TiberiumGrid", 8655, 5055);
-    BuildingGrid = placedPage(new CtlUnitGrid(this), "BuildingGrid", 8895, 4815);
-    UnitGrid = placedPage(new CtlUnitGrid(this), "UnitGrid", 8415, 4455);
-    InfantryGrid = placedPage(new CtlUnitGrid(this), "InfantryGrid", 7335, 3735);
-    AircraftGrid = placedPage(new CtlUnitGrid(this), "AircraftGrid", 7935, 4095);
-    WaffenGrid = placedPage(new WeaponsPage(m_work, m_defaults, m_changes, this), "WaffenGrid", 8895, 5055);
-    LandGrid = placedPage(new LandPage(m_work, m_defaults, m_changes, this), "LandGrid", 8895, 5055);
-    OtherGrid = placedPage(new OtherSectionsPage(m_work, this), "OtherGrid", 8895, 5055);
-    for (CtlUnitGrid *grid : {BuildingGrid, UnitGrid, InfantryGrid, AircraftGrid})
-        grid->SetDocuments(&m_work, &m_defaults);
-}
-
-void FrmMain::createPageKeys()
-{
-    const auto step = [this](int by) {
-        if (TabMain->isEnabled())
-            TabMain->setCurrentIndex((TabMain->currentIndex() + by + TabMain->count()) % TabMain->count());
-    };
-    const std::array<std::pair<QKeySequence, int>, 4> keys{{
-        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
-        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
-        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
-    }};
-    for (const auto &[key, by] : keys)
-        connect(new QShortcut(key, this), &QShortcut::activated, this, [step, by = by] { step(by); });
-}
-
-void FrmMain::connectRecording()
-{
-    // A grid reports an empty value for its default button too; the value that the edit left is recorded.
-    connect(AlgGrid, &GeneralPage::ItemChange, this,
-            [this](int Index, const QString &Item, const QString &, const QString &DefaultValue) {
-                RecordGridEdit(ChangeCategory::General.toString(), GeneralPageKeys::Captions().at(Index),
-                               Item, AlgGrid->VGrid(Index)->GetValue(Item), DefaultValue);
-            });
-    connect(UnitGrid, &CtlUnitGrid::ActBuildingProp, this, &FrmMain::UnitGrid_ActBuildingProp);
-    connect(WaffenGrid, &WeaponsPage::UnitChosen, this, &FrmMain::ShowUnitOfKind);
-}
-
-void FrmMain::connectUnitCopies()
-{
-    for (const UnitKindInfo &kind : UnitKinds::All) {
-        CtlUnitGrid *grid = unitGrid(kind.Kind);
-        connect(grid, &CtlUnitGrid::NewUnitRequested, this,
-                [this, grid, list = kind.ListSection.toString()](const QString &Sektion,
-                                                                 const QString &UnitName) {
-                    AddUnitCopy(grid, list, Sektion, UnitName);
-                });
-    }
-}
-
 void FrmMain::connectDocument()
 {
-    // A unit's edit is in the document: its entries in the change list follow it.
-    for (const CtlUnitGrid *grid : {BuildingGrid, UnitGrid, InfantryGrid, AircraftGrid})
-        connect(grid, &CtlUnitGrid::ValueStored, this,
-                [this](const QString &Sektion, const QString &Item) { RecordDocumentEdit(Sektion, Item); });
+    // Every edit is in the document, whichever page or table made it: the change list follows it.
+    m_changes.Follow(m_work, m_defaults);
     connect(&m_work, &RulesDocument::Changed, this, &FrmMain::DocumentChanged);
+    connect(m_tabs, &EditorTabs::AllValuesRequested, this, &FrmMain::ShowAllValues);
 }
 
-void FrmMain::connectAllValues()
+void FrmMain::connectFiles()
 {
-    for (const UnitKindInfo &kind : UnitKinds::All)
-        connect(unitGrid(kind.Kind), &CtlUnitGrid::AllValuesRequested, this,
-                [this, tab = kind.Tab](const QString &Sektion, const QString &UnitName) {
-                    ShowAllValues(Sektion, QStringLiteral("[%1] %2").arg(Sektion, UnitName).trimmed(),
-                                  valueSetter(tab, Sektion));
-                });
-    connect(WaffenGrid, &WeaponsPage::AllValuesRequested, this, [this](const QString &section) {
-        ShowAllValues(section, QStringLiteral("[%1]").arg(section), valueSetter(EditorTab::Weapons, section));
+    connect(m_files.get(), &DocumentFiles::Opened, this, [this] {
+        ShowOpenedDocument();
+        CheckOpenedDocument();
     });
-    connect(OtherGrid, &OtherSectionsPage::SectionChosen, this, [this](const QString &section) {
-        ShowAllValues(section, QStringLiteral("[%1]").arg(section), valueSetter(EditorTab::Other, section));
+    // Saving takes what the user sees, a value still being typed into the table too.
+    connect(m_files.get(), &DocumentFiles::AboutToSave, this, [this] {
+        if (m_allValues)
+            m_allValues->CommitOpenEdit();
     });
 }
 
-void FrmMain::ShowAllValues(const QString &section, const QString &heading,
-                            const std::function<void(const QString &, const QString &)> &setter)
+void FrmMain::connectDefaults()
+{
+    const auto describe = [this] {
+        Toolbar1Button(Defaults)->setToolTip(QStringLiteral("Standardwerte...\n") +
+                                             m_defaultsChoice->Description());
+    };
+    describe();
+    connect(m_defaultsChoice, &DefaultsChoice::InUseChanged, this, describe);
+    connect(m_defaultsChoice, &DefaultsChoice::Chosen, this, [this] {
+        if (m_documentOpen)
+            ShowWorkingFileAnew();
+    });
+}
+
+void FrmMain::ShowAllValues(const QString &section, const QString &heading)
 {
     if (!m_allValues) {
         m_allValues = new FrmAllValues(m_work, m_defaults, this);
@@ -325,7 +187,7 @@ void FrmMain::ShowAllValues(const QString &section, const QString &heading,
         // Saving, undo and redo work from the table as from the editor.
         m_allValues->addActions({Toolbar1Button(Save), Toolbar1Button(Undo), Toolbar1Button(Redo)});
     }
-    m_allValues->ShowSection(section, heading, setter);
+    m_allValues->ShowSection(section, heading);
     m_allValues->show();
     m_allValues->raise();
     m_allValues->activateWindow();
@@ -335,41 +197,6 @@ void FrmMain::ReloadAllValues()
 {
     if (m_allValues && m_allValues->isVisible())
         m_allValues->Reload();
-}
-
-EditorPages FrmMain::editorPages()
-{
-    EditorPages pages;
-    for (int i = 0; i < GeneralPage::CategoryCount; ++i)
-        pages.VGrid[i] = AlgGrid->VGrid(i);
-    pages.BuildingGrid = BuildingGrid;
-    pages.UnitGrid = UnitGrid;
-    pages.InfantryGrid = InfantryGrid;
-    pages.AircraftGrid = AircraftGrid;
-    pages.GDIUnits = DesignLists::LstGDIUnits();
-    pages.NODUnits = DesignLists::LstNODUnits();
-    pages.Changes = &m_changes;
-    pages.Work = &m_work;
-    pages.Defaults = &m_defaults;
-    pages.EnableDocumentCommands = [this] { EnableDocumentCommands(); };
-    return pages;
-}
-
-void FrmMain::runLoadDialog(FrmLoad &load)
-{
-    if (m_showsProgress)
-        load.exec();
-    else
-        load.DoWork();
-}
-
-FrmLoad &FrmMain::loadDialog()
-{
-    if (!m_frmLoad) {
-        m_frmLoad = new FrmLoad(editorPages(), m_componentsDir, this);
-        m_frmLoad->setObjectName(QStringLiteral("FrmLoad"));
-    }
-    return *m_frmLoad;
 }
 
 _ClsChangesList *FrmMain::GlobalChanges()
@@ -388,120 +215,62 @@ _ClsChangesList *FrmMain::GlobalChanges()
 
 void FrmMain::EnableDocumentCommands()
 {
-    TabMain->setEnabled(true);
+    m_tabs->Enable();
     for (int index : {Save, SaveAs, Overview, Check})
         Toolbar1Button(index)->setEnabled(true);
 }
 
-QString FrmMain::askFileName(QFileDialog::AcceptMode mode)
-{
-    CommDlg->setAcceptMode(mode);
-    CommDlg->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    // selectFile() ignores an empty name, so the last name would stay in the name box.
-    if (auto *name = CommDlg->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-        name->clear();
-    // Saving under another name starts from the open file: its folder, its name.
-    if (const QString current = m_work.FileName(); mode == QFileDialog::AcceptSave && !current.isEmpty()) {
-        CommDlg->setDirectory(QFileInfo(current).absolutePath());
-        CommDlg->selectFile(QFileInfo(current).fileName());
-    }
-    return FileDialog::exec(*CommDlg);
-}
-
 QString FrmMain::OpenRules(const QString &FileName)
 {
-    return runFileOperation(FileName, QFileDialog::AcceptOpen);
+    return m_files->Open(FileName);
 }
 
 QString FrmMain::SaveRules(const QString &FileName)
 {
-    return runFileOperation(FileName, QFileDialog::AcceptSave);
+    return m_files->Save(FileName);
 }
 
-QString FrmMain::runFileOperation(const QString &FileName, QFileDialog::AcceptMode mode)
+void FrmMain::OpenCommand(const QString &FileName)
 {
-    const bool open = mode == QFileDialog::AcceptOpen;
-    const QString path = FileName.isEmpty() ? askFileName(mode) : FileName;
-    if (path.isEmpty())
-        return {};
-    FrmLoad &load = loadDialog();
-    load.FileName = path;
-    load.DoOpen = open;
-    m_trackChanges = false;
-    runLoadDialog(load);
-    const bool done = load.OperationFile.has_value();
-    if (done && open) {
-        ShowOpenedDocument();
-        CheckOpenedDocument();
-    }
-    m_trackChanges = true;
-    return done ? path : QString();
+    m_files->OpenCommand(FileName);
+}
+
+void FrmMain::setShowsProgress(bool shows)
+{
+    m_files->setShowsProgress(shows);
+}
+
+void FrmMain::ChooseDefaults(const QString &FileName)
+{
+    m_defaultsChoice->Choose(FileName);
+}
+
+QString FrmMain::DefaultsInUse() const
+{
+    return m_defaultsChoice->InUse();
+}
+
+void FrmMain::SetDefaultsInUse(const QString &path)
+{
+    m_defaultsChoice->SetInUse(path);
 }
 
 void FrmMain::ShowWorkingFileAnew()
 {
-    const ShownPlaces places = shownPlaces();
-    m_trackChanges = false;
-    EditorPages pages = editorPages();
-    DocumentRecomparison::Run(pages);
-    showPlacesAgain(places);
-    // The Tiberium and terrain pages stay on their kind; showing the tab would go back to the first.
-    if (TiberiumGrid->isVisible())
-        TiberiumGrid->RefillShownKind();
-    else if (LandGrid->isVisible())
-        LandGrid->RefillShownLandType();
-    else
-        TabMain_Click();
-    m_trackChanges = true;
+    m_tabs->KeepingPlaces([this] {
+        EditorPages pages = m_tabs->Pages();
+        pages.Changes = &m_changes;
+        pages.Work = &m_work;
+        pages.Defaults = &m_defaults;
+        DocumentRecomparison::Run(pages);
+    });
     ReloadAllValues();
-}
-
-FrmMain::ShownPlaces FrmMain::shownPlaces() const
-{
-    ShownPlaces places;
-    places.category = AlgGrid->Combo1()->currentIndex();
-    for (int i = 0; i < GeneralPage::CategoryCount; ++i)
-        places.firstRows[i] = AlgGrid->VGrid(i)->FirstRowInView();
-    for (const UnitKindInfo &kind : UnitKinds::All) {
-        const CtlUnitGrid *grid = unitGrid(kind.Kind);
-        if (const auto unit = grid->GetUnit(grid->CurrentUnit()))
-            places.units[UnitKinds::number(kind.Kind)] = unit->SektionName;
-    }
-    return places;
-}
-
-void FrmMain::showPlacesAgain(const ShownPlaces &places)
-{
-    for (int i = 0; i < GeneralPage::CategoryCount; ++i)
-        AlgGrid->VGrid(i)->ScrollToRow(places.firstRows[i]);
-    // A unit that the file no longer holds (an undone copy) leaves its page for the first one,
-    // also when the search hides every other.
-    for (const UnitKindInfo &kind : UnitKinds::All) {
-        CtlUnitGrid *grid = unitGrid(kind.Kind);
-        if (!grid->ShowUnitNamed(places.units[UnitKinds::number(kind.Kind)]) && grid->CountUnits() > 0)
-            grid->ShowUnitNamed(grid->GetUnit(0)->SektionName);
-    }
-    AlgGrid->Combo1()->setCurrentIndex(places.category);
-}
-
-void FrmMain::FocusSearch()
-{
-    if (AlgGrid->isVisible())
-        AlgGrid->FocusSearch();
-    if (WaffenGrid->isVisible())
-        WaffenGrid->FocusSearch();
-    for (CtlUnitGrid *grid : {BuildingGrid, UnitGrid, InfantryGrid, AircraftGrid}) {
-        if (grid->isVisible())
-            grid->FocusSearch();
-    }
-    if (OtherGrid->isVisible())
-        OtherGrid->FocusSearch();
 }
 
 void FrmMain::DocumentChanged(const QString &section)
 {
     // An open or save shows the pages itself; an edit's own page already shows it.
-    if (m_trackChanges && section.isEmpty())
+    if (section.isEmpty() && !m_files->Running())
         ShowWorkingFileAnew();
     else
         ReloadAllValues();
@@ -511,56 +280,7 @@ void FrmMain::UpdateTitle()
 {
     if (!m_documentOpen)
         return;
-    setWindowTitle(ProgramTitle + QStringLiteral(" - ") + documentName() + QStringLiteral("[*]"));
-}
-
-QString FrmMain::documentName() const
-{
-    return m_work.FileName().isEmpty() ? QStringLiteral("Unbenannt")
-                                       : QFileInfo(m_work.FileName()).fileName();
-}
-
-bool FrmMain::MaySetDocumentAside()
-{
-    if (!isWindowModified())
-        return true;
-    switch (MessageBox::ask(
-        this, QStringLiteral("Die Änderungen an %1 speichern?").arg(documentName()),
-        {QStringLiteral("Speichern"), QStringLiteral("Verwerfen"), QStringLiteral("Abbrechen")})) {
-    case 0:
-        return !SaveDocument(false).isEmpty();
-    case 1:
-        m_recovery->Discard();
-        return true;
-    default:
-        return false;
-    }
-}
-
-QString FrmMain::SaveDocument(bool askName)
-{
-    // Saving takes what the user sees, a value still being typed into the table too.
-    if (m_allValues)
-        m_allValues->CommitOpenEdit();
-    // Restored edits of a file changed since are not to overwrite that change unasked.
-    const QString path = askName || m_work.FileName().isEmpty() || m_recovery->NeedsNewName()
-                             ? askFileName(QFileDialog::AcceptSave)
-                             : m_work.FileName();
-    if (path.isEmpty() || !MayOverwrite(path))
-        return {};
-    return SaveRules(path);
-}
-
-bool FrmMain::MayOverwrite(const QString &path)
-{
-    if (m_work.FileName().isEmpty() || QFileInfo(path) != QFileInfo(m_work.FileName()) ||
-        !m_work.Stamp().changedOnDisk(path))
-        return true;
-    return MessageBox::ask(
-               this,
-               QStringLiteral("Die Datei %1 wurde außerhalb von Zindelkor geändert. Trotzdem überschreiben?")
-                   .arg(documentName()),
-               {QStringLiteral("Ja"), QStringLiteral("Nein")}) == 0;
+    setWindowTitle(ProgramTitle + QStringLiteral(" - ") + m_files->DocumentName() + QStringLiteral("[*]"));
 }
 
 void FrmMain::ShowOpenedDocument()
@@ -570,8 +290,7 @@ void FrmMain::ShowOpenedDocument()
         m_allValues->hide();
     m_documentOpen = true;
     UpdateTitle();
-    TabMain_Click();
-    AlgGrid->SelectFirstCategory();
+    m_tabs->ShowOpened();
 }
 
 void FrmMain::CheckOpenedDocument()
@@ -628,139 +347,44 @@ void FrmMain::ShowChangeEntry(const QString &Abschnitt, const QString &Name, con
 
 void FrmMain::ShowPlace(EditorTab tab, const QString &section, const QString &key)
 {
-    showTab(TabMain, tab);
-    if (CtlUnitGrid *grid = unitGridOn(tab))
-        grid->ShowUnitNamed(section);
-    else if (tab == EditorTab::Other)
-        OtherGrid->SelectSection(section);
+    m_tabs->ShowSection(tab, section);
     raise();
     activateWindow();
     if (key.isEmpty() || !m_work.HasSection(section))
         return;
-    ShowAllValues(section, QStringLiteral("[%1]").arg(section), valueSetter(tab, section));
+    ShowAllValues(section, QStringLiteral("[%1]").arg(section));
     m_allValues->SelectKey(key);
-}
-
-std::function<void(const QString &, const QString &)> FrmMain::valueSetter(EditorTab tab,
-                                                                           const QString &section)
-{
-    if (CtlUnitGrid *grid = unitGridOn(tab))
-        return [grid, section](const QString &key, const QString &value) {
-            grid->SetValueOf(section, key, value);
-        };
-    if (tab == EditorTab::Weapons)
-        return [this, section](const QString &key, const QString &value) {
-            WaffenGrid->SetSectionValue(section, key, value);
-        };
-    return [this, section](const QString &key, const QString &value) {
-        m_work.SetValue(section, key, value);
-        RecordDocumentEdit(section, key);
-    };
-}
-
-CtlUnitGrid *FrmMain::unitGrid(UnitKind kind) const
-{
-    const std::array<CtlUnitGrid *, 4> grids{BuildingGrid, UnitGrid, InfantryGrid, AircraftGrid};
-    return grids[UnitKinds::number(kind)];
-}
-
-CtlUnitGrid *FrmMain::unitGridOn(EditorTab tab) const
-{
-    for (const UnitKindInfo &kind : UnitKinds::All) {
-        if (kind.Tab == tab)
-            return unitGrid(kind.Kind);
-    }
-    return nullptr;
-}
-
-void FrmMain::AddUnitCopy(CtlUnitGrid *grid, const QString &listSection, const QString &Sektion,
-                          const QString &UnitName)
-{
-    FrmNewUnit ask(m_work.Index(), Sektion, UnitName, this);
-    ask.setObjectName(QStringLiteral("FrmNewUnit"));
-    if (ask.exec() != QDialog::Accepted)
-        return;
-    if (!m_work.AddUnitCopy(listSection, Sektion, ask.NewId(), ask.NewName())) {
-        MessageBox::show(this, MessageBox::Warning,
-                         QStringLiteral("Die Einheit kann nicht hinzugefügt werden: die Datei hätte mehr als "
-                                        "%1 Zeilen mit Werten.")
-                             .arg(MaxRulesLines));
-        return;
-    }
-    // The document's change filled the pages anew: the copy is listed in its grid and recorded as new.
-    grid->ShowUnitNamed(ask.NewId());
-}
-
-void FrmMain::ChooseDefaults(const QString &FileName)
-{
-    const QString path = FileName.isEmpty() ? FileDialog::exec(*m_defaultsDialog) : FileName;
-    if (path.isEmpty())
-        return;
-    if (const QString reason = DefaultsFile::Load(path, m_defaults); !reason.isEmpty()) {
-        MessageBox::show(
-            this, MessageBox::Warning,
-            QStringLiteral("Diese Datei kann nicht als Standardwerte dienen:\n%1\n%2\n\nEs gelten "
-                           "weiter die Standard-Werte aus %3.")
-                .arg(DefaultsFile::ShownPath(path), reason, DefaultsFile::ShownPath(m_defaultsInUse)));
-        return;
-    }
-    DefaultsLookup::Remember(path);
-    SetDefaultsInUse(QFileInfo(path).absoluteFilePath());
-    if (m_documentOpen)
-        ShowWorkingFileAnew();
-}
-
-void FrmMain::SetDefaultsInUse(const QString &path)
-{
-    m_defaultsInUse = path;
-    Toolbar1Button(Defaults)->setToolTip(QStringLiteral("Standardwerte...\n") + defaultsDescription());
-}
-
-QString FrmMain::defaultsDescription() const
-{
-    if (m_defaultsInUse.isEmpty())
-        return {};
-    return DefaultsLookup(m_programDir).Description(m_defaultsInUse);
-}
-
-void FrmMain::OpenCommand(const QString &FileName)
-{
-    if (!OpenRules(FileName).isEmpty())
-        m_recovery->OfferRecovery();
 }
 
 void FrmMain::Toolbar1_ButtonClick(int index)
 {
     switch (index) {
     case New:
-        if (!MaySetDocumentAside())
-            break;
-        // The default rules in use, untitled: a new mod starts without a difference from them.
-        if (!OpenRules(m_defaultsInUse).isEmpty())
-            m_work.SetFileName(QString());
+        if (m_files->MaySetAside())
+            m_files->NewFrom(m_defaultsChoice->InUse());
         break;
     case Open:
-        if (MaySetDocumentAside())
-            OpenCommand();
+        if (m_files->MaySetAside())
+            m_files->OpenCommand();
         break;
     case Save:
     case SaveAs:
-        SaveDocument(index == SaveAs);
+        m_files->SaveDocument(index == SaveAs);
         break;
     case Overview:
         if (_ClsChangesList *list = GlobalChanges()) {
             // Read by the overview window when it opens.
-            dynamic_cast<QObject *>(list)->setProperty("DefaultsNote", defaultsDescription());
+            dynamic_cast<QObject *>(list)->setProperty("DefaultsNote", m_defaultsChoice->Description());
             list->ShowWindow();
         } else
             MessageBox::show(this, MessageBox::Critical, m_globalChangesError);
         break;
     case Close:
-        if (MaySetDocumentAside())
+        if (m_files->MaySetAside())
             EndProgram();
         break;
     case Defaults:
-        ChooseDefaults();
+        m_defaultsChoice->Choose();
         break;
     case Undo:
         m_work.Undo();
@@ -776,45 +400,6 @@ void FrmMain::Toolbar1_ButtonClick(int index)
     }
 }
 
-void FrmMain::TabMain_Click()
-{
-    for (QWidget *page :
-         std::initializer_list<QWidget *>{AlgGrid, TiberiumGrid, UnitGrid, BuildingGrid, InfantryGrid,
-                                          AircraftGrid, WaffenGrid, LandGrid, OtherGrid})
-        page->hide();
-    const auto tab = static_cast<EditorTab>(TabMain->currentIndex());
-    for (const UnitKindInfo &kind : UnitKinds::All) {
-        if (kind.Tab == tab) {
-            unitGrid(kind.Kind)->setKind(kind.Kind);
-            unitGrid(kind.Kind)->show();
-            return;
-        }
-    }
-    switch (tab) {
-    case EditorTab::General:
-        AlgGrid->show();
-        break;
-    case EditorTab::Tiberium:
-        TiberiumGrid->show();
-        TiberiumGrid->FillTiberiumPage();
-        break;
-    case EditorTab::Weapons:
-        WaffenGrid->show();
-        WaffenGrid->FillWeaponsPage();
-        break;
-    case EditorTab::Terrain:
-        LandGrid->show();
-        LandGrid->SelectFirstLandType();
-        break;
-    case EditorTab::Other:
-        OtherGrid->show();
-        OtherGrid->FillSectionsPage();
-        break;
-    default:
-        break;
-    }
-}
-
 void FrmMain::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -824,48 +409,8 @@ void FrmMain::resizeEvent(QResizeEvent *event)
 void FrmMain::Form_Resize()
 {
     Toolbar1->resize(width(), Toolbar1->height());
-    const int H = Twips::fromPixels(height());
-    const int W = Twips::fromPixels(width());
-    if (H > 2000)
-        resizeHeights(H);
-    if (W > 3000)
-        resizeWidths(W);
-    placeTabBody();
-}
-
-void FrmMain::resizeHeights(int H)
-{
-    setHeight(TabMain, H - topOf(TabMain));
-    setHeight(AlgGrid, H - 120 - topOf(AlgGrid));
-    for (int i = 0; i < GeneralPage::CategoryCount; ++i)
-        setHeight(AlgGrid->VGrid(i), Twips::fromPixels(AlgGrid->height()) - topOf(AlgGrid->VGrid(0)));
-    setHeight(TiberiumGrid, H - 120 - topOf(TiberiumGrid));
-    setHeight(BuildingGrid, H - 120 - topOf(BuildingGrid));
-    for (QWidget *grid : std::initializer_list<QWidget *>{UnitGrid, AircraftGrid, InfantryGrid})
-        setHeight(grid, H - 120 - topOf(BuildingGrid));
-    setHeight(LandGrid, H - 120 - topOf(LandGrid));
-    setHeight(WaffenGrid, H - 120 - topOf(WaffenGrid));
-    setHeight(OtherGrid, H - 120 - topOf(OtherGrid));
-}
-
-void FrmMain::resizeWidths(int W)
-{
-    setWidth(TabMain, W);
-    setWidth(AlgGrid, W - 255);
-    for (int i = 0; i < GeneralPage::CategoryCount; ++i)
-        setWidth(AlgGrid->VGrid(i), Twips::fromPixels(AlgGrid->width()));
-    for (QWidget *page : std::initializer_list<QWidget *>{TiberiumGrid, BuildingGrid, UnitGrid, AircraftGrid,
-                                                          InfantryGrid, LandGrid, WaffenGrid, OtherGrid})
-        setWidth(page, W - 255);
-}
-
-// The tab strip draws only its tabs; this frame is its body, which the pages lie on.
-void FrmMain::placeTabBody()
-{
-    const int tabsHeight = TabMain->tabRect(0).height();
-    m_tabBody->setGeometry(TabMain->x(), TabMain->y() + tabsHeight, TabMain->width(),
-                           TabMain->height() - tabsHeight);
-    m_tabBody->lower();
+    if (m_tabs)
+        m_tabs->FitTo(size());
 }
 
 void FrmMain::closeEvent(QCloseEvent *event)
@@ -875,7 +420,7 @@ void FrmMain::closeEvent(QCloseEvent *event)
         return;
     }
     event->ignore();
-    if (!MaySetDocumentAside())
+    if (!m_files->MaySetAside())
         return;
     hide();
     EndTimer.start();
@@ -908,46 +453,4 @@ void FrmMain::EndProgram()
 {
     m_ending = true;
     emit ProgramEnd();
-}
-
-void FrmMain::RecordGridEdit(const QString &Abschnitt, const QString &Name, const QString &Item,
-                             const QString &Value, const QString &DefaultValue)
-{
-    if (m_trackChanges)
-        m_changes.RecordEdit(Abschnitt, Name, Item, Value, DefaultValue);
-}
-
-void FrmMain::RecordDocumentEdit(const QString &section, const QString &key)
-{
-    if (!m_trackChanges)
-        return;
-    const DocumentComparison comparison({m_work.Lines(), m_work.Index()},
-                                        {m_defaults.Lines(), m_defaults.Index()});
-    if (UpperCase::equal(key, u"Name")) {
-        m_changes.Clear();
-        m_changes.AddDifferences(comparison.Differences());
-        return;
-    }
-    for (const RulesChangeType &entry : comparison.EntriesFor(section, key))
-        m_changes.AddChange(entry.Abschnitt, entry.Name, entry.Wert, entry.Value, true);
-}
-
-void FrmMain::UnitGrid_ActBuildingProp(const QString &Unit, const QString &Item, const QString &Value)
-{
-    for (qint16 i = 0; i < BuildingGrid->CountUnits(); ++i) {
-        const auto building = BuildingGrid->GetUnit(i);
-        if (building && building->SektionName == Unit) {
-            BuildingGrid->ChangeValue(i, Item, Value);
-            return;
-        }
-    }
-}
-
-void FrmMain::ShowUnitOfKind(int kind, const QString &SektionName)
-{
-    if (kind < 0 || kind >= int(UnitKinds::All.size()))
-        return;
-    const UnitKindInfo &info = UnitKinds::All[std::size_t(kind)];
-    showTab(TabMain, info.Tab);
-    unitGrid(info.Kind)->ShowUnitNamed(SektionName);
 }

@@ -1,21 +1,23 @@
 #include "GeneralPage.h"
 
-#include "RulesDocument.h"
-
 #include "CtlValueGrid.h"
 #include "DesignFont.h"
 #include "PageRoom.h"
+#include "RulesDocument.h"
 #include "SearchField.h"
 #include "Twips.h"
+#include "UpperCase.h"
 
 #include <QComboBox>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QStringListModel>
 #include <algorithm>
 
 namespace {
 constexpr int SearchWidth = 3615;
+constexpr QStringView GeneralSection = u"General";
 struct TwipsSize {
     int width;
     int height;
@@ -55,11 +57,10 @@ GeneralPage::GeneralPage(RulesDocument &work, QWidget *parent)
         grid->setGeometry(Twips::rect(0, GridTop, InitialGridSizes[i].width, InitialGridSizes[i].height));
         grid->hide();
         connect(grid, &CtlValueGrid::ItemChange, this,
-                [this, i](const QString &Item, const QString &Value, const QString &DefaultValue) {
-                    onGridItemChange(i, Item, Value, DefaultValue);
-                });
+                [this, i](const QString &Item) { onGridItemChange(i, Item); });
         m_grids[i] = grid;
     }
+    connect(&m_work, &RulesDocument::Changed, this, &GeneralPage::followDocument);
 }
 
 void GeneralPage::resizeEvent(QResizeEvent *event)
@@ -139,15 +140,30 @@ void GeneralPage::Combo1_Click()
         m_grids[i]->setVisible(i == selected);
 }
 
-void GeneralPage::onGridItemChange(int index, const QString &Item, const QString &Value,
-                                   const QString &DefaultValue)
+void GeneralPage::onGridItemChange(int index, const QString &Item)
 {
-    emit ItemChange(index, Item, Value, DefaultValue);
+    if (m_storing)
+        return;
+    const QScopedValueRollback storing(m_storing, true);
     const QString value = m_grids[index]->GetValue(Item);
-    m_work.SetValue(u"General", Item, value);
+    m_work.SetValue(GeneralSection, Item, value);
     // A key that two categories list is one value: the other category shows the edit too.
     for (CtlValueGrid *grid : m_grids) {
         if (grid != m_grids[index])
             grid->SetValue(Item, value);
+    }
+}
+
+void GeneralPage::followDocument(const QString &section, const QString &key)
+{
+    if (m_storing || !UpperCase::equal(section, GeneralSection))
+        return;
+    const QScopedValueRollback storing(m_storing, true);
+    const QString value = m_work.Value(GeneralSection, key);
+    for (CtlValueGrid *grid : m_grids) {
+        for (const QString &item : grid->Items()) {
+            if (UpperCase::equal(item, key) && grid->GetValue(item) != value)
+                grid->SetValue(item, value);
+        }
     }
 }

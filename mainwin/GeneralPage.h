@@ -36,16 +36,14 @@ public:
     void FocusSearch();
     QLineEdit *Search() const { return m_search; }
 
-signals:
-    // An edit reported by VGrid(Index), with the row's default.
-    void ItemChange(int Index, const QString &Item, const QString &Value, const QString &DefaultValue);
-
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void Combo1_Click();
-    void onGridItemChange(int index, const QString &Item, const QString &Value, const QString &DefaultValue);
+    void onGridItemChange(int index, const QString &Item);
+    // An edit of [General] made elsewhere (a table) shows in every grid that lists the key.
+    void followDocument(const QString &section, const QString &key);
     void gatherHits();
     // The hits in the order that text finds them: exact keys, keys beginning with it, the rest.
     void rankHits(const QString &text);
@@ -61,4 +59,5 @@ private:
     QStringList m_listedHits;                          // every hit in the categories' order
     QHash<QString, std::pair<int, QString>> m_hitRows; // hit text: category and key
     std::array<CtlValueGrid *, CategoryCount> m_grids{};
+    bool m_storing = false; // the document's change is the page's own edit, or the page follows one
 };

@@ -21,17 +21,16 @@ KeyValueType lineValue(const QString &line, const QString &key)
 
 } // namespace
 
-SectionValuesModel::SectionValuesModel(const RulesDocument &work, const RulesDocument &defaults,
+SectionValuesModel::SectionValuesModel(RulesDocument &work, const RulesDocument &defaults,
                                        QObject *parent)
     : QAbstractTableModel(parent), m_work(work), m_defaults(defaults)
 {
 }
 
-void SectionValuesModel::ShowSection(const QString &section, ValueSetter setter)
+void SectionValuesModel::ShowSection(const QString &section)
 {
     beginResetModel();
     m_section = section;
-    m_setter = std::move(setter);
     m_rows = readRows();
     endResetModel();
 }
@@ -108,8 +107,10 @@ QStringList SectionValuesModel::Keys() const
 
 void SectionValuesModel::SetValue(const QString &key, const QString &value)
 {
-    if (m_setter)
-        m_setter(key, value);
+    // Without a section shown, a cell committed as the table goes is dropped.
+    if (m_section.isEmpty())
+        return;
+    m_work.SetValue(m_section, key, value);
     Reload();
 }
 

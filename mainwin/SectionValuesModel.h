@@ -3,12 +3,11 @@
 #include <QAbstractTableModel>
 #include <QList>
 #include <QString>
-#include <functional>
 
 // Every key line of one section of the working file, in file order: its key, its value and the
-// value of the key in the default rules, whose note after the value describes the key. A value
-// is edited by handing it to the setter, which stores it as the page that owns the section does;
-// Reload follows the working file after any change, wherever it was made.
+// value of the key in the default rules, whose note after the value describes the key. An edited
+// value goes into the document, which the pages and the change list follow; Reload follows the
+// working file after any change, wherever it was made.
 class RulesDocument;
 
 class SectionValuesModel : public QAbstractTableModel {
@@ -16,11 +15,9 @@ class SectionValuesModel : public QAbstractTableModel {
 
 public:
     enum Column { KeyColumn, ValueColumn, DefaultColumn, ColumnCount };
-    using ValueSetter = std::function<void(const QString &key, const QString &value)>;
+    SectionValuesModel(RulesDocument &work, const RulesDocument &defaults, QObject *parent = nullptr);
 
-    SectionValuesModel(const RulesDocument &work, const RulesDocument &defaults, QObject *parent = nullptr);
-
-    void ShowSection(const QString &section, ValueSetter setter);
+    void ShowSection(const QString &section);
     void Reload();
 
     const QString &Section() const { return m_section; }
@@ -32,7 +29,7 @@ public:
     // The row whose key the lookups find for key (ignoring case), or -1.
     int RowOf(QStringView key) const;
     QStringList Keys() const;
-    // Adds or replaces a value through the setter.
+    // Adds or replaces a value in the document.
     void SetValue(const QString &key, const QString &value);
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -43,7 +40,7 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
 
 private:
-    const RulesDocument &m_work;
+    RulesDocument &m_work;
     const RulesDocument &m_defaults;
     struct Row {
         QString key;
@@ -60,7 +57,6 @@ private:
     bool differs(const Row &row) const;
 
     QString m_section;
-    ValueSetter m_setter;
     bool m_present = false;
     bool m_defaultsKnown = false;
     QList<Row> m_rows;

@@ -1,7 +1,5 @@
 #include "LandPage.h"
 
-#include "ChangeCategory.h"
-#include "ChangeRecorder.h"
 #include "DesignFont.h"
 #include "DifferenceMark.h"
 #include "GameValue.h"
@@ -13,6 +11,7 @@
 #include "TabChain.h"
 #include "TerrainValues.h"
 #include "Twips.h"
+#include "UpperCase.h"
 #include "WidgetTag.h"
 
 #include <QCheckBox>
@@ -22,6 +21,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <array>
@@ -29,7 +29,6 @@
 namespace {
 
 using TerrainValues::BuildableKey;
-using TerrainValues::BuildableName;
 constexpr QStringView Yes = u"yes";
 constexpr QStringView Impassable = u"0%";
 constexpr QStringView ZeroPercent = u"0";
@@ -120,9 +119,8 @@ QLabel *newRowLabel(QWidget *parent, const QString &text, int left, int top)
 
 } // namespace
 
-LandPage::LandPage(RulesDocument &work, const RulesDocument &defaults, ChangeRecorder &changes,
-                   QWidget *parent)
-    : QWidget(parent), m_work(work), m_defaults(defaults), m_changes(changes)
+LandPage::LandPage(RulesDocument &work, const RulesDocument &defaults, QWidget *parent)
+    : QWidget(parent), m_work(work), m_defaults(defaults)
 {
     setObjectName(QStringLiteral("LandGrid"));
     setFont(DesignFont::font(DesignFont::arialMetricFamilies()));
@@ -131,6 +129,7 @@ LandPage::LandPage(RulesDocument &work, const RulesDocument &defaults, ChangeRec
     createMovementRows();
     // The terrain types first, top to bottom; then what lies right of their frame.
     TabChain::Apply(this, TabChain::Stops(this), {{.columnSplit = Twips::toPixels(FrameLeft + FrameWidth)}});
+    connect(&m_work, &RulesDocument::Changed, this, &LandPage::followDocument);
 }
 
 void LandPage::resizeEvent(QResizeEvent *event)
@@ -222,6 +221,16 @@ void LandPage::SelectFirstLandType()
     onLandTypeSelected(0);
 }
 
+void LandPage::SelectLandType(const QString &section)
+{
+    for (int k = 0; k < LandTypeCount; ++k) {
+        if (UpperCase::equal(WidgetTag::of(OptLandType[k]), section)) {
+            OptLandType[k]->setChecked(true);
+            onLandTypeSelected(k);
+        }
+    }
+}
+
 void LandPage::RefillShownLandType()
 {
     for (int k = 0; k < LandTypeCount; ++k) {
@@ -287,9 +296,7 @@ void LandPage::onBuildableToggled()
     // The line keeps its spelling: true/false stay so.
     const QString value = GameValue::SwitchWord(m_work.Value(section, BuildableKey), Check3->isChecked());
     if (m_landFilled)
-        m_work.SetValue(section, BuildableKey, value);
-    m_changes.RecordPageChange(ChangeCategory::Terrain.toString(), section, BuildableKey.toString(), value,
-                               m_defaults.Value(section, BuildableKey), BuildableName.toString());
+        storeValue(section, BuildableKey, value);
     markValues();
 }
 
@@ -317,10 +324,21 @@ void LandPage::onPercentChanged(int i)
     const QString section = shownSection();
     const QString key = WidgetTag::of(LandLabel[i]);
     const QString value = Perzent[i]->text() + QLatin1Char('%');
-    m_work.SetValue(section, key, value);
-    m_changes.RecordPageChange(ChangeCategory::Terrain.toString(), section, key, value,
-                               m_defaults.Value(section, key), TerrainValues::SpeedName(key));
+    storeValue(section, key, value);
     markValues();
+}
+
+void LandPage::storeValue(const QString &section, QStringView key, const QString &value)
+{
+    const QScopedValueRollback storing(m_storing, true);
+    m_work.SetValue(section, key, value);
+}
+
+void LandPage::followDocument(const QString &section)
+{
+    // An edit made elsewhere (a table) shows at once; a change of everything fills the page anew.
+    if (!m_storing && !section.isEmpty() && isVisible())
+        RefillShownLandType();
 }
 
 void LandPage::onPercentLeft(int i)

@@ -5,7 +5,6 @@
 
 #include <array>
 
-class ChangeRecorder;
 class RulesDocument;
 class PictureButton;
 class QCheckBox;
@@ -23,13 +22,14 @@ public:
     static constexpr int LandTypeCount = 12;
     static constexpr int MovementCount = 6;
 
-    LandPage(RulesDocument &work, const RulesDocument &defaults, ChangeRecorder &changes,
-             QWidget *parent = nullptr);
+    LandPage(RulesDocument &work, const RulesDocument &defaults, QWidget *parent = nullptr);
 
     // Shows "Normales Gras", whatever was shown before.
     void SelectFirstLandType();
     // Fills the shown terrain type anew from the working file.
     void RefillShownLandType();
+    // Shows terrain type section (ignoring case); nothing for another section.
+    void SelectLandType(const QString &section);
 
     // False while a terrain type is being filled in; percentages are then not written.
     bool LandFilled() const { return m_landFilled; }
@@ -55,12 +55,14 @@ private:
     void onPercentChanged(int i);
     void onPercentLeft(int i);
     void usePercentDefault(int i);
+    void storeValue(const QString &section, QStringView key, const QString &value);
+    void followDocument(const QString &section);
 
     RulesDocument &m_work;
     const RulesDocument &m_defaults;
-    ChangeRecorder &m_changes;
     GrowingPlacement m_growth; // the speed boxes as the page widens
     bool m_landFilled = false;
+    bool m_storing = false; // the document's change is the page's own edit
     QGroupBox *Frame3 = nullptr;
     QLabel *LandPrev = nullptr;
     QCheckBox *Check3 = nullptr;

@@ -1,7 +1,5 @@
 #include "TiberiumPage.h"
 
-#include "ChangeCategory.h"
-#include "ChangeRecorder.h"
 #include "DesignFont.h"
 #include "DifferenceMark.h"
 #include "GameValue.h"
@@ -13,6 +11,7 @@
 #include "RulesDocument.h"
 #include "TabChain.h"
 #include "Twips.h"
+#include "UpperCase.h"
 #include "WidgetTag.h"
 
 #include <QCheckBox>
@@ -29,7 +28,6 @@
 
 namespace {
 
-using TiberiumValues::GeneralName;
 using TiberiumValues::GeneralSection;
 constexpr QStringView Yes = u"yes";
 
@@ -158,15 +156,15 @@ void placeButton(QAbstractButton *button, int left, int top, int width, int heig
 
 } // namespace
 
-TiberiumPage::TiberiumPage(RulesDocument &work, const RulesDocument &defaults, ChangeRecorder &changes,
-                           QWidget *parent)
-    : QWidget(parent), m_work(work), m_defaults(defaults), m_changes(changes)
+TiberiumPage::TiberiumPage(RulesDocument &work, const RulesDocument &defaults, QWidget *parent)
+    : QWidget(parent), m_work(work), m_defaults(defaults)
 {
     setObjectName(QStringLiteral("TiberiumGrid"));
     setFont(DesignFont::font(DesignFont::arialMetricFamilies()));
     createUpperFrame();
     createLowerFrame();
     TabChain::Apply(this, TabChain::Stops(this));
+    connect(&m_work, &RulesDocument::Changed, this, &TiberiumPage::followDocument);
 }
 
 void TiberiumPage::resizeEvent(QResizeEvent *event)
@@ -283,20 +281,17 @@ void TiberiumPage::onSwitchToggled(int i)
     const QStringView key = TiberiumValues::Switches[i].key;
     const QString value =
         GameValue::SwitchWord(m_work.Value(GeneralSection, key), m_switches[i]->isChecked());
-    recordGeneralValue(TiberiumValues::Switches[i], value);
+    storeGeneralValue(TiberiumValues::Switches[i], value);
 }
 
 void TiberiumPage::onGeneralTextChanged(int i)
 {
-    recordGeneralValue(TiberiumValues::GeneralTexts[i], m_generalTexts[i]->text());
+    storeGeneralValue(TiberiumValues::GeneralTexts[i], m_generalTexts[i]->text());
 }
 
-void TiberiumPage::recordGeneralValue(const TiberiumValues::Row &row, const QString &value)
+void TiberiumPage::storeGeneralValue(const TiberiumValues::Row &row, const QString &value)
 {
     writeUserValue(GeneralSection, row.key, value);
-    m_changes.RecordPageChange(ChangeCategory::Tiberium.toString(), GeneralName.toString(),
-                               row.key.toString(), value, m_defaults.Value(GeneralSection, row.key),
-                               row.valueName.toString());
     markValues();
 }
 
@@ -308,9 +303,6 @@ void TiberiumPage::onKindTextChanged(int i)
     writeUserValue(kind.section, row.key, text);
     if (!kind.copySection.isEmpty())
         writeUserValue(kind.copySection, row.key, text);
-    m_changes.RecordPageChange(ChangeCategory::Tiberium.toString(), kind.changeName.toString(),
-                               row.key.toString(), text, m_defaults.Value(kind.section, row.key),
-                               row.valueName.toString());
     markValues();
 }
 
@@ -342,11 +334,30 @@ bool TiberiumPage::differs(QStringView section, QStringView key) const
     return !GameValue::Same(m_work.Value(section, key), m_defaults.Value(section, key));
 }
 
-void TiberiumPage::writeUserValue(QStringView section, QStringView key, const QString &value) const
+void TiberiumPage::ShowKindOf(const QString &section)
+{
+    for (int k = 0; k < KindCount; ++k) {
+        const TiberiumValues::Kind &kind = TiberiumValues::Kinds[k];
+        if (UpperCase::equal(section, kind.section) ||
+            (!kind.copySection.isEmpty() && UpperCase::equal(section, kind.copySection)))
+            m_kinds[k]->setChecked(true);
+    }
+}
+
+void TiberiumPage::writeUserValue(QStringView section, QStringView key, const QString &value)
 {
     // Filling the page puts the file's values into its controls: nothing to write.
-    if (!m_filling)
-        m_work.SetValue(section, key, value);
+    if (m_filling)
+        return;
+    const QScopedValueRollback storing(m_storing, true);
+    m_work.SetValue(section, key, value);
+}
+
+void TiberiumPage::followDocument(const QString &section)
+{
+    // An edit made elsewhere (a table) shows at once; a change of everything fills the page anew.
+    if (!m_storing && !section.isEmpty() && isVisible())
+        RefillShownKind();
 }
 
 void TiberiumPage::useSwitchDefault(int i)

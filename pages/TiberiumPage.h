@@ -7,7 +7,6 @@
 
 #include <array>
 
-class ChangeRecorder;
 class RulesDocument;
 class PictureButton;
 class QCheckBox;
@@ -22,13 +21,14 @@ class TiberiumPage : public QWidget {
     Q_OBJECT
 
 public:
-    TiberiumPage(RulesDocument &work, const RulesDocument &defaults, ChangeRecorder &changes,
-                 QWidget *parent = nullptr);
+    TiberiumPage(RulesDocument &work, const RulesDocument &defaults, QWidget *parent = nullptr);
 
     // Shows the working values, always on green Tiberium.
     void FillTiberiumPage();
     // Fills the page anew from the working file, keeping the Tiberium kind shown.
     void RefillShownKind();
+    // Shows the kind whose values section holds (ignoring case); nothing for another section.
+    void ShowKindOf(const QString &section);
 
     static constexpr int SwitchCount = int(TiberiumValues::Switches.size());
     static constexpr int GeneralTextCount = int(TiberiumValues::GeneralTexts.size());
@@ -45,22 +45,23 @@ private:
 
     void onSwitchToggled(int i);
     void onGeneralTextChanged(int i);
-    void recordGeneralValue(const TiberiumValues::Row &row, const QString &value);
+    void storeGeneralValue(const TiberiumValues::Row &row, const QString &value);
     void onKindTextChanged(int i);
     void onKindSelected(int kind);
     // Marks every shown value that differs from its default as the game reads both.
     void markValues();
     bool differs(QStringView section, QStringView key) const;
     void fillPage(int kind);
-    void writeUserValue(QStringView section, QStringView key, const QString &value) const;
+    void writeUserValue(QStringView section, QStringView key, const QString &value);
+    void followDocument(const QString &section);
     void useSwitchDefault(int i);
     void useTextDefault(QLineEdit *box, const PictureButton *button);
 
     RulesDocument &m_work;
     const RulesDocument &m_defaults;
-    ChangeRecorder &m_changes;
     GrowingPlacement m_growth; // frames and boxes as the page widens
     bool m_filling = false;
+    bool m_storing = false; // the document's change is the page's own edit
     std::array<QCheckBox *, SwitchCount> m_switches{};               // Check1, Check2
     std::array<QLineEdit *, GeneralTextCount> m_generalTexts{};      // Text4 ... Text7
     std::array<QLineEdit *, KindTextCount> m_kindTexts{};            // Text1 ... Text3

@@ -1,8 +1,6 @@
 #include "WeaponsPage.h"
 
 #include "ArmourVerses.h"
-#include "ChangeCategory.h"
-#include "ChangeRecorder.h"
 #include "DesignFont.h"
 #include "DifferenceMark.h"
 #include "PageControls.h"
@@ -63,15 +61,15 @@ const std::array<QString, 4> UnitKindLinks{QStringLiteral("0"), QStringLiteral("
 
 } // namespace
 
-WeaponsPage::WeaponsPage(RulesDocument &work, const RulesDocument &defaults, ChangeRecorder &changes,
-                         QWidget *parent)
-    : QWidget(parent), m_work(work), m_defaults(defaults), m_changes(changes)
+WeaponsPage::WeaponsPage(RulesDocument &work, const RulesDocument &defaults, QWidget *parent)
+    : QWidget(parent), m_work(work), m_defaults(defaults)
 {
     setObjectName(QStringLiteral("WaffenGrid"));
     setFont(DesignFont::font(DesignFont::arialMetricFamilies()));
     createList();
     createSheet();
     TabChain::Apply(this, TabChain::Stops(this), {{.columnSplit = Twips::toPixels(SheetLeft)}});
+    connect(&m_work, &RulesDocument::Changed, this, &WeaponsPage::followDocument);
 }
 
 void WeaponsPage::createList()
@@ -367,15 +365,14 @@ void WeaponsPage::onFieldEdited(const Field &field, const QString &section)
 
 void WeaponsPage::storeValue(const QString &section, const QString &key, const QString &value)
 {
+    const QScopedValueRollback storing(m_storing, true);
     m_work.SetValue(section, key, value);
-    m_changes.RecordPageChange(ChangeCategory::Weapons.toString(), section, key, value,
-                               m_defaults.Value(section, key), QString());
 }
 
-void WeaponsPage::SetSectionValue(const QString &section, const QString &key, const QString &value)
+void WeaponsPage::followDocument(const QString &section)
 {
-    storeValue(section, key, value);
-    if (isVisible())
+    // A change of everything fills the page anew as its tab shows.
+    if (!m_storing && !section.isEmpty() && isVisible())
         FillWeaponsPage();
 }
 

@@ -6,7 +6,6 @@
 #include <QList>
 #include <QWidget>
 
-class ChangeRecorder;
 class RulesDocument;
 class PictureButton;
 class QComboBox;
@@ -23,14 +22,10 @@ class WeaponsPage : public QWidget {
     Q_OBJECT
 
 public:
-    WeaponsPage(RulesDocument &work, const RulesDocument &defaults, ChangeRecorder &changes,
-                QWidget *parent = nullptr);
+    WeaponsPage(RulesDocument &work, const RulesDocument &defaults, QWidget *parent = nullptr);
 
     // Lists the working file's weapons anew, keeping the selected one where it is still named.
     void FillWeaponsPage();
-    // An edit of a weapon's or warhead's value made elsewhere: stored and recorded as the page's
-    // own edits are, and shown when the page is.
-    void SetSectionValue(const QString &section, const QString &key, const QString &value);
     // Puts the cursor into the search field above the list.
     void FocusSearch();
 
@@ -73,15 +68,17 @@ private:
 
     void onFieldEdited(const Field &field, const QString &section);
     void storeValue(const QString &section, const QString &key, const QString &value);
+    // An edit of the document made elsewhere shows when the page does.
+    void followDocument(const QString &section);
     void useDefault(const Field &field);
     void onLinkActivated(const QString &link);
 
     RulesDocument &m_work;
     const RulesDocument &m_defaults;
-    ChangeRecorder &m_changes;
     GrowingPlacement m_sheetGrowth; // the sheet's controls as the sheet widens
     WeaponCatalog m_catalog;
     bool m_filling = false;
+    bool m_storing = false; // the document's change is the page's own edit
     QString m_weaponId;  // the weapon on the sheet
     QString m_warheadId; // its warhead as first named; empty without one
 

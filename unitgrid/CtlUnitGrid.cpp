@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QWheelEvent>
@@ -205,17 +206,29 @@ void CtlUnitGrid::ChangeValue(qint16 UnitIndex, const QString &ItemName, const Q
     storeValue(*m_units.at(UnitIndex), ItemName, NewValue);
 }
 
-bool CtlUnitGrid::SetValueOf(const QString &Sektion, const QString &ItemName, const QString &NewValue)
+void CtlUnitGrid::SetDocuments(RulesDocument *work, const RulesDocument *defaults)
 {
-    const qint16 unitIndex = unitIndexOf(Sektion);
+    if (m_work)
+        disconnect(m_work, &RulesDocument::Changed, this, &CtlUnitGrid::followDocument);
+    m_work = work;
+    m_defaults = defaults;
+    if (m_work)
+        connect(m_work, &RulesDocument::Changed, this, &CtlUnitGrid::followDocument);
+}
+
+void CtlUnitGrid::followDocument(const QString &section, const QString &key)
+{
+    // A change of everything fills the grid anew.
+    if (m_storing || section.isEmpty())
+        return;
+    const qint16 unitIndex = unitIndexOf(section);
     if (unitIndex < 0)
-        return false;
+        return;
     UnitValueType &unit = *m_units.at(unitIndex);
-    storeValue(unit, ItemName, NewValue);
+    rememberValue(unit, key, m_work->Value(section, key));
     if (unitIndex == m_curUnit)
         m_page->ShowUnit(unit, pictureOf(unit));
     drawColumn();
-    return true;
 }
 
 void CtlUnitGrid::ResetMemory()
@@ -425,25 +438,29 @@ void CtlUnitGrid::SetUnitValue(const QString &ItemName, const QString &NewValue)
 
 void CtlUnitGrid::storeValue(UnitValueType &unit, const QString &ItemName, const QString &NewValue)
 {
-    if (m_work)
+    if (m_work) {
+        const QScopedValueRollback storing(m_storing, true);
         m_work->SetValue(unit.SektionName, ItemName, NewValue);
-    emit ValueStored(unit.SektionName, ItemName);
+    }
+    const QString defaultValue = rememberValue(unit, ItemName, NewValue);
+    emit ValueChange(unit.UnitName, ItemName, NewValue, defaultValue);
+}
+
+QString CtlUnitGrid::rememberValue(UnitValueType &unit, const QString &ItemName, const QString &NewValue)
+{
     const qsizetype j = itemIndex(unit, ItemName);
     // A key that the unit's lists lack compares with the default rules, as opening the file would.
     const QString defaultValue =
         j < 0 ? (m_defaults ? m_defaults->Value(unit.SektionName, ItemName) : QString())
               : unit.DefValue.Item(j);
     // The name is kept beside the lists, as opening keeps it.
-    const bool isName = UpperCase::equal(ItemName, u"Name");
-    if (isName)
+    if (UpperCase::equal(ItemName, u"Name"))
         unit.UnitName = NewValue;
-    emit ValueChange(unit.UnitName, ItemName, NewValue, defaultValue);
-    if (isName)
-        return;
-    if (j < 0)
+    else if (j < 0)
         unit.AddUnitItem(ItemName, NewValue, defaultValue);
     else
         unit.Value.setItem(j, NewValue);
+    return defaultValue;
 }
 
 void CtlUnitGrid::reportDefaultRestored(const QString &ItemName)

@@ -34,11 +34,7 @@ public:
     void SetLists(const QStringList &NODUnitList, const QStringList &GDIUnitList);
     // The open document, which every edit goes into, and the default rules, for a key that a
     // unit's lists lack.
-    void SetDocuments(RulesDocument *work, const RulesDocument *defaults)
-    {
-        m_work = work;
-        m_defaults = defaults;
-    }
+    void SetDocuments(RulesDocument *work, const RulesDocument *defaults);
     // 1 vehicles, 2 buildings, 3 infantry, 4 aircraft; writing shows that kind's field groups.
     int TypeSelection() const { return m_typeSelection; }
     void setTypeSelection(int kind);
@@ -53,9 +49,6 @@ public:
     void RefreshUnits();
     // Reports and stores an edit of any unit without touching the page.
     void ChangeValue(qint16 UnitIndex, const QString &ItemName, const QString &NewValue);
-    // Reports and stores an edit of unit Sektion (ignoring case) made elsewhere, "Name" included,
-    // and shows the unit anew when it is on the page. False when the grid has no such unit.
-    bool SetValueOf(const QString &Sektion, const QString &ItemName, const QString &NewValue);
     // The unit on the page (an index into the grid's records).
     qint16 CurrentUnit() const { return m_curUnit; }
     // Puts unit UnitIndex on the page and scrolls the column to it, when the filter shows it.
@@ -75,8 +68,6 @@ signals:
     void ValueChange(const QString &Unit, const QString &Item, const QString &Value,
                      const QString &DefaultValue);
     void ActBuildingProp(const QString &Unit, const QString &Item, const QString &Value);
-    // An edit of key Item of section Sektion went into the document.
-    void ValueStored(const QString &Sektion, const QString &Item);
     // "Hinzufügen": a copy of the unit on the page is asked for.
     void NewUnitRequested(const QString &Sektion, const QString &UnitName);
     // "Alle Werte...": the table of every key line of the unit on the page is asked for.
@@ -90,6 +81,7 @@ protected:
 private:
     RulesDocument *m_work = nullptr;
     const RulesDocument *m_defaults = nullptr;
+    bool m_storing = false; // the document's change is the grid's own edit
     void createControls();
     void filterUnits();
     bool passesFilter(const UnitValueType &unit) const;
@@ -105,8 +97,13 @@ private:
     void onFilterChosen();
     void onPageScrolled(int step);
     void SetUnitValue(const QString &ItemName, const QString &NewValue);
-    // Reports the edit and keeps it in the unit's record.
+    // Writes the edit into the document, keeps it in the unit's record and reports it.
     void storeValue(UnitValueType &unit, const QString &ItemName, const QString &NewValue);
+    // Keeps a value in the unit's record; the default that it compares with.
+    QString rememberValue(UnitValueType &unit, const QString &ItemName, const QString &NewValue);
+    // An edit of the document made elsewhere (a table, an undo step of one value): a unit of the
+    // grid keeps it and shows it when it is on the page.
+    void followDocument(const QString &section, const QString &key);
     void reportDefaultRestored(const QString &ItemName);
     // The position of a key in the unit's lists (compared with case), or -1.
     static qsizetype itemIndex(const UnitValueType &unit, const QString &ItemName);

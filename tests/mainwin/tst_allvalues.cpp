@@ -9,6 +9,7 @@
 #include "MdlRulesINI.h"
 #include "OpenedMod.h"
 #include "RulesFixture.h"
+#include "TableCells.h"
 #include "TestFiles.h"
 #include "TestWidgets.h"
 
@@ -25,6 +26,11 @@
 #include <QtTest>
 #include <functional>
 
+using TableCells::cellOf;
+using TableCells::editCell;
+using TableCells::pointOf;
+using TableCells::shownValue;
+using TableCells::typeIntoCell;
 using TestFiles::replaced;
 using TestWidgets::child;
 using TestWidgets::clickVisible;
@@ -91,55 +97,6 @@ FrmAllValues *openTable(const OpenedMod &mod, QPushButton *button)
     if (!table || !QTest::qWaitForWindowActive(table))
         qFatal("no table window");
     return table;
-}
-
-// The shown cell of key's first row in column; invalid when the table has no such row.
-QModelIndex cellOf(const FrmAllValues &table, const QString &key, int column)
-{
-    const QAbstractItemModel *model = table.Table->model();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        if (model->index(row, SectionValuesModel::KeyColumn).data().toString() == key)
-            return model->index(row, column);
-    }
-    return {};
-}
-
-QString shownValue(const FrmAllValues &table, const QString &key)
-{
-    return cellOf(table, key, SectionValuesModel::ValueColumn).data().toString();
-}
-
-// The point of a cell in its window, where the user sees it.
-QPoint pointOf(const FrmAllValues &table, const QModelIndex &cell)
-{
-    QWidget *viewport = table.Table->viewport();
-    return viewport->mapTo(table.Table->window(), table.Table->visualRect(cell).center());
-}
-
-// Double-clicks key's row in column where it is seen and replaces the value by typing; gives the
-// cell's editor, still open.
-QLineEdit *typeIntoCell(FrmAllValues &table, const QString &key, const QString &text, int column)
-{
-    const QModelIndex cell = cellOf(table, key, column);
-    if (!cell.isValid())
-        qFatal("no row %s", qPrintable(key));
-    QTest::mouseDClick(table.windowHandle(), Qt::LeftButton, {}, pointOf(table, cell));
-    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-    if (!editor)
-        qFatal("no cell editor");
-    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(editor, text);
-    return editor;
-}
-
-// As typeIntoCell, ended with Enter.
-void editCell(FrmAllValues &table, const QString &key, const QString &text,
-              int column = SectionValuesModel::ValueColumn)
-{
-    QPointer<QLineEdit> editor = typeIntoCell(table, key, text, column);
-    QTest::keyClick(editor, Qt::Key_Return);
-    // The table stores the value and closes its editor once back in the event loop.
-    QTRY_VERIFY(editor.isNull() || !editor->isVisible());
 }
 
 // Clicks "Neuer Wert" and lets answer work the dialog while it is shown.

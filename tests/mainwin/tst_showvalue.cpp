@@ -1,10 +1,12 @@
 // A value shown where it is edited: a double click on an entry of the overview brings its tab,
 // its unit or section and its row of every key forward; a check box keeps its line's spelling.
+#include "ChangeEntries.h"
 #include "CtlUnitGrid.h"
 #include "EditorWindow.h"
 #include "FrmAllValues.h"
 #include "FrmMain.h"
 #include "RulesFixture.h"
+#include "TableCells.h"
 #include "TestFiles.h"
 #include "TestWidgets.h"
 
@@ -54,6 +56,10 @@ struct Editor : EditorWindow {
     {
         return window->findChild<FrmAllValues *>(QStringLiteral("FrmAllValues"));
     }
+
+    // Opens the overview, then the category and the object as a user does, and double-clicks
+    // the entry that begins with entry.
+    bool showEntry(const QString &category, const QString &object, const QString &entry);
 };
 
 QTreeWidget *overviewTree()
@@ -87,6 +93,26 @@ QTreeWidgetItem *child(QTreeWidgetItem *parent, const QString &text, Qt::MatchFl
             return parent->child(i);
     }
     return nullptr;
+}
+
+bool Editor::showEntry(const QString &category, const QString &object, const QString &entry)
+{
+    if (!click(FrmMain::Overview))
+        return false;
+    QTreeWidget *tree = overviewTree();
+    if (!tree || !QTest::qWaitForWindowExposed(tree->window()))
+        return false;
+    QTreeWidgetItem *categoryNode = tree->findItems(category, Qt::MatchExactly).value(0);
+    if (!categoryNode || !doubleClickVisible(tree, categoryNode))
+        return false;
+    QTreeWidgetItem *objectNode = child(categoryNode, object, Qt::MatchExactly);
+    if (!objectNode || !doubleClickVisible(tree, objectNode))
+        return false;
+    QTreeWidgetItem *entryNode = child(objectNode, entry, Qt::MatchStartsWith);
+    // Until the entry is double-clicked, the editor stays as it opened.
+    if (!entryNode || currentTab() != QStringLiteral("Allgemein") || (allValues() && allValues()->isVisible()))
+        return false;
+    return doubleClickVisible(tree, entryNode);
 }
 
 } // namespace
@@ -163,22 +189,7 @@ private slots:
         QFETCH(QString, key);
         Editor editor;
         editor.open(editor.modFile);
-        QVERIFY(editor.click(FrmMain::Overview));
-        QTreeWidget *tree = overviewTree();
-        QVERIFY(tree && QTest::qWaitForWindowExposed(tree->window()));
-
-        // Open the category and the object as a user does, then the entry.
-        QTreeWidgetItem *categoryNode = tree->findItems(category, Qt::MatchExactly).value(0);
-        QVERIFY(categoryNode);
-        QVERIFY(doubleClickVisible(tree, categoryNode));
-        QTreeWidgetItem *objectNode = child(categoryNode, object, Qt::MatchExactly);
-        QVERIFY(objectNode);
-        QVERIFY(doubleClickVisible(tree, objectNode));
-        QTreeWidgetItem *entryNode = child(objectNode, entry, Qt::MatchStartsWith);
-        QVERIFY(entryNode);
-        QCOMPARE(editor.currentTab(), QStringLiteral("Allgemein"));
-        QVERIFY(!editor.allValues() || !editor.allValues()->isVisible());
-        QVERIFY(doubleClickVisible(tree, entryNode));
+        QVERIFY(editor.showEntry(category, object, entry));
 
         QCOMPARE(editor.currentTab(), tab);
         FrmAllValues *table = editor.allValues();
@@ -194,6 +205,61 @@ private slots:
         QVERIFY(table && table->isVisible());
         QCOMPARE(table->Model().Section(), section);
         QCOMPARE(table->Table->currentIndex().siblingAtColumn(0).data().toString(), key);
+    }
+
+    // An edit in the table shows at once on the page beside it and in the overview.
+    void tableEditShowsOnThePageBesideIt_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("valueName");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("Tiberium") << "Tiberium"
+                                  << "Grünes Tib."
+                                  << "Wert"
+                                  << "Value"
+                                  << "TiberiumGrid"
+                                  << "31"
+                                  << "31";
+        QTest::newRow("terrain") << "Gelände"
+                                 << "Rough"
+                                 << "Wheel-Speed"
+                                 << "Wheel"
+                                 << "LandGrid"
+                                 << "43%"
+                                 << "43";
+    }
+
+    void tableEditShowsOnThePageBesideIt()
+    {
+        QFETCH(QString, category);
+        QFETCH(QString, object);
+        QFETCH(QString, valueName);
+        QFETCH(QString, key);
+        QFETCH(QString, page);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        Editor editor;
+        editor.open(editor.modFile);
+        QVERIFY(editor.showEntry(category, object, valueName + QStringLiteral(" = ")));
+        FrmAllValues *table = editor.allValues();
+        QVERIFY(table && QTest::qWaitForWindowActive(table));
+
+        TableCells::editCell(*table, key, typed);
+
+        QStringList fields;
+        for (const QLineEdit *field : editor.window->findChild<QWidget *>(page)->findChildren<QLineEdit *>()) {
+            if (field->isVisible())
+                fields.append(field->text());
+        }
+        QVERIFY2(fields.contains(shown), qPrintable(fields.join(u',')));
+        QString value;
+        QCOMPARE(ChangeEntries::count(*editor.window->GlobalChanges(), category, object, valueName, &value), 1);
+        QVERIFY2(value.startsWith(typed + QStringLiteral(" (statt: ")), qPrintable(value));
     }
 
     void otherSectionsAreListedAndSearched()

@@ -92,12 +92,12 @@ private slots:
 
     void tagsInIndexOrder();
     void fillingShowsTheWorkingValues();
-    void switchingTypesRecordsOnlyBuildable();
+    void switchingTypesRecordsNothing();
     void uncheckingPassableWritesZeroPercent();
     void typingZeroAndLeavingDisablesTheRow();
     void emptyBoxWritesPercentSignAndStaysPassable();
     void defaultButtonWritesDefaultAndRecordsEmpty();
-    void buildableDefaultButtonRecordsAgain();
+    void buildableDefaultButtonRecordsTheChange();
     void pictureFollowsTheType();
 
 private:
@@ -118,7 +118,8 @@ void TstLandPage::init()
     RulesFixture::setWorking(WorkingRules);
     m_list = std::make_unique<ClsChangesList>();
     m_recorder = std::make_unique<ChangeRecorder>([this] { return m_list.get(); });
-    m_page = std::make_unique<LandPage>(RulesFixture::working(), RulesFixture::defaults(), *m_recorder);
+    m_recorder->Follow(RulesFixture::working(), RulesFixture::defaults());
+    m_page = std::make_unique<LandPage>(RulesFixture::working(), RulesFixture::defaults());
 }
 
 void TstLandPage::cleanup()
@@ -193,16 +194,13 @@ void TstLandPage::fillingShowsTheWorkingValues()
     QCOMPARE(child<QAbstractButton>(QStringLiteral("DefBau"))->toolTip(),
              QStringLiteral("Standard verwenden (yes)"));
 
-    // Only Bebaubar changed state; shown percentages are neither written nor recorded.
-    QCOMPARE(m_list->Count(), 1);
-    QString value = QStringLiteral("unset");
-    QCOMPARE(entryCount(QStringLiteral("Clear"), QStringLiteral("Bebaubar"), &value), 1);
-    QCOMPARE(value, QString());
+    // Shown values are neither written nor recorded.
+    QCOMPARE(m_list->Count(), 0);
     QCOMPARE(workValue("Clear", "Foot"), QStringLiteral("50"));
     QCOMPARE(workValue("Clear", "Amphibious"), QString());
 }
 
-void TstLandPage::switchingTypesRecordsOnlyBuildable()
+void TstLandPage::switchingTypesRecordsNothing()
 {
     m_page->SelectFirstLandType();
     m_list->Clear();
@@ -213,10 +211,7 @@ void TstLandPage::switchingTypesRecordsOnlyBuildable()
     QVERIFY(!child<QCheckBox>(QStringLiteral("Check3"))->isChecked());
     QCOMPARE(row<QLineEdit>("Perzent", Hover)->text(), QStringLiteral("80"));
     QVERIFY(!row<QLineEdit>("Perzent", Foot)->isEnabled());
-    QCOMPARE(m_list->Count(), 1);
-    QString value = QStringLiteral("unset");
-    QCOMPARE(entryCount(QStringLiteral("Water"), QStringLiteral("Bebaubar"), &value), 1);
-    QCOMPARE(value, QString());
+    QCOMPARE(m_list->Count(), 0);
     QCOMPARE(workValue("Water", "Buildable"), QStringLiteral("no"));
     QCOMPARE(workValue("Clear", "Buildable"), QStringLiteral("yes"));
 
@@ -308,7 +303,7 @@ void TstLandPage::defaultButtonWritesDefaultAndRecordsEmpty()
     QCOMPARE(workValue("Clear", "Amphibious"), QStringLiteral("100%"));
 }
 
-void TstLandPage::buildableDefaultButtonRecordsAgain()
+void TstLandPage::buildableDefaultButtonRecordsTheChange()
 {
     m_page->SelectFirstLandType();
     m_list->Clear();
@@ -323,9 +318,10 @@ void TstLandPage::buildableDefaultButtonRecordsAgain()
     QCOMPARE(entryCount(QStringLiteral("Clear"), QStringLiteral("Bebaubar"), &value), 1);
     QCOMPARE(value, QString());
 
+    // Again: the file does not change, nor does the list.
     m_list->Clear();
     QTest::mouseClick(child<QAbstractButton>(QStringLiteral("DefBau")), Qt::LeftButton);
-    QCOMPARE(m_list->Count(), 1);
+    QCOMPARE(m_list->Count(), 0);
 }
 
 void TstLandPage::pictureFollowsTheType()

@@ -69,13 +69,13 @@ private slots:
     void init();
     void cleanup();
 
-    void firstFillingRecordsEveryTextBox();
-    void refillingRecordsOnlyWhatChanged();
+    void fillingRecordsNothing();
+    void refillingRecordsNothing();
     void fillingWritesNothing();
     void selectingBlueOnlyShowsIt();
     void typingRecordsEveryKeystrokeInOneEntry();
     void textDefaultButtonRecordsOnlyWhenTheTextChanges();
-    void switchDefaultButtonRecordsAgainOnCheckedBox();
+    void switchDefaultButtonRecordsOnlyAChange();
     void defaultButtonsFollowTheSelectedKind();
 
 private:
@@ -94,7 +94,8 @@ void TstTiberiumPage::init()
     RulesFixture::setWorking(WorkingRules);
     m_list = std::make_unique<ClsChangesList>();
     m_recorder = std::make_unique<ChangeRecorder>([this] { return m_list.get(); });
-    m_page = std::make_unique<TiberiumPage>(RulesFixture::working(), RulesFixture::defaults(), *m_recorder);
+    m_recorder->Follow(RulesFixture::working(), RulesFixture::defaults());
+    m_page = std::make_unique<TiberiumPage>(RulesFixture::working(), RulesFixture::defaults());
 }
 
 void TstTiberiumPage::cleanup()
@@ -114,55 +115,36 @@ int TstTiberiumPage::entryCount(const QString &name, const QString &valueName, Q
     return ChangeEntries::count(*m_list, QStringLiteral("Tiberium"), name, valueName, value);
 }
 
-void TstTiberiumPage::firstFillingRecordsEveryTextBox()
+void TstTiberiumPage::fillingRecordsNothing()
 {
     QCOMPARE(child<QLineEdit>("Text1")->text(), QStringLiteral("Text1"));
     QCOMPARE(child<QLineEdit>("Text7")->text(), QStringLiteral("Text4"));
 
     m_page->FillTiberiumPage();
 
-    // Seven text boxes changed from their placeholders; of the switches only the one
-    // that became checked (TiberiumSpreads) is recorded.
-    QCOMPARE(m_list->Count(), 8);
+    // The boxes show the file; the change list is the comparison's, not the page's.
+    QCOMPARE(m_list->Count(), 0);
     QVERIFY(!child<QCheckBox>("Check1")->isChecked());
     QVERIFY(child<QCheckBox>("Check2")->isChecked());
     QVERIFY(child<QRadioButton>("Option1")->isChecked());
-
-    const QString allgemein = QStringLiteral("Allgemein");
-    const QString gruen = QStringLiteral("Grünes Tib.");
-    QString value;
-    QCOMPARE(entryCount(allgemein, QStringLiteral("Tiberium breitet sich aus"), &value), 1);
-    QCOMPARE(value, QString());
-    QCOMPARE(entryCount(allgemein, QStringLiteral("Tiberium wächst")), 0);
-    QCOMPARE(entryCount(allgemein, QStringLiteral("Wachsgeschwindigkeit"), &value), 1);
-    QCOMPARE(value, QString());
-    QCOMPARE(entryCount(allgemein, QStringLiteral("Tiberiumabfall Zerstörkraft"), &value), 1);
-    QCOMPARE(value, QStringLiteral("7 (statt: 5)"));
-    QCOMPARE(entryCount(gruen, QStringLiteral("Wert"), &value), 1);
-    QCOMPARE(value, QString());
-    QCOMPARE(entryCount(gruen, QStringLiteral("Wachsrate"), &value), 1);
-    QCOMPARE(value, QStringLiteral("1800 (statt: 2200)"));
+    QCOMPARE(child<QLineEdit>("Text7")->text(), QStringLiteral("7"));
     QCOMPARE(child<QLineEdit>("Text2")->text(), QStringLiteral("1800"));
     QCOMPARE(child<QLineEdit>("Text6")->text(), QStringLiteral("2000"));
-    QCOMPARE(entryCount(QStringLiteral("Blaues Tib."), QStringLiteral("Wert")), 0);
 }
 
-void TstTiberiumPage::refillingRecordsOnlyWhatChanged()
+void TstTiberiumPage::refillingRecordsNothing()
 {
     m_page->FillTiberiumPage();
     m_list->Clear();
     m_page->FillTiberiumPage();
     QCOMPARE(m_list->Count(), 0);
 
-    // Blue shown when the tab is chosen again: the page returns to green and records
-    // the lower texts that change back.
+    // Blue shown when the tab is chosen again: the page returns to green, showing only.
     child<QRadioButton>("Option2")->setChecked(true);
-    m_list->Clear();
     m_page->FillTiberiumPage();
     QVERIFY(child<QRadioButton>("Option1")->isChecked());
     QCOMPARE(child<QLineEdit>("Text1")->text(), QStringLiteral("25"));
-    QCOMPARE(m_list->Count(), 3);
-    QCOMPARE(entryCount(QStringLiteral("Grünes Tib."), QStringLiteral("Ausbreitrate")), 1);
+    QCOMPARE(m_list->Count(), 0);
 }
 
 void TstTiberiumPage::fillingWritesNothing()
@@ -184,9 +166,7 @@ void TstTiberiumPage::selectingBlueOnlyShowsIt()
 
     QCOMPARE(child<QLineEdit>("Text1")->text(), QStringLiteral("45"));
     QCOMPARE(RulesFixture::working().Lines(), before);
-    QString value;
-    QCOMPARE(entryCount(QStringLiteral("Blaues Tib."), QStringLiteral("Ausbreitrate"), &value), 1);
-    QCOMPARE(value, QStringLiteral("8000 (statt: 10000)"));
+    QCOMPARE(m_list->Count(), 0);
 
     // An edit while blue is selected goes into both blue sections, never into green.
     QLineEdit *text2 = child<QLineEdit>("Text2");
@@ -194,6 +174,9 @@ void TstTiberiumPage::selectingBlueOnlyShowsIt()
     QCOMPARE(workValue("Vinifera", "Growth"), QStringLiteral("9500"));
     QCOMPARE(workValue("Aboreus", "Growth"), QStringLiteral("9500"));
     QCOMPARE(workValue("Riparius", "Growth"), QStringLiteral("1800"));
+    QString value;
+    QCOMPARE(entryCount(QStringLiteral("Blaues Tib."), QStringLiteral("Wachsrate"), &value), 1);
+    QCOMPARE(value, QStringLiteral("9500 (statt: 10000)"));
 }
 
 void TstTiberiumPage::typingRecordsEveryKeystrokeInOneEntry()
@@ -232,15 +215,15 @@ void TstTiberiumPage::textDefaultButtonRecordsOnlyWhenTheTextChanges()
     QCOMPARE(value, QString());
 }
 
-void TstTiberiumPage::switchDefaultButtonRecordsAgainOnCheckedBox()
+void TstTiberiumPage::switchDefaultButtonRecordsOnlyAChange()
 {
     m_page->FillTiberiumPage();
     QVERIFY(child<QCheckBox>("Check2")->isChecked());
     m_list->Clear();
 
+    // The box shows its default already: the file does not change, nor does the list.
     QTest::mouseClick(child<QAbstractButton>("DefBttn2"), Qt::LeftButton);
-    QCOMPARE(m_list->Count(), 1);
-    QCOMPARE(entryCount(QStringLiteral("Allgemein"), QStringLiteral("Tiberium breitet sich aus")), 1);
+    QCOMPARE(m_list->Count(), 0);
 
     QTest::mouseClick(child<QAbstractButton>("DefBttn1"), Qt::LeftButton);
     QVERIFY(child<QCheckBox>("Check1")->isChecked());

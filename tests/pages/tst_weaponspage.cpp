@@ -99,7 +99,8 @@ void TstWeaponsPage::init()
     RulesFixture::setWorking(WorkingRules);
     m_list = std::make_unique<ClsChangesList>();
     m_recorder = std::make_unique<ChangeRecorder>([this] { return m_list.get(); });
-    m_page = std::make_unique<WeaponsPage>(RulesFixture::working(), RulesFixture::defaults(), *m_recorder);
+    m_recorder->Follow(RulesFixture::working(), RulesFixture::defaults());
+    m_page = std::make_unique<WeaponsPage>(RulesFixture::working(), RulesFixture::defaults());
     m_page->resize(640, 480);
     m_page->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
