@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -49,9 +51,6 @@ FrmAllValues::FrmAllValues(RulesDocument &work, const RulesDocument &defaults, Q
     Table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed);
     Table->setWordWrap(false);
-    for (const auto &[column, width] :
-         {std::pair{SectionValuesModel::KeyColumn, 2700}, std::pair{SectionValuesModel::ValueColumn, 2400}})
-        Table->setColumnWidth(column, Twips::toPixels(width));
 
     // Whatever cell of a row is double-clicked, its value is what gets edited.
     connect(Table, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &cell) {
@@ -85,7 +84,8 @@ FrmAllValues::FrmAllValues(RulesDocument &work, const RulesDocument &defaults, Q
     layout->addWidget(Table);
     layout->addLayout(buttons);
     // Wide enough for the key, the value and its default side by side.
-    if (!WindowGeometry::Remember(this, QStringLiteral("AlleWerte")))
+    m_sizedByUser = WindowGeometry::Remember(this, QStringLiteral("AlleWerte"));
+    if (!m_sizedByUser)
         resize(Twips::size(11400, 7200));
 }
 
@@ -102,6 +102,32 @@ void FrmAllValues::ShowSection(const QString &section, const QString &heading)
     m_model->ShowSection(section);
     setWindowTitle(QStringLiteral("Alle Werte - ") + section);
     showHeading();
+    fitColumns();
+}
+
+void FrmAllValues::fitColumns()
+{
+    for (const auto &[column, designWidth] :
+         {std::pair{SectionValuesModel::KeyColumn, 2700}, std::pair{SectionValuesModel::ValueColumn, 2400}}) {
+        Table->resizeColumnToContents(column);
+        Table->setColumnWidth(column, std::max(Table->columnWidth(column), Twips::toPixels(designWidth)));
+    }
+    if (m_sizedByUser || isVisible())
+        return;
+    const QAbstractItemView *view = Table; // the table's own override is not public
+    const int defaults = std::max(view->sizeHintForColumn(SectionValuesModel::DefaultColumn),
+                                  Table->horizontalHeader()->sectionSizeHint(SectionValuesModel::DefaultColumn));
+    const int columns = Table->columnWidth(SectionValuesModel::KeyColumn) +
+                        Table->columnWidth(SectionValuesModel::ValueColumn) + defaults;
+    // Around the columns: the table's frame, its scroll bar and the window's margins.
+    const QMargins margins = layout()->contentsMargins();
+    const int around = margins.left() + margins.right() + 2 * Table->frameWidth() +
+                       Table->verticalScrollBar()->sizeHint().width();
+    int wanted = columns + around;
+    if (const QScreen *screen = this->screen())
+        wanted = std::min(wanted, screen->availableGeometry().width() * 9 / 10);
+    if (wanted > width())
+        resize(wanted, height());
 }
 
 void FrmAllValues::Reload()

@@ -47,8 +47,12 @@ private:
     void useDefault();
     void enableUseDefault();
     void addValue();
+    // Every key and value whole: the columns as wide as their longest text, never narrower than
+    // designed; a window not yet sized by the user widens to show them.
+    void fitColumns();
 
     SectionValuesModel *m_model;
     QSortFilterProxyModel *m_filtered;
     QString m_heading;
+    bool m_sizedByUser = false; // its size and place came from the last run
 };

@@ -2,6 +2,7 @@
 
 #include "PictureButton.h"
 #include "PicturePaths.h"
+#include "SharpPicture.h"
 #include "Twips.h"
 #include "WidgetTag.h"
 
@@ -16,7 +17,7 @@ constexpr int DefaultButtonSize = 225;
 
 PictureButton *newDefaultButton(QWidget *parent, const QString &name, int left, int top)
 {
-    auto *button = new PictureButton(QPixmap(QString::fromLatin1(PicturePaths::DefaultButton)), parent);
+    auto *button = new PictureButton(SharpPicture::load(QString::fromLatin1(PicturePaths::DefaultButton)), parent);
     button->setObjectName(name);
     button->setGeometry(Twips::rect(left, top, DefaultButtonSize, DefaultButtonSize));
     return button;

@@ -9,6 +9,7 @@
 #include "PicturePaths.h"
 #include "ReadableColour.h"
 #include "RulesDocument.h"
+#include "SharpPicture.h"
 #include "TabChain.h"
 #include "Twips.h"
 #include "UpperCase.h"
@@ -213,7 +214,7 @@ void TiberiumPage::createLowerFrame()
     QGroupBox *frame = newFrame(FrameLeft, LowerFrameTop, FrameWidth, LowerFrameHeight);
     auto *image = new QLabel(frame);
     image->setObjectName(QStringLiteral("Image1"));
-    image->setPixmap(QPixmap(QString::fromLatin1(PicturePaths::TiberiumImage)));
+    image->setPixmap(SharpPicture::load(QString::fromLatin1(PicturePaths::TiberiumImage)));
     image->move(Twips::point(ImageLeft, ImageTop));
     image->adjustSize();
 

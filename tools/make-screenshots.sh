@@ -13,5 +13,5 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTIN
 cmake --build "$build" --parallel "${JOBS:-$(nproc)}" \
     --target quorvath-screenshots quorvath tamblor pellomar
 mkdir -p "$out"
-xvfb-run -a -s '-screen 0 1280x1024x24' \
+xvfb-run -a -s '-screen 0 1920x1200x24' \
     "$build/tools/screenshots/quorvath-screenshots" "$out" "$build" "$build/components"

@@ -6,6 +6,7 @@
 #include "PicturePaths.h"
 #include "RulesDocument.h"
 #include "SearchField.h"
+#include "SharpPicture.h"
 #include "SheetColours.h"
 #include "Twips.h"
 #include "TypeSelection.h"
@@ -52,7 +53,7 @@ QScrollBar *stepScrollBar(QWidget *parent, const char *name)
 } // namespace
 
 CtlUnitGrid::CtlUnitGrid(QWidget *parent)
-    : QWidget(parent), m_defaultPicture(QString::fromLatin1(PicturePaths::UnitDefaultRow))
+    : QWidget(parent), m_defaultPicture(SharpPicture::load(QString::fromLatin1(PicturePaths::UnitDefaultRow)))
 {
     setFont(DesignFont::font({QStringLiteral("Arial")}, font()));
     createControls();
@@ -329,7 +330,7 @@ void CtlUnitGrid::drawRow(int row, qsizetype position)
 QPixmap CtlUnitGrid::LoadUnitPicture(const QString &SektionName)
 {
     // A null pixmap, for an id without a stored picture or any other failure, means "no picture".
-    return QPixmap(PicturePaths::unitPicture(SektionName));
+    return SharpPicture::load(PicturePaths::unitPicture(SektionName));
 }
 
 void CtlUnitGrid::ShowUnit(qint16 UnitIndex, int ImageIndex)

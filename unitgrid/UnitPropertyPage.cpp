@@ -8,6 +8,7 @@
 #include "NumberFieldMark.h"
 #include "PicturePaths.h"
 #include "PrerequisiteCodec.h"
+#include "SharpPicture.h"
 #include "SheetColours.h"
 #include "TabChain.h"
 #include "Twips.h"
@@ -103,7 +104,7 @@ void UnitPropertyPage::createHeader()
     m_image = new QLabel(this);
     m_image->setObjectName(QStringLiteral("Image1"));
     m_image->setGeometry(Twips::rect(240, 120, 1005, 765));
-    m_image->setPixmap(QPixmap(QString::fromLatin1(PicturePaths::UnitPageInitial)));
+    m_image->setPixmap(SharpPicture::load(QString::fromLatin1(PicturePaths::UnitPageInitial)));
 
     m_unitName = new QLabel(QStringLiteral("(Einheit)"), this);
     m_unitName->setObjectName(QStringLiteral("TxtUnitName"));

@@ -6,6 +6,7 @@
 #include "PageRoom.h"
 #include "PictureButton.h"
 #include "PicturePaths.h"
+#include "SharpPicture.h"
 #include "SheetColours.h"
 #include "Twips.h"
 #include "WidgetTag.h"
@@ -139,7 +140,7 @@ QLabel *CtlValueGrid::newItemToolTip()
 
 PictureButton *CtlValueGrid::newDefBttn()
 {
-    auto *button = new PictureButton(QPixmap(QString::fromLatin1(PicturePaths::DefaultButton)), m_rowArea);
+    auto *button = new PictureButton(SharpPicture::load(QString::fromLatin1(PicturePaths::DefaultButton)), m_rowArea);
     button->setToolTip(QStringLiteral("Standardwert verwenden"));
     button->hide();
     return button;

@@ -166,6 +166,22 @@ private slots:
         QCOMPARE(mod.saveAs(), ModRules);
     }
 
+    // A first window shows every key and value whole, the defaults beside them.
+    void longKeysAndValuesShowWhole()
+    {
+        const QString key = QStringLiteral("ExtensionBuildRateCoefficientWhenLowOnPower");
+        const QString value = QStringLiteral("GACNST,GAPOWR,GAPILE,GAWEAP,GATECH");
+        OpenedMod mod(replaced(ModRules, "Armor=heavy\n", QStringLiteral("Armor=heavy\n%1=%2\n").arg(key, value).toUtf8()));
+        FrmAllValues *table = openTable(mod, unitTableButton(mod));
+        const QFontMetrics metrics = table->Table->fontMetrics();
+        const int keyWidth = table->Table->columnWidth(SectionValuesModel::KeyColumn);
+        const int valueWidth = table->Table->columnWidth(SectionValuesModel::ValueColumn);
+        QVERIFY2(keyWidth > metrics.horizontalAdvance(key), qPrintable(QString::number(keyWidth)));
+        QVERIFY2(valueWidth > metrics.horizontalAdvance(value), qPrintable(QString::number(valueWidth)));
+        const int defaultsWidth = metrics.horizontalAdvance(QStringLiteral("Standardwert"));
+        QVERIFY(keyWidth + valueWidth + defaultsWidth <= table->Table->viewport()->width());
+    }
+
     void tableEditReachesFileFieldAndOverview()
     {
         OpenedMod mod(ModRules);

@@ -1,6 +1,6 @@
 // Pages in a window larger than designed: at the design size every field stands where it was
 // designed; in a larger window the fields, lists and the weapons sheet take the extra room; and
-// the window opens next time as large as it was left.
+// the window and the windows beside it open next time as large as they were left.
 #include "CtlValueGrid.h"
 #include "EditorWindow.h"
 #include "FrmMain.h"
@@ -10,11 +10,13 @@
 #include "Twips.h"
 #include "UnitPictureRow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QtTest>
 
@@ -26,11 +28,29 @@ constexpr int DesignWidth = 9300;
 constexpr int DesignHeight = 7080;
 
 struct Editor : EditorWindow {
-    Editor(int widthTwips, int heightTwips)
+    Editor(int widthTwips, int heightTwips, WindowPlaces places = WindowPlaces::First)
+        : EditorWindow(places)
     {
         open(workFile);
         window->resize(Twips::size(widthTwips, heightTwips));
         QTRY_COMPARE(window->size(), Twips::size(widthTwips, heightTwips));
+    }
+
+    // Shows the window of a toolbar button, or of a building's "Alle Werte..." (button -1), and
+    // gives it once it is exposed.
+    QWidget *showToolWindow(int button, const QString &title) const
+    {
+        const bool clicked = button < 0 ? TestWidgets::clickVisible(child<QPushButton>(
+                                              *page(QStringLiteral("Gebäude"), "BuildingGrid"),
+                                              QStringLiteral("CmdAllValues")))
+                                        : click(button);
+        if (!clicked)
+            return nullptr;
+        for (QWidget *shown : QApplication::topLevelWidgets()) {
+            if (shown->isVisible() && shown->windowTitle() == title)
+                return QTest::qWaitForWindowExposed(shown) ? shown : nullptr;
+        }
+        return nullptr;
     }
 
     // The shown page of the tab.
@@ -166,6 +186,36 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&again));
         QCOMPARE(again.geometry(), left);
         QVERIFY(left.size() != Twips::size(DesignWidth, DesignHeight));
+    }
+
+    // The windows beside the editor open next time where and as large as they were left.
+    void toolWindowsComeBackAsLeft_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Prüfen") << int(FrmMain::Check) << "Prüfen";
+        QTest::newRow("Dateiübersicht") << int(FrmMain::Overview) << "Übersicht der Veränderungen";
+        QTest::newRow("Alle Werte") << -1 << "Alle Werte - GACNST";
+    }
+
+    void toolWindowsComeBackAsLeft()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, title);
+        QRect left;
+        {
+            Editor editor(DesignWidth, DesignHeight);
+            QWidget *window = editor.showToolWindow(button, title);
+            QVERIFY(window);
+            window->setGeometry(window->geometry().adjusted(-15, 10, 45, 35));
+            left = window->geometry();
+            QTRY_COMPARE(window->geometry(), left);
+            window->close();
+        }
+        Editor again(DesignWidth, DesignHeight, Editor::WindowPlaces::Kept);
+        QWidget *window = again.showToolWindow(button, title);
+        QVERIFY(window);
+        QCOMPARE(window->geometry(), left);
     }
 
     void longKeyNamesShowWholeInAWiderWindow()

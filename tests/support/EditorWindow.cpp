@@ -13,13 +13,13 @@
 #include <QToolBar>
 #include <QtTest>
 
-EditorWindow::EditorWindow()
+EditorWindow::EditorWindow(WindowPlaces places)
 {
     QVERIFY(QFile::copy(TestFiles::sample("Defrules.ini"), dir.filePath(QStringLiteral("Defrules.ini"))));
     QVERIFY(QFile::copy(TestFiles::sample("Newrules.ini"), dir.filePath(QStringLiteral("Newrules.ini"))));
     QVERIFY(QFile::copy(TestFiles::sample("Newrules.ini"), workFile));
-    // Every window opens at its first size, whatever an earlier test left.
-    userSettings().remove(WindowGeometry::Group());
+    if (places == WindowPlaces::First)
+        userSettings().remove(WindowGeometry::Group());
     window = std::make_unique<FrmMain>(dir.path(), QStringLiteral(QUORVATH_COMPONENTS_DIR),
                                        RulesFixture::defaults());
     window->show();

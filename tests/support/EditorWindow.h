@@ -15,7 +15,11 @@ struct EditorWindow {
     QString workFile = dir.filePath(QStringLiteral("work.ini"));
     std::unique_ptr<FrmMain> window;
 
-    EditorWindow();
+    // Every window opens at its first size, whatever an earlier test left; a restart keeps
+    // where and how large the windows were left.
+    enum class WindowPlaces { First, Kept };
+
+    explicit EditorWindow(WindowPlaces places = WindowPlaces::First);
     ~EditorWindow();
 
     // False, and no click, when the button is not to be seen.

@@ -1,5 +1,6 @@
 #include "EmblemPainter.h"
 
+#include "Canvas.h"
 #include "CrystalPainter.h"
 
 #include <QLinearGradient>
@@ -12,7 +13,7 @@ constexpr int CrystalSize = 32;
 
 QImage transparentCanvas(int size)
 {
-    QImage image(size, size, QImage::Format_ARGB32);
+    QImage image = Canvas::make(QSize(size, size), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     return image;
 }

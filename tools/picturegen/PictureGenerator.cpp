@@ -1,5 +1,6 @@
 #include "PictureGenerator.h"
 
+#include "Canvas.h"
 #include "EmblemPainter.h"
 #include "RowPlaceholderPainter.h"
 #include "SmallIconPainter.h"
@@ -15,11 +16,21 @@ PictureGenerator::PictureGenerator(const QDir &outputDir) : m_outputDir(outputDi
 bool PictureGenerator::generate()
 {
     m_failures.clear();
+    Canvas::setScale(1);
     writeUnits();
     writeUnitGrid();
     writeTerrain();
     writeToolbar();
-    writeSingles();
+    writeSmallPictures();
+    writeLargePictures();
+    // Screens at 200 % show the small drawings at double size ("name@2x.png"); the grainy terrain
+    // textures, the splash and the large icon scale well enough.
+    Canvas::setScale(2);
+    writeUnits();
+    writeUnitGrid();
+    writeToolbar();
+    writeSmallPictures();
+    Canvas::setScale(1);
     return m_failures.isEmpty();
 }
 
@@ -55,20 +66,27 @@ void PictureGenerator::writeToolbar()
     write(QStringLiteral("toolbar/check.png"), SmallIconPainter::paintCheck());
 }
 
-void PictureGenerator::writeSingles()
+void PictureGenerator::writeSmallPictures()
 {
     write(QStringLiteral("buttons/default.png"), SmallIconPainter::paintDefaultButton());
-    write(QStringLiteral("icons/quorvath.png"), EmblemPainter::paintAppIcon());
     write(QStringLiteral("tiberium/crystal.png"), EmblemPainter::paintTiberiumCrystal());
+}
+
+void PictureGenerator::writeLargePictures()
+{
+    write(QStringLiteral("icons/quorvath.png"), EmblemPainter::paintAppIcon());
     write(QStringLiteral("splash/background.png"), SplashPainter::paint());
 }
 
 void PictureGenerator::write(const QString &relativePath, const QImage &image)
 {
-    const QString path = m_outputDir.filePath(relativePath);
+    QString name = relativePath;
+    if (Canvas::scale() != 1)
+        name.insert(name.lastIndexOf(u'.'), QStringLiteral("@%1x").arg(Canvas::scale()));
+    const QString path = m_outputDir.filePath(name);
     const bool written =
         !image.isNull() && QDir().mkpath(QFileInfo(path).absolutePath()) && image.save(path, "PNG");
     if (!written) {
-        m_failures.append(relativePath);
+        m_failures.append(name);
     }
 }

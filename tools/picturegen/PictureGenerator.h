@@ -20,7 +20,8 @@ private:
     void writeUnitGrid();
     void writeTerrain();
     void writeToolbar();
-    void writeSingles();
+    void writeSmallPictures();
+    void writeLargePictures();
     void write(const QString &relativePath, const QImage &image);
 
     QDir m_outputDir;

@@ -1,5 +1,6 @@
 #include "RowPlaceholderPainter.h"
 
+#include "Canvas.h"
 #include "PixelFont.h"
 #include "UnitBadgePainter.h"
 
@@ -44,7 +45,7 @@ QImage RowPlaceholderPainter::paintInitialPage()
 QImage RowPlaceholderPainter::lightPanel()
 {
     const QSize size = UnitBadgePainter::PictureSize;
-    QImage image(size, QImage::Format_RGB32);
+    QImage image = Canvas::make(size, QImage::Format_RGB32);
     QPainter painter(&image);
     QLinearGradient gradient(0, 0, 0, size.height());
     gradient.setColorAt(0, QColor(0xf6, 0xf7, 0xf8));

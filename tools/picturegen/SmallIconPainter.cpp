@@ -1,5 +1,7 @@
 #include "SmallIconPainter.h"
 
+#include "Canvas.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -159,7 +161,7 @@ QImage SmallIconPainter::paintDefaultButton()
 
 QImage SmallIconPainter::transparentCanvas()
 {
-    QImage image(IconSize, IconSize, QImage::Format_ARGB32);
+    QImage image = Canvas::make(QSize(IconSize, IconSize), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     return image;
 }

@@ -1,5 +1,6 @@
 #include "UnitBadgePainter.h"
 
+#include "Canvas.h"
 #include "PixelFont.h"
 #include "SilhouettePainter.h"
 
@@ -15,7 +16,7 @@ constexpr int ChipSize = 5;
 QImage UnitBadgePainter::paint(const UnitCatalog::Entry &entry)
 {
     const FactionPalette palette = FactionPalette::forFaction(entry.faction);
-    QImage image(PictureSize, QImage::Format_RGB32);
+    QImage image = Canvas::make(PictureSize, QImage::Format_RGB32);
     QPainter painter(&image);
     paintBackground(painter, palette);
     SilhouettePainter(painter, palette).paint(entry.shape);

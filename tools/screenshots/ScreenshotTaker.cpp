@@ -7,18 +7,22 @@
 #include "MessageBox.h"
 #include "RulesFileGenerator.h"
 #include "UnitPictureRow.h"
+#include "UserSettings.h"
+#include "WindowGeometry.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -148,23 +152,33 @@ bool ScreenshotTaker::run()
                      QStringLiteral("marks-neue-einheit.png")) &&
            shootNewUnitOverview(window) &&
            shootWeapon(window, QStringLiteral("120mm"), QStringLiteral("waffen-sprengkopf.png")) &&
-           shootAllValues(window, QStringLiteral("alle-werte-waffe.png")) && shootInDarkTheme() &&
+           shootAllValues(window, QStringLiteral("alle-werte-waffe.png")) && shootLayouts() &&
            shootManyDifferences(window);
 }
 
-// A window of its own: a desktop theme is in place before the program starts.
-bool ScreenshotTaker::shootInDarkTheme()
+// A window of its own each time: a desktop theme is in place before the program starts, and the
+// window opens at its first size.
+bool ScreenshotTaker::shootLayouts()
 {
-    const QPalette theme = QApplication::palette();
-    QApplication::setPalette(darkTheme());
-    bool saved = false;
-    {
-        FrmMain window(m_programDir, m_componentsDir, m_defaults);
-        window.show();
-        saved = QTest::qWaitForWindowExposed(&window) && openSample(window) &&
-                shootWeapon(window, QStringLiteral("120mm"), QStringLiteral("waffen-dunkel.png"));
+    const QPalette light = QApplication::palette();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    bool saved = true;
+    for (const auto &[theme, palette] : {std::pair{"light", light}, std::pair{"dark", darkTheme()}}) {
+        QApplication::setPalette(palette);
+        for (const auto &[size, fillsScreen] : {std::pair{"design", false}, std::pair{"maximised", true}}) {
+            userSettings().remove(WindowGeometry::Group());
+            FrmMain window(m_programDir, m_componentsDir, m_defaults);
+            if (fillsScreen)
+                window.setGeometry(screen);
+            window.show();
+            const QString name = QStringLiteral("layout-%1-%2-").arg(QLatin1String(size), QLatin1String(theme));
+            saved = saved && QTest::qWaitForWindowExposed(&window) && openSample(window) &&
+                    shootUnit(window, QStringLiteral("Einheiten"), QStringLiteral("Schwebepanzer"),
+                              name + QStringLiteral("einheiten.png")) &&
+                    shootWeapon(window, QStringLiteral("120mm"), name + QStringLiteral("waffen.png"));
+        }
     }
-    QApplication::setPalette(theme);
+    QApplication::setPalette(light);
     return saved;
 }
 

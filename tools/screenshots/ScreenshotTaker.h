@@ -34,8 +34,9 @@ private:
     bool shootUnit(FrmMain &window, const QString &tab, const QString &unitName, const QString &fileName);
     // The weapon with that id on the weapons page, scrolled down to its warhead.
     bool shootWeapon(FrmMain &window, const QString &weaponId, const QString &fileName);
-    // The weapons page of the 120mm cannon in a window shown in a dark desktop theme.
-    bool shootInDarkTheme();
+    // A unit page and the weapons page at the design size and filling the screen, in a light and
+    // a dark desktop theme.
+    bool shootLayouts();
     // The table that the shown "Alle Werte..." button opens (the first one on the weapons page).
     bool shootAllValues(FrmMain &window, const QString &fileName);
     // A large generated file and a mod of it that changes nearly every value.
