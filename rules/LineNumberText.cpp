@@ -1,16 +1,18 @@
 #include "LineNumberText.h"
 
+#include "MdlRulesINI.h"
+
 #include <array>
 
 namespace {
 
 // One past the highest line number in the table: every kept line of the largest document.
-constexpr int TableEnd = 32768;
+constexpr int TableEnd = int(MaxRulesLines) + 1;
 
 constexpr qsizetype digitCount(int number)
 {
     qsizetype digits = 1;
-    for (int limit = 10; number >= limit && digits < 5; limit *= 10)
+    for (int limit = 10; number >= limit; limit *= 10)
         ++digits;
     return digits;
 }
