@@ -1,10 +1,14 @@
 #include "BatchRunner.h"
 
+#include "ChangesApplier.h"
+#include "ChangesExport.h"
 #include "DefaultsLookup.h"
 #include "DocumentComparison.h"
 #include "RequiredSections.h"
 #include "RulesCheck.h"
 #include "RulesFileMessages.h"
+
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <utility>
@@ -73,9 +77,51 @@ int BatchRunner::Resave(const QString &file, const QString &out, const QString &
 {
     if (!Read(file, defaults))
         return 1;
+    return Save(out) ? 0 : 1;
+}
+
+bool BatchRunner::Save(const QString &out)
+{
     if (const RulesFileError error = m_work.Save(out); error != RulesFileError::None) {
+        printError(RulesFileMessages::writeFailed(out, RulesFileMessages::reason(error, out)));
+        return false;
+    }
+    return true;
+}
+
+int BatchRunner::ExportChanges(const QString &file, const QString &out, const QString &defaults)
+{
+    if (!Read(file, defaults))
+        return 1;
+    if (const RulesFileError error = ChangesExport(m_work, m_defaults).Write(out);
+        error != RulesFileError::None) {
         printError(RulesFileMessages::writeFailed(out, RulesFileMessages::reason(error, out)));
         return 1;
     }
     return 0;
+}
+
+int BatchRunner::ApplyChanges(const QString &changes, const QString &file, const QString &out,
+                              const QString &defaults, bool force)
+{
+    if (const RulesFileError error = m_changes.Read(changes); error != RulesFileError::None) {
+        printError(RulesFileMessages::readFailed(changes, RulesFileMessages::reason(error, changes)));
+        return 1;
+    }
+    if (!Read(file, defaults))
+        return 1;
+    const ChangesApplier applier(m_changes, m_defaults);
+    const QList<ChangeConflict> conflicts = applier.ConflictsWith(m_work);
+    for (const ChangeConflict &conflict : conflicts)
+        printLine(conflict.tabSeparated());
+    if (!conflicts.isEmpty() && !force) {
+        printError(QCoreApplication::translate("BatchRunner",
+                                               "%1 hat diese Werte schon anders geändert; %2 wurde nicht "
+                                               "geschrieben. Mit --force werden die Änderungen trotzdem "
+                                               "übernommen.")
+                       .arg(file, out));
+        return Conflicting;
+    }
+    applier.ApplyTo(m_work);
+    return Save(out) ? 0 : 1;
 }

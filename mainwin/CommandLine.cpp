@@ -1,5 +1,18 @@
 #include "CommandLine.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("CommandLine", text);
+}
+
+} // namespace
+
 CommandLine::CommandLine()
     : m_changes(QStringLiteral("changes"),
                 QStringLiteral("Liest <datei> ohne Fenster ein und gibt die Liste der Veränderungen aus "
@@ -14,15 +27,27 @@ CommandLine::CommandLine()
       m_defaults(QStringLiteral("defaults"),
                  QStringLiteral("Die Datei mit den Standard-Werten für diesen Lauf (sonst die mit "
                                 "\"Standardwerte...\" gewählte oder Defrules.ini im Programmordner)."),
-                 QStringLiteral("standard"))
+                 QStringLiteral("standard")),
+      m_exportChanges(QStringLiteral("export-changes"),
+                      tr("Liest <datei> ohne Fenster ein und schreibt nach <ziel> nur, was sich von den "
+                         "Standard-Werten unterscheidet: je Abschnitt seine geänderten und neuen Zeilen, "
+                         "neue Abschnitte ganz, aus den Listen nur die neuen Einheiten.")),
+      m_apply(QStringLiteral("apply"),
+              tr("Mit <änderungen> <datei> <ziel>: übernimmt jeden Wert der Änderungsdatei in <datei> und "
+                 "speichert das Ergebnis als <ziel>. Werte, die <datei> schon anders geändert hat, werden "
+                 "ausgegeben (Abschnitt, Schlüssel, Wert in <datei>, Wert der Änderungen, Standardwert; "
+                 "durch Tabulatoren getrennt); dann wird nichts geschrieben, Rückgabewert 4.")),
+      m_force(QStringLiteral("force"),
+              tr("Nur mit --apply: übernimmt die Änderungen auch bei Widersprüchen."))
 {
     m_parser.setApplicationDescription(QStringLiteral("Editor für Rules.ini-Dateien"));
     m_parser.addHelpOption();
-    m_parser.addOptions({m_changes, m_check, m_resave, m_defaults});
+    m_parser.addOptions({m_changes, m_check, m_resave, m_exportChanges, m_apply, m_force, m_defaults});
     m_parser.addPositionalArgument(QStringLiteral("datei"),
                                    QStringLiteral("Die Rules-Datei, die geöffnet wird."),
                                    QStringLiteral("[datei]"));
-    m_parser.addPositionalArgument(QStringLiteral("ziel"), QStringLiteral("Nur mit --resave: die Zieldatei."),
+    m_parser.addPositionalArgument(QStringLiteral("ziel"),
+                                   tr("Nur mit --resave, --export-changes und --apply: die Zieldatei."),
                                    QStringLiteral("[ziel]"));
 }
 
@@ -32,18 +57,33 @@ bool CommandLine::parse(const QStringList &arguments)
         m_error = m_parser.errorText();
         return false;
     }
-    const qsizetype files = m_parser.positionalArguments().size();
-    if (int(m_parser.isSet(m_changes)) + int(m_parser.isSet(m_check)) + int(m_parser.isSet(m_resave)) > 1)
-        m_error = QStringLiteral("--changes, --check und --resave schließen einander aus.");
-    else if (mode() == Mode::Changes && files != 1)
-        m_error = QStringLiteral("--changes braucht genau eine Datei.");
-    else if (mode() == Mode::Check && files != 1)
-        m_error = QStringLiteral("--check braucht genau eine Datei.");
-    else if (mode() == Mode::Resave && files != 2)
-        m_error = QStringLiteral("--resave braucht eine Datei und ein Ziel.");
-    else if (mode() == Mode::Editor && files > 1)
-        m_error = QStringLiteral("Es kann nur eine Datei geöffnet werden.");
+    m_error = misfit(m_parser.positionalArguments().size());
     return m_error.isEmpty();
+}
+
+QString CommandLine::misfit(qsizetype files) const
+{
+    const QList<const QCommandLineOption *> modes{&m_changes, &m_check, &m_resave, &m_exportChanges,
+                                                  &m_apply};
+    if (std::count_if(modes.begin(), modes.end(), [this](auto *mode) { return m_parser.isSet(*mode); }) > 1)
+        return tr("--changes, --check, --resave, --export-changes und --apply schließen einander aus.");
+    if (m_parser.isSet(m_force) && mode() != Mode::Apply)
+        return tr("--force gilt nur mit --apply.");
+    switch (mode()) {
+    case Mode::Changes:
+        return files == 1 ? QString() : QStringLiteral("--changes braucht genau eine Datei.");
+    case Mode::Check:
+        return files == 1 ? QString() : QStringLiteral("--check braucht genau eine Datei.");
+    case Mode::Resave:
+        return files == 2 ? QString() : QStringLiteral("--resave braucht eine Datei und ein Ziel.");
+    case Mode::ExportChanges:
+        return files == 2 ? QString() : tr("--export-changes braucht eine Datei und ein Ziel.");
+    case Mode::Apply:
+        return files == 3 ? QString() : tr("--apply braucht eine Änderungsdatei, eine Datei und ein Ziel.");
+    case Mode::Editor:
+        break;
+    }
+    return files > 1 ? QStringLiteral("Es kann nur eine Datei geöffnet werden.") : QString();
 }
 
 bool CommandLine::helpRequested() const
@@ -59,17 +99,36 @@ CommandLine::Mode CommandLine::mode() const
         return Mode::Check;
     if (m_parser.isSet(m_resave))
         return Mode::Resave;
+    if (m_parser.isSet(m_exportChanges))
+        return Mode::ExportChanges;
+    if (m_parser.isSet(m_apply))
+        return Mode::Apply;
     return Mode::Editor;
+}
+
+QString CommandLine::fileArgument(qsizetype index) const
+{
+    return m_parser.positionalArguments().value(mode() == Mode::Apply ? index + 1 : index);
 }
 
 QString CommandLine::fileToOpen() const
 {
-    return m_parser.positionalArguments().value(0);
+    return fileArgument(0);
 }
 
 QString CommandLine::outputFile() const
 {
-    return m_parser.positionalArguments().value(1);
+    return fileArgument(1);
+}
+
+QString CommandLine::changesFile() const
+{
+    return mode() == Mode::Apply ? m_parser.positionalArguments().value(0) : QString();
+}
+
+bool CommandLine::force() const
+{
+    return m_parser.isSet(m_force);
 }
 
 QString CommandLine::defaultsFile() const

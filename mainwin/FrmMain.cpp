@@ -2,6 +2,7 @@
 
 #include "AltKeyGuard.h"
 #include "ChangePlace.h"
+#include "ChangeTransferCommands.h"
 #include "DefaultsChoice.h"
 #include "DocumentFiles.h"
 #include "DocumentRecomparison.h"
@@ -136,6 +137,12 @@ void FrmMain::createToolbar()
     Toolbar1Button(Undo)->setShortcuts(QKeySequence::Undo);
     Toolbar1Button(Redo)->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    m_transfer = new ChangeTransferCommands(m_work, m_defaults, this);
+    Toolbar1->addSeparator();
+    for (QAction *action : {m_transfer->ExportAction(), m_transfer->ApplyAction()}) {
+        Toolbar1->addAction(action);
+        Toolbar1->widgetForAction(action)->setFixedSize(Twips::size(ToolbarButtonWidth, ToolbarButtonHeight));
+    }
     connect(&m_work, &RulesDocument::HistoryChanged, this, [this] {
         Toolbar1Button(Undo)->setEnabled(m_work.CanUndo());
         Toolbar1Button(Redo)->setEnabled(m_work.CanRedo());
@@ -218,6 +225,7 @@ void FrmMain::EnableDocumentCommands()
     m_tabs->Enable();
     for (int index : {Save, SaveAs, Overview, Check})
         Toolbar1Button(index)->setEnabled(true);
+    m_transfer->SetEnabled(true);
 }
 
 QString FrmMain::OpenRules(const QString &FileName)

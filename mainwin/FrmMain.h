@@ -10,6 +10,7 @@
 #include <memory>
 
 class _ClsChangesList;
+class ChangeTransferCommands;
 class DefaultsChoice;
 class DocumentFiles;
 class EditHistory;
@@ -139,6 +140,7 @@ private:
     EditHistory *m_history = nullptr;
     EditorTabs *m_tabs = nullptr;
     DefaultsChoice *m_defaultsChoice = nullptr;
+    ChangeTransferCommands *m_transfer = nullptr;
     std::unique_ptr<DocumentFiles> m_files; // goes before the document it opens and saves
     bool m_documentOpen = false;
     bool m_ending = false;

@@ -36,6 +36,12 @@ int runBatch(const CommandLine &commandLine)
         return batch.PrintChanges(commandLine.fileToOpen(), commandLine.defaultsFile());
     if (commandLine.mode() == CommandLine::Mode::Check)
         return batch.PrintFindings(commandLine.fileToOpen(), commandLine.defaultsFile());
+    if (commandLine.mode() == CommandLine::Mode::ExportChanges)
+        return batch.ExportChanges(commandLine.fileToOpen(), commandLine.outputFile(),
+                                   commandLine.defaultsFile());
+    if (commandLine.mode() == CommandLine::Mode::Apply)
+        return batch.ApplyChanges(commandLine.changesFile(), commandLine.fileToOpen(),
+                                  commandLine.outputFile(), commandLine.defaultsFile(), commandLine.force());
     return batch.Resave(commandLine.fileToOpen(), commandLine.outputFile(), commandLine.defaultsFile());
 }
 

@@ -16,16 +16,26 @@ KeyedSection::KeyedSection(const OptionalLines &body) : m_keys(MdlRulesINI::GetS
         if (equals < 0)
             continue;
         const QString key = UpperCase::folded(QStringView(line).first(equals));
-        if (m_firstValue.contains(key))
+        if (m_first.contains(key))
             continue;
         const RulesLine::KeyLineParts parts = RulesLine::split(line, equals);
-        m_firstValue.insert(key, line.sliced(parts.valueStart, parts.valueLength));
+        m_first.insert(key, {line, line.sliced(parts.valueStart, parts.valueLength)});
     }
 }
 
 QString KeyedSection::Value(QStringView key) const
 {
-    return m_firstValue.value(UpperCase::folded(key));
+    return m_first.value(UpperCase::folded(key)).Value;
+}
+
+QString KeyedSection::Line(QStringView key) const
+{
+    return m_first.value(UpperCase::folded(key)).Line;
+}
+
+bool KeyedSection::Contains(QStringView key) const
+{
+    return m_first.contains(UpperCase::folded(key));
 }
 
 QStringList KeyedSection::FirstKeys() const

@@ -16,8 +16,15 @@ public:
     // without the empty key of a line that has none.
     QStringList FirstKeys() const;
     QString Value(QStringView key) const;
+    // The whole first line of key, note included; empty when the section lacks the key.
+    QString Line(QStringView key) const;
+    bool Contains(QStringView key) const;
 
 private:
+    struct FirstLine {
+        QString Line;
+        QString Value;
+    };
     OptionalLines m_keys;
-    QHash<QString, QString> m_firstValue; // folded key -> value of its first line
+    QHash<QString, FirstLine> m_first; // folded key -> its first line
 };

@@ -86,20 +86,13 @@ void insertKeptLines(LineArray &lines, RulesText &text, qsizetype after, const Q
 // to its last key line (the header when it has none).
 int nextListNumber(const LineArray &lines, qsizetype header, qsizetype &lastEntry)
 {
-    int highest = 0;
     lastEntry = header;
     const qsizetype end = sectionEndOf(lines, header);
     for (qsizetype i = header + 1; i < end; ++i) {
-        const qsizetype equals = lines.at(i).indexOf(u'=');
-        if (equals < 0)
-            continue;
-        lastEntry = i;
-        bool ok = false;
-        const int number = QStringView(lines.at(i)).first(equals).toInt(&ok);
-        if (ok)
-            highest = qMax(highest, number);
+        if (lines.at(i).contains(u'='))
+            lastEntry = i;
     }
-    return highest + 1;
+    return MdlRulesINI::NextListNumber(lines.mid(header + 1, end - header - 1));
 }
 
 // The header and kept lines of a copy of the section at header, named newId, its Name set to name.
@@ -292,30 +285,49 @@ void WriteValue(OptionalLines &lines, const SektionIndex &index, QStringView sec
         replaceValue((*lines)[line], key.size(), value);
 }
 
-namespace {
-
-// "[section]" and "key=value" added after the file's last kept line; edit, when given, keeps the
-// whole file before and after.
-bool addSectionWithValue(LineArray &lines, SektionIndex &index, RulesText &text, QStringView section,
-                         QStringView key, const QString &value, WorkLineEdit *edit)
+int NextListNumber(const OptionalLines &body)
 {
-    if (lines.isEmpty() || text.keptCount() != lines.size())
+    int highest = 0;
+    if (body) {
+        for (const QString &line : *body) {
+            const qsizetype equals = line.indexOf(u'=');
+            bool ok = false;
+            const int number = equals < 0 ? 0 : QStringView(line).first(equals).toInt(&ok);
+            if (ok)
+                highest = qMax(highest, number);
+        }
+    }
+    return highest + 1;
+}
+
+bool AddLines(OptionalLines &lines, SektionIndex &index, RulesText &text, QStringView section,
+              const QStringList &added, WorkLineEdit *edit)
+{
+    if (!lines || lines->isEmpty() || text.keptCount() != lines->size())
         return false;
-    const QStringList added{u'[' + section.toString() + u']', key.toString() + u'=' + value};
+    const qsizetype header = headerLine(*lines, index, section);
+    // A line of another document may be a view of that document's text (see RulesText): each
+    // gets a copy of its own, which outlives the other document.
+    QStringList inserted;
+    for (const QString &line : added)
+        inserted.append(QString(line.constData(), line.size()));
+    if (header < 0)
+        inserted.prepend(u'[' + section.toString() + u']');
+    if (inserted.isEmpty())
+        return true;
     if (edit) {
-        edit->LinesBefore = lines;
+        edit->LinesBefore = *lines;
         edit->TextBefore = text;
     }
-    insertKeptLines(lines, text, lines.size() - 1, added);
-    BuildSektionIndex(lines, index);
+    const qsizetype after = header < 0 ? lines->size() - 1 : sectionEndOf(*lines, header) - 1;
+    insertKeptLines(*lines, text, after, inserted);
+    BuildSektionIndex(*lines, index);
     if (edit) {
-        edit->LinesAfter = lines;
+        edit->LinesAfter = *lines;
         edit->TextAfter = text;
     }
     return true;
 }
-
-} // namespace
 
 bool SetValue(OptionalLines &lines, SektionIndex &index, RulesText &text, QStringView section,
               QStringView key, const QString &value, WorkLineEdit *edit)
@@ -324,7 +336,7 @@ bool SetValue(OptionalLines &lines, SektionIndex &index, RulesText &text, QStrin
         return false;
     const qsizetype header = headerLine(*lines, index, section);
     if (header < 0)
-        return addSectionWithValue(*lines, index, text, section, key, value, edit);
+        return AddLines(lines, index, text, section, {key.toString() + u'=' + value}, edit);
     qsizetype sectionEnd = -1;
     const qsizetype line = keyLineOf(*lines, header, key, sectionEnd);
     if (line >= 0) {

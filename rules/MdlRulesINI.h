@@ -80,6 +80,16 @@ void WriteValue(OptionalLines &lines, const SektionIndex &index, QStringView sec
 bool SetValue(OptionalLines &lines, SektionIndex &index, RulesText &text, QStringView section,
               QStringView key, const QString &value, WorkLineEdit *edit = nullptr);
 
+// Adds added (whole lines, in order) to section: right after the section's last kept line, or,
+// where the file lacks the section, "[section]" and added after the file's last kept line. Each
+// new line takes the line end of the line it follows; index and text follow. False, with nothing
+// changed, for no document or an empty one. edit, when given, keeps the whole file before and after.
+bool AddLines(OptionalLines &lines, SektionIndex &index, RulesText &text, QStringView section,
+              const QStringList &added, WorkLineEdit *edit = nullptr);
+
+// One more than the highest numbered key of a list section's body, or 1.
+int NextListNumber(const OptionalLines &body);
+
 // A new unit made from a copy of section source: "<n>=newId" added after the last key line of
 // listSection (n: one more than its highest numbered key, or 1), and right after source's last
 // line "[newId]" with every kept line of source, its Name set to name (added when source has

@@ -63,4 +63,14 @@ bool IsList(const OptionalLines &body)
     return numbered;
 }
 
+QSet<QString> Lists(DocumentView document)
+{
+    QSet<QString> lists;
+    for (const QString &section : Of(document, WeaponCatalog::Build(document.Lines, document.Index))) {
+        if (IsList(MdlRulesINI::GetSektion(document.Lines, document.Index, section)))
+            lists.insert(UpperCase::folded(section));
+    }
+    return lists;
+}
+
 } // namespace OtherSections

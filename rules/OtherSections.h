@@ -2,6 +2,7 @@
 
 #include "DocumentView.h"
 
+#include <QSet>
 #include <QStringList>
 
 class WeaponCatalog;
@@ -16,5 +17,9 @@ QStringList Of(DocumentView document, const WeaponCatalog &catalog);
 
 // A list section: every key of the body is a number (as in [BuildingTypes]).
 bool IsList(const OptionalLines &body);
+
+// The other sections of document that are lists, upper-cased (see UpperCase::folded): the
+// comparison compares them as the set of ids they name.
+QSet<QString> Lists(DocumentView document);
 
 } // namespace OtherSections

@@ -82,13 +82,49 @@ bool RulesDocument::SetValue(QStringView section, QStringView key, const QString
     const QString sectionName = section.toString();
     const QString keyName = key.toString();
     WorkLineEdit edit;
-    if (!MdlRulesINI::SetValue(m_lines, m_index, m_text, sectionName, keyName, value, &edit))
+    if (!MdlRulesINI::SetValue(m_lines, m_index, m_text, sectionName, keyName, value,
+                               m_gathering ? nullptr : &edit))
         return false;
-    if (edit.Added || edit.LinesAfter || edit.Before != edit.After) {
-        record(edit);
-        emit Changed(sectionName, keyName);
-    }
+    if (edit.Added || edit.LinesAfter || edit.Before != edit.After)
+        changed(edit, sectionName, keyName);
     return true;
+}
+
+bool RulesDocument::AddLines(QStringView section, const QStringList &lines)
+{
+    WorkLineEdit edit;
+    if (!MdlRulesINI::AddLines(m_lines, m_index, m_text, section, lines, m_gathering ? nullptr : &edit))
+        return false;
+    // New lines may list a unit or start a section: anything may have changed.
+    if (edit.LinesAfter)
+        changed(edit, QString(), QString());
+    return true;
+}
+
+void RulesDocument::changed(const WorkLineEdit &edit, const QString &section, const QString &key)
+{
+    if (m_gathering)
+        return;
+    record(edit);
+    emit Changed(section, key);
+}
+
+void RulesDocument::EditAsOneStep(const std::function<void()> &edits)
+{
+    WorkLineEdit whole;
+    whole.LinesBefore = m_lines.value_or(LineArray());
+    whole.TextBefore = m_text;
+    m_gathering = true;
+    edits();
+    m_gathering = false;
+    if (m_lines.value_or(LineArray()) == *whole.LinesBefore)
+        return;
+    whole.LinesAfter = *m_lines;
+    whole.TextAfter = m_text;
+    CloseStep();
+    record(whole);
+    CloseStep();
+    emit Changed(QString(), QString());
 }
 
 bool RulesDocument::AddUnitCopy(QStringView listSection, QStringView source, const QString &newId,

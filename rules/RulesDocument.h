@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 // One rules file in memory: its kept lines, its section index and its whole text as read, the
 // edits made since and their undo history. Every window, page and command-line mode reads it
 // and writes through it; it tells of every change with Changed. The default rules are a second,
@@ -51,6 +53,12 @@ public:
     // Sets key of section to value (see MdlRulesINI::SetValue). A change becomes part of the open
     // undo step, or of a new one. False, with nothing changed, when the document holds no line.
     bool SetValue(QStringView section, QStringView key, const QString &value);
+    // Adds whole lines to section, or the section with them (see MdlRulesINI::AddLines), as part of
+    // the open undo step or of a new one.
+    bool AddLines(QStringView section, const QStringList &lines);
+    // Runs edits (calls of SetValue and AddLines) as one undo step of their own that takes the whole
+    // file back, and tells of them as a change of everything.
+    void EditAsOneStep(const std::function<void()> &edits);
     // A new unit copied from source (see MdlRulesINI::AddUnitCopy), one undo step of its own.
     bool AddUnitCopy(QStringView listSection, QStringView source, const QString &newId, const QString &name);
 
@@ -88,6 +96,8 @@ signals:
 
 private:
     void record(const WorkLineEdit &edit);
+    // A change made: recorded and told of, unless edits are gathered into one step.
+    void changed(const WorkLineEdit &edit, const QString &section, const QString &key);
     void applyBack(const WorkLineEdit &edit);
     void applyAgain(const WorkLineEdit &edit);
     void takeWhole(const LineArray &lines, const RulesText &text);
@@ -103,4 +113,5 @@ private:
     qsizetype m_done = 0;  // steps made; the ones after it were undone
     qsizetype m_saved = 0; // m_done at the last read or save; -1 when that state is gone
     bool m_stepOpen = false;
+    bool m_gathering = false; // inside EditAsOneStep
 };

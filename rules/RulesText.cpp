@@ -160,6 +160,11 @@ void RulesText::insertKeptAfter(qsizetype k)
     m_rawOfKept.insert(k + 1, qint32(raw + 1));
 }
 
+QStringView RulesText::lineBreak() const
+{
+    return endText(firstLineEnd());
+}
+
 RulesText::LineEnd RulesText::firstLineEnd() const
 {
     for (const Line &line : m_lines) {

@@ -37,6 +37,10 @@ public:
     // line k ends the file without a line end, it gets the file's first line end instead.
     void insertKeptAfter(qsizetype k);
 
+    // The file's first line end as text (CR LF for a file without one): what lines added to it
+    // and files written from it end with.
+    QStringView lineBreak() const;
+
 private:
     // 16 bytes a line: a file of more than 2 GiB is not read.
     struct Line {

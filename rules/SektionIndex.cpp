@@ -78,3 +78,14 @@ void SektionIndex::rehash(qsizetype slotCount)
             slot = qint32(i + 1);
     }
 }
+
+QList<SektionIndexType> SektionIndex::FirstEntries() const
+{
+    QList<SektionIndexType> first;
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        const SektionIndexType &entry = m_entries.at(i);
+        if (!entry.Name.isEmpty() && indexOf(entry.Name) == i)
+            first.append(entry);
+    }
+    return first;
+}

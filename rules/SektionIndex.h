@@ -23,6 +23,9 @@ public:
 
     // Position of the first entry whose Name equals name ignoring case; -1 when none.
     qsizetype indexOf(QStringView name) const;
+    // The entries that lookups answer: the first of each name (ignoring case), in line order,
+    // without the nameless ones.
+    QList<SektionIndexType> FirstEntries() const;
 
 private:
     // The slot that holds the first entry named name (ignoring case), or the free slot where it goes.

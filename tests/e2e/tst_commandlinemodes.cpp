@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 #include <unistd.h>
 
@@ -277,6 +278,69 @@ private slots:
         QCOMPARE(TestFiles::contents(inWork(QStringLiteral("neu.ini"))), TestFiles::contents(NewRules));
     }
 
+    // The export of the sample mod applied to the defaults gives a file with the mod's differences;
+    // applied to the mod itself it changes no byte.
+    void exportAndApplyOfTheSample()
+    {
+        const ProgramRun exported =
+            runProgram({QStringLiteral("--export-changes"), NewRules, QStringLiteral("aenderungen.ini")});
+        QVERIFY2(exported.succeeded(), exported.err);
+        QCOMPARE(exported.out, QByteArray());
+        QCOMPARE(exported.err, QByteArray());
+        const QByteArray changeFile = TestFiles::contents(inWork(QStringLiteral("aenderungen.ini")));
+        QVERIFY(changeFile.startsWith("; \xc4nderungen von Newrules.ini gegen\xfc"
+                                      "ber Defrules.ini\r\n[General]\r\n"));
+        QVERIFY(changeFile.contains("\r\n[VehicleTypes]\r\n32=HOVERTNK\r\n"));
+
+        QVERIFY(QFile::copy(Samples + QStringLiteral("/Defrules.ini"), inWork(QStringLiteral("basis.ini"))));
+        const ProgramRun applied = runProgram({QStringLiteral("--apply"), QStringLiteral("aenderungen.ini"),
+                                               QStringLiteral("basis.ini"), QStringLiteral("ergebnis.ini")});
+        QVERIFY2(applied.succeeded(), applied.err);
+        QCOMPARE(applied.out, QByteArray());
+        QCOMPARE(applied.err, QByteArray());
+        const ProgramRun changesOfResult =
+            runProgram({QStringLiteral("--changes"), QStringLiteral("ergebnis.ini")});
+        QVERIFY2(changesOfResult.succeeded(), changesOfResult.err);
+        QList<QByteArray> result = changesOfResult.out.split('\n');
+        QList<QByteArray> expected =
+            TestFiles::contents(Data + QStringLiteral("/e2e-newrules-changes.txt")).split('\n');
+        std::sort(result.begin(), result.end());
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(result, expected);
+
+        const ProgramRun again = runProgram({QStringLiteral("--apply"), QStringLiteral("aenderungen.ini"),
+                                             NewRules, QStringLiteral("wieder.ini")});
+        QVERIFY2(again.succeeded(), again.err);
+        QCOMPARE(TestFiles::contents(inWork(QStringLiteral("wieder.ini"))), TestFiles::contents(NewRules));
+    }
+
+    void applyStopsAtConflictsUnlessForced()
+    {
+        QByteArray mod = TestFiles::contents(NewRules);
+        mod = TestFiles::replaced(mod, "\r\nCost=350\r\n", "\r\nCost=999\r\n");
+        QVERIFY(writeFile(inWork(QStringLiteral("mod.ini")), mod));
+        QVERIFY(writeFile(inWork(QStringLiteral("patch.ini")), "[GAPOWR]\r\nCost=400\t;teurer\r\n"));
+        const QStringList arguments{QStringLiteral("--apply"), QStringLiteral("patch.ini"),
+                                    QStringLiteral("mod.ini"), QStringLiteral("ziel.ini")};
+
+        const ProgramRun refused = runProgram(arguments);
+        QVERIFY2(refused.finishedNormally, refused.err);
+        QCOMPARE(refused.exitCode, 4);
+        QCOMPARE(refused.out, QByteArray("GAPOWR\tCost\t999\t400\t300\n"));
+        QCOMPARE(
+            QString::fromUtf8(refused.err),
+            QStringLiteral("mod.ini hat diese Werte schon anders geändert; ziel.ini wurde nicht geschrieben. "
+                           "Mit --force werden die Änderungen trotzdem übernommen.\n"));
+        QVERIFY(!QFile::exists(inWork(QStringLiteral("ziel.ini"))));
+
+        const ProgramRun forced = runProgram(arguments + QStringList{QStringLiteral("--force")});
+        QVERIFY2(forced.succeeded(), forced.err);
+        QCOMPARE(forced.out, QByteArray("GAPOWR\tCost\t999\t400\t300\n"));
+        QCOMPARE(TestFiles::contents(inWork(QStringLiteral("ziel.ini"))),
+                 TestFiles::replaced(mod, "\r\nCost=999\r\n", "\r\nCost=400\r\n"));
+        QCOMPARE(TestFiles::contents(inWork(QStringLiteral("mod.ini"))), mod);
+    }
+
     void refused_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -327,8 +391,44 @@ private slots:
             << QStringLiteral("--resave braucht eine Datei und ein Ziel.\n") << 2;
         QTest::newRow("both modes") << QStringList{changes, resave, NewRules, target} << QString()
                                     << QStringLiteral(
-                                           "--changes, --check und --resave schließen einander aus.\n")
+                                           "--changes, --check, --resave, --export-changes und --apply "
+                                           "schließen einander aus.\n")
                                     << 2;
+        const QString exportChanges = QStringLiteral("--export-changes");
+        const QString apply = QStringLiteral("--apply");
+        QTest::newRow("export of a missing file")
+            << QStringList{exportChanges, QStringLiteral("fehlt.ini"), target} << QString()
+            << readFailed(u"fehlt.ini"_qs, NotFound) << 1;
+        QTest::newRow("export of a refused file")
+            << QStringList{exportChanges, QStringLiteral("ohne-abschnitte.ini"), target} << QString()
+            << readFailed(u"ohne-abschnitte.ini"_qs, NoGeneral) << 1;
+        QTest::newRow("export into a missing folder")
+            << QStringList{exportChanges, NewRules, QStringLiteral("fehlt/ziel.ini")} << QString()
+            << writeFailed(u"fehlt/ziel.ini"_qs, NotFound) << 1;
+        QTest::newRow("export without a target")
+            << QStringList{exportChanges, NewRules} << QString()
+            << QStringLiteral("--export-changes braucht eine Datei und ein Ziel.\n") << 2;
+        QTest::newRow("apply of a missing change file")
+            << QStringList{apply, QStringLiteral("fehlt.ini"), NewRules, target} << QString()
+            << readFailed(u"fehlt.ini"_qs, NotFound) << 1;
+        QTest::newRow("apply of a change file that is a folder")
+            << QStringList{apply, QStringLiteral("ordner.ini"), NewRules, target} << QString()
+            << readFailed(u"ordner.ini"_qs, u"Das ist ein Ordner."_qs) << 1;
+        QTest::newRow("apply to a refused file")
+            << QStringList{apply, NewRules, QStringLiteral("zufall.bin"), target} << QString()
+            << readFailed(u"zufall.bin"_qs, NoGeneral) << 1;
+        QTest::newRow("apply into a missing folder")
+            << QStringList{apply, NewRules, NewRules, QStringLiteral("fehlt/ziel.ini")} << QString()
+            << writeFailed(u"fehlt/ziel.ini"_qs, NotFound) << 1;
+        QTest::newRow("apply with missing defaults")
+            << QStringList{apply, NewRules, NewRules, target} << QStringLiteral("Defrules.ini")
+            << noProgramDefaults << 1;
+        QTest::newRow("apply without a target")
+            << QStringList{apply, NewRules, NewRules} << QString()
+            << QStringLiteral("--apply braucht eine Änderungsdatei, eine Datei und ein Ziel.\n") << 2;
+        QTest::newRow("force without apply")
+            << QStringList{exportChanges, NewRules, target, QStringLiteral("--force")} << QString()
+            << QStringLiteral("--force gilt nur mit --apply.\n") << 2;
         QTest::newRow("check of a missing file")
             << QStringList{QStringLiteral("--check"), QStringLiteral("fehlt.ini")} << QString()
             << readFailed(u"fehlt.ini"_qs, NotFound) << 1;

@@ -29,6 +29,19 @@ private slots:
             << QStringList{"quorvath", "--check", "a.ini", "b.ini"} << false << QString();
         QTest::newRow("check and changes")
             << QStringList{"quorvath", "--check", "--changes", "a.ini"} << false << QString();
+        QTest::newRow("export") << QStringList{"quorvath", "--export-changes", "a.ini", "b.ini"} << true
+                                << "a.ini";
+        QTest::newRow("export without target")
+            << QStringList{"quorvath", "--export-changes", "a.ini"} << false << QString();
+        QTest::newRow("apply") << QStringList{"quorvath", "--apply", "c.ini", "a.ini", "b.ini"} << true
+                               << "a.ini";
+        QTest::newRow("apply without target")
+            << QStringList{"quorvath", "--apply", "c.ini", "a.ini"} << false << QString();
+        QTest::newRow("apply and export")
+            << QStringList{"quorvath", "--apply", "--export-changes", "c.ini", "a.ini", "b.ini"} << false
+            << QString();
+        QTest::newRow("force without apply")
+            << QStringList{"quorvath", "--force", "--resave", "a.ini", "b.ini"} << false << QString();
         QTest::newRow("defaults for the editor")
             << QStringList{"quorvath", "--defaults", "d.ini", "a.ini"} << true << "a.ini";
     }
@@ -50,6 +63,26 @@ private slots:
         QCOMPARE(resave.mode(), CommandLine::Mode::Resave);
         QCOMPARE(resave.outputFile(), QStringLiteral("b.ini"));
         QCOMPARE(resave.defaultsFile(), QString());
+
+        CommandLine exportChanges;
+        QVERIFY(exportChanges.parse({"quorvath", "--export-changes", "a.ini", "b.ini"}));
+        QCOMPARE(exportChanges.mode(), CommandLine::Mode::ExportChanges);
+        QCOMPARE(exportChanges.outputFile(), QStringLiteral("b.ini"));
+        QCOMPARE(exportChanges.changesFile(), QString());
+
+        for (const bool force : {false, true}) {
+            CommandLine apply;
+            QStringList arguments{"quorvath", "--apply", "c.ini", "a.ini", "b.ini", "--defaults", "d.ini"};
+            if (force)
+                arguments.append(QStringLiteral("--force"));
+            QVERIFY(apply.parse(arguments));
+            QCOMPARE(apply.mode(), CommandLine::Mode::Apply);
+            QCOMPARE(apply.changesFile(), QStringLiteral("c.ini"));
+            QCOMPARE(apply.fileToOpen(), QStringLiteral("a.ini"));
+            QCOMPARE(apply.outputFile(), QStringLiteral("b.ini"));
+            QCOMPARE(apply.defaultsFile(), QStringLiteral("d.ini"));
+            QCOMPARE(apply.force(), force);
+        }
 
         CommandLine editor;
         QVERIFY(editor.parse({"quorvath"}));
