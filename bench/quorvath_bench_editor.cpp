@@ -3,6 +3,7 @@
 // listing the weapons of an opened file and recording their differences, as opening does;
 // and the change overview of a long change list: showing it and narrowing it by its filter.
 #include "ChangeRecorder.h"
+#include "FrmCheck.h"
 #include "FrmMain.h"
 #include "GeneratedFiles.h"
 #include "MdlRulesINI.h"
@@ -148,12 +149,14 @@ void ShowOverview(benchmark::State &state)
     state.counters["entries"] = double(list ? list->Count() : 0);
 }
 
-// One key typed into the filter, or taken back, with every entry matching.
+// One key typed into the overview's filter, or taken back, with every entry matching; the check
+// window, with a filter of its own, is open as well.
 void FilterKeystroke(benchmark::State &state)
 {
     _ClsChangesList *list = openWithOverviewEntries();
     if (!list)
         state.SkipWithError("open failed");
+    window->ShowCheck();
     list->ShowWindow();
     QApplication::processEvents();
     auto *filter = overviewWindow()->findChild<QLineEdit *>(QStringLiteral("Filter"));
@@ -167,6 +170,10 @@ void FilterKeystroke(benchmark::State &state)
         typed = !typed;
         QApplication::processEvents();
     }
+    const auto *checkFilter = window->CheckWindow()->findChild<QLineEdit *>(QStringLiteral("Filter"));
+    if (!window->CheckWindow()->isVisible() || filter == checkFilter || !checkFilter->text().isEmpty())
+        state.SkipWithError("the keys did not go to the overview's filter");
+    window->CheckWindow()->close();
     closeOverview();
 }
 

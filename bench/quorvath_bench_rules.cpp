@@ -8,10 +8,67 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <ini.h>
+#include <sys/resource.h>
+
+#include <atomic>
 
 using namespace MdlRulesINI;
 
+// Heap allocations, counted: this program's malloc, calloc and realloc stand in for the C
+// library's (every library of the process calls them) and hand each request on.
 namespace {
+std::atomic<qint64> heapAllocations{0};
+}
+
+extern "C" {
+void *__libc_malloc(size_t size);
+void *__libc_calloc(size_t count, size_t size);
+void *__libc_realloc(void *pointer, size_t size);
+
+void *malloc(size_t size) noexcept
+{
+    heapAllocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(size);
+}
+
+void *calloc(size_t count, size_t size) noexcept
+{
+    heapAllocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(count, size);
+}
+
+void *realloc(void *pointer, size_t size) noexcept
+{
+    heapAllocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(pointer, size);
+}
+}
+
+namespace {
+
+qint64 minorPageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// Per timed iteration: the heap allocations and the page faults (first touches of memory).
+class AllocationCounters {
+public:
+    explicit AllocationCounters(benchmark::State &state) : m_state(state) {}
+    ~AllocationCounters()
+    {
+        const auto perIteration = benchmark::Counter::kAvgIterations;
+        m_state.counters["allocations"] = benchmark::Counter(double(heapAllocations - m_allocations), perIteration);
+        m_state.counters["pagefaults"] = benchmark::Counter(double(minorPageFaults() - m_faults), perIteration);
+    }
+
+private:
+    benchmark::State &m_state;
+    const qint64 m_allocations = heapAllocations;
+    const qint64 m_faults = minorPageFaults();
+};
 
 struct Document {
     OptionalLines lines;
@@ -35,6 +92,7 @@ void ReadAndIndex(benchmark::State &state)
 {
     const QString path =
         GeneratedFiles::instance().path(int(state.range(0)), RulesFileGenerator::Variant::Work);
+    const AllocationCounters counters(state);
     for (auto _ : state) {
         RulesDocument document;
         if (document.Read(path) != RulesFileError::None)
@@ -73,6 +131,7 @@ void InihParse(benchmark::State &state)
         ++*static_cast<int *>(user);
         return 1;
     };
+    const AllocationCounters counters(state);
     for (auto _ : state) {
         int values = 0;
         if (ini_parse(path.constData(), count, &values) < 0)

@@ -1,5 +1,6 @@
 #include "MdlRulesINI.h"
 
+#include "LineNumberText.h"
 #include "RulesLine.h"
 #include "Windows1252.h"
 
@@ -210,9 +211,11 @@ RulesFileError WriteRulesText(const QString &path, const QString &text)
 void BuildSektionIndex(const LineArray &lines, SektionIndex &index)
 {
     index.clear();
+    index.reserve(std::count_if(lines.cbegin(), lines.cend(),
+                                [](const QString &line) { return RulesLine::isHeader(line); }));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (RulesLine::isHeader(lines.at(i)))
-            index.append({sektionName(lines.at(i)), QString::number(i)});
+            index.append({sektionName(lines.at(i)), LineNumberText::of(i)});
     }
 }
 

@@ -3,8 +3,10 @@
 #include "RulesLine.h"
 #include "Windows1252.h"
 
+#include <QtAlgorithms>
+#include <QtEndian>
+
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
 namespace {
@@ -24,13 +26,46 @@ QStringView endText(RulesText::LineEnd end)
     return {};
 }
 
-// The first CR or LF at or after start, or end.
+// The high bit of every byte of word that is zero, and no other bit.
+quint64 zeroBytes(quint64 word)
+{
+    constexpr quint64 Low7 = 0x7F7F7F7F7F7F7F7FULL;
+    return ~(((word & Low7) + Low7) | word | Low7);
+}
+
+constexpr quint64 EveryByte = 0x0101010101010101ULL;
+
+// The LFs from start to end, eight bytes at a time.
+qsizetype lineFeedCount(const char *start, const char *end)
+{
+    qsizetype count = 0;
+    const char *p = start;
+    while (end - p >= 8) {
+        // A byte of sums holds the hits of up to 255 words.
+        quint64 sums = 0;
+        for (int words = 0; words < 255 && end - p >= 8; ++words, p += 8)
+            sums += zeroBytes(qFromLittleEndian<quint64>(p) ^ (EveryByte * '\n')) >> 7;
+        constexpr quint64 LowBytes = 0x00FF00FF00FF00FFULL;
+        const quint64 pairSums = (sums & LowBytes) + ((sums >> 8) & LowBytes);
+        count += qsizetype((pairSums * 0x0001000100010001ULL) >> 48);
+    }
+    return count + std::count(p, end, '\n');
+}
+
+// The first CR or LF at or after start, or end. Rules lines are short: eight bytes at a time
+// beat two memchr calls a line.
 const char *lineEndFrom(const char *start, const char *end)
 {
-    const auto *lf = static_cast<const char *>(std::memchr(start, '\n', std::size_t(end - start)));
-    const char *limit = lf ? lf : end;
-    const auto *cr = static_cast<const char *>(std::memchr(start, '\r', std::size_t(limit - start)));
-    return cr ? cr : limit;
+    const char *p = start;
+    for (; end - p >= 8; p += 8) {
+        const quint64 word = qFromLittleEndian<quint64>(p);
+        const quint64 ends = zeroBytes(word ^ (EveryByte * '\n')) | zeroBytes(word ^ (EveryByte * '\r'));
+        if (ends)
+            return p + qCountTrailingZeroBits(ends) / 8;
+    }
+    while (p < end && *p != '\n' && *p != '\r')
+        ++p;
+    return p;
 }
 
 // Windows-1252 is one character per byte: a line's bytes and its characters lie at the same place.
@@ -46,11 +81,13 @@ bool RulesText::read(const QByteArray &bytes, QStringList &kept, qsizetype maxKe
     m_rawOfKept.clear();
     const char *data = bytes.constData();
     const char *const end = data + bytes.size();
-    // Rules lines are short: one allocation per list covers most files.
-    const qsizetype expected = std::min<qsizetype>(bytes.size() / 16 + 16, maxKept);
-    m_lines.reserve(expected);
-    m_rawOfKept.reserve(expected);
-    kept.reserve(kept.size() + expected);
+    // Every LF ends a line, and so, rarely, does a lone CR: counting the LFs sizes each list once
+    // for nearly every file, without a pass that tells a lone CR from a CR LF.
+    const qsizetype lines = lineFeedCount(data, end) + 1;
+    const qsizetype keptAtMost = std::min(lines, maxKept);
+    m_lines.reserve(lines);
+    m_rawOfKept.reserve(keptAtMost);
+    kept.reserve(kept.size() + keptAtMost);
     for (const char *start = data; start < end;) {
         const char *lineEnd = lineEndFrom(start, end);
         const qsizetype length = lineEnd - start;

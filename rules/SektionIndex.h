@@ -2,7 +2,6 @@
 
 #include "SektionIndexType.h"
 
-#include <QHash>
 #include <QList>
 #include <QStringView>
 
@@ -17,7 +16,9 @@ public:
     QList<SektionIndexType>::const_iterator begin() const { return m_entries.cbegin(); }
     QList<SektionIndexType>::const_iterator end() const { return m_entries.cend(); }
 
-    void append(const SektionIndexType &entry);
+    // Room for count entries, so that appending them grows nothing.
+    void reserve(qsizetype count);
+    void append(SektionIndexType entry);
     void clear();
 
     // Position of the first entry whose Name equals name ignoring case; -1 when none.
@@ -27,7 +28,13 @@ public:
     QList<SektionIndexType> FirstEntries() const;
 
 private:
+    // The slot that holds the first entry named name (ignoring case), or the free slot where it goes.
+    qsizetype slotOf(QStringView name) const;
+    void rehash(qsizetype slotCount);
+
     QList<SektionIndexType> m_entries;
-    // Upper-cased name -> position of its first entry.
-    QHash<QString, qsizetype> m_firstByName;
+    // An open-addressed table keyed by the names as they compare, so that neither building nor
+    // looking up makes a folded copy of a name. A slot holds an entry's position + 1, 0 when free;
+    // its size is a power of two, at least twice the number of distinct names.
+    QList<qint32> m_slots;
 };

@@ -3,6 +3,7 @@
 #include "Windows1252.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,6 +31,30 @@ private:
         return document;
     }
 
+    // The kept lines of text cut at CR LF, lone CR and lone LF, one character at a time.
+    static LineArray keptLinesOfPlainSplit(const QString &text)
+    {
+        LineArray kept;
+        QString line;
+        auto endLine = [&] {
+            if (line.size() > 2 && line.front() != u';' && line.front() != u' ')
+                kept << line;
+            line.clear();
+        };
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text.at(i) == u'\r' || text.at(i) == u'\n') {
+                if (text.at(i) == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+                    ++i;
+                endLine();
+            } else {
+                line += text.at(i);
+            }
+        }
+        if (!line.isEmpty())
+            endLine();
+        return kept;
+    }
+
 private slots:
     void composesTheInputBack_data()
     {
@@ -54,6 +79,37 @@ private slots:
         QFETCH(QString, text);
         const Document document = read(text);
         QCOMPARE(document.text.compose(*document.lines), text);
+    }
+
+    // Random texts of the bytes that matter to cutting, line ends at every place of the words
+    // that reading looks at together: the kept lines are those of a plain split, and composing
+    // gives the text back. Lone CRs make more lines than the LFs tell of.
+    void cutsAsAPlainSplitDoes()
+    {
+        const QString alphabet = u"ab[];= \t\r\n\r\n\u20ac\u00e4"_qs;
+        QRandomGenerator random(7);
+        for (int round = 0; round < 600; ++round) {
+            QString text;
+            const int length = random.bounded(round < 500 ? 60 : 3000);
+            for (int i = 0; i < length; ++i)
+                text += alphabet.at(random.bounded(alphabet.size()));
+            const Document document = read(text);
+            QCOMPARE(*document.lines, keptLinesOfPlainSplit(text));
+            QCOMPARE(document.text.compose(*document.lines), text);
+        }
+    }
+
+    // Reading stops at the line past maxKept, and only there.
+    void readKeepsAtMostMaxKeptLines()
+    {
+        const QByteArray bytes("[A]\rK=1\r;note\r\rL=2\n");
+        QStringList kept;
+        RulesText text;
+        QVERIFY(text.read(bytes, kept, 3));
+        QCOMPARE(kept, (QStringList{u"[A]"_qs, u"K=1"_qs, u"L=2"_qs}));
+        QCOMPARE(text.lineCount(), 5);
+        kept.clear();
+        QVERIFY(!text.read(bytes, kept, 2));
     }
 
     // Taking an edit of the working file back gives the text as it was, byte for byte, also where

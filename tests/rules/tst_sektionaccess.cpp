@@ -1,7 +1,10 @@
+#include "LineNumberText.h"
 #include "MdlRulesINI.h"
 
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace MdlRulesINI;
 
@@ -72,6 +75,55 @@ private slots:
         QCOMPARE(rebuilt.size(), 1);
         QCOMPARE(rebuilt.indexOf(u"GACNST"), -1);
         QCOMPARE(rebuilt.indexOf(u"other"), 0);
+        // The copy's rebuild leaves the index it was copied from as it was.
+        QCOMPARE(index.indexOf(u"gacnst"), 2);
+        QCOMPARE(index.indexOf(u"Other"), -1);
+    }
+
+    // Appended one at a time, without room made first, the index grows its table as it goes and
+    // answers every name as the walk from entry 0 would, after each entry; cleared, it starts anew.
+    void indexGrownEntryByEntry()
+    {
+        const QStringList pool{"General", "gacnst", "GACNST", "Gebäude", "GEBÄUDE", "E1", "e2", "A", ""};
+        SektionIndex index;
+        QStringList names;
+        for (int i = 0; i < 300; ++i) {
+            const QString name = pool.at(i % pool.size()) + (i % 3 ? QString::number(i / 7) : QString());
+            index.append({name, QString::number(i)});
+            names << name;
+            for (const QString &query : std::as_const(names)) {
+                const qsizetype walked = std::find_if(names.cbegin(), names.cend(),
+                                                      [&](const QString &n) {
+                                                          return n.toUpper() == query.toUpper();
+                                                      }) -
+                                         names.cbegin();
+                QCOMPARE(index.indexOf(query.toLower()), walked);
+            }
+        }
+        QCOMPARE(index.indexOf(u"Missing"), -1);
+
+        index.clear();
+        QCOMPARE(index.size(), 0);
+        QCOMPARE(index.indexOf(u"General"), -1);
+        index.append({"Other", "7"});
+        QCOMPARE(index.indexOf(u"OTHER"), 0);
+        QCOMPARE(index.indexOf(u"gacnst"), -1);
+    }
+
+    // LineNR is the header's position as QString::number writes it, up to the largest document
+    // and beyond it.
+    void lineNumbersAreDecimalTexts()
+    {
+        for (qsizetype number = -12; number <= 40000; ++number)
+            QCOMPARE(LineNumberText::of(number), QString::number(number));
+
+        LineArray lines(MaxRulesLines + 3, u"Key=1"_qs);
+        for (const qsizetype header : {0, 9, 10, 99, 100, 32766, 32767, 32768})
+            lines[header] = u"[S%1]"_qs.arg(header);
+        const SektionIndex index = indexOf(lines);
+        QCOMPARE(index.size(), 8);
+        for (const SektionIndexType &entry : index)
+            QCOMPARE(u"[S"_qs + entry.LineNR + u']', lines.at(entry.LineNR.toLongLong()));
     }
 
     void getSektion_data()
