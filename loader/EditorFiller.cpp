@@ -5,6 +5,8 @@
 #include "CtlUnitGrid.h"
 #include "CtlValueGrid.h"
 #include "DocumentComparison.h"
+#include "KeyReference.h"
+#include "KeyToolTip.h"
 #include "KeyedSection.h"
 #include "RulesDocument.h"
 #include "UnitKind.h"
@@ -86,7 +88,12 @@ void EditorFiller::fillGeneralPage()
         CtlValueGrid *grid = m_pages.VGrid[i];
         for (const QString &key : GeneralPageKeys::Keys()[i]) {
             const KeyValueType defValue = GetKeyValue(defaults, key);
-            grid->AddItem(key, work.Value(key), defValue.Comment, defValue.Value);
+            const KeyInfo *info = KeyReference::Shared().Find(SectionKind::General, key);
+            // The defaults' own note describes the key first; the reference where they have none.
+            const QString description =
+                defValue.Comment.isEmpty() && info ? info->Description() : defValue.Comment;
+            grid->AddItem(key, work.Value(key), description, defValue.Value);
+            grid->ExplainItem(key, KeyToolTip::Text(key, defValue.Value, info, description));
         }
         grid->RefreshList();
     }

@@ -67,7 +67,8 @@ int BatchRunner::PrintFindings(const QString &file, const QString &defaults)
 {
     if (!Read(file, defaults))
         return 1;
-    const QList<RulesFinding> findings = RulesCheck::Run(m_work.Lines(), m_work.Index());
+    const DocumentView defaultRules{m_defaults.Lines(), m_defaults.Index()};
+    const QList<RulesFinding> findings = RulesCheck::Run(m_work.Lines(), m_work.Index(), &defaultRules);
     for (const RulesFinding &finding : findings)
         printLine(finding.tabSeparated());
     return findings.isEmpty() ? 0 : FoundSomething;

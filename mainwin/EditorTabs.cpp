@@ -142,8 +142,11 @@ void EditorTabs::connectPages()
 {
     connect(UnitGrid(UnitKind::Vehicles), &CtlUnitGrid::ActBuildingProp, this, &EditorTabs::setBuildingValue);
     connect(m_weapons, &WeaponsPage::UnitChosen, this, &EditorTabs::showUnitOfKind);
+    connect(m_weapons, &WeaponsPage::SectionRequested, this,
+            [this](const QString &section) { ShowSection(EditorTab::Other, section); });
     for (const UnitKindInfo &kind : UnitKinds::All) {
         CtlUnitGrid *grid = UnitGrid(kind.Kind);
+        connect(grid, &CtlUnitGrid::WeaponRequested, this, &EditorTabs::showWeapon);
         connect(grid, &CtlUnitGrid::NewUnitRequested, this,
                 [this, grid, list = kind.ListSection.toString()](const QString &Sektion,
                                                                  const QString &UnitName) {
@@ -151,7 +154,8 @@ void EditorTabs::connectPages()
                 });
         connect(grid, &CtlUnitGrid::AllValuesRequested, this,
                 [this](const QString &Sektion, const QString &UnitName) {
-                    emit AllValuesRequested(Sektion, QStringLiteral("[%1] %2").arg(Sektion, UnitName).trimmed());
+                    emit AllValuesRequested(Sektion,
+                                            QStringLiteral("[%1] %2").arg(Sektion, UnitName).trimmed());
                 });
     }
     connect(m_weapons, &WeaponsPage::AllValuesRequested, this, [this](const QString &section) {
@@ -370,6 +374,12 @@ void EditorTabs::setBuildingValue(const QString &Unit, const QString &Item, cons
             return;
         }
     }
+}
+
+void EditorTabs::showWeapon(const QString &weapon)
+{
+    Show(EditorTab::Weapons);
+    m_weapons->ShowWeapon(weapon);
 }
 
 void EditorTabs::showUnitOfKind(int kind, const QString &SektionName)

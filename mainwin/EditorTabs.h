@@ -82,6 +82,8 @@ private:
     // Hides every page but the current tab's and fills that one.
     void showCurrentPage();
     void showUnitOfKind(int kind, const QString &SektionName);
+    // The weapons page with weapon selected.
+    void showWeapon(const QString &weapon);
     void setBuildingValue(const QString &Unit, const QString &Item, const QString &Value);
     QList<QWidget *> pages() const;
     void placeTabBody();

@@ -3,6 +3,7 @@
 #include "FrmNewValue.h"
 #include "SearchField.h"
 #include "Twips.h"
+#include "ValueCellDelegate.h"
 #include "WindowGeometry.h"
 
 #include <QAction>
@@ -41,6 +42,7 @@ FrmAllValues::FrmAllValues(RulesDocument &work, const RulesDocument &defaults, Q
 
     Table->setObjectName(QStringLiteral("Table"));
     Table->setModel(m_filtered);
+    Table->setItemDelegateForColumn(SectionValuesModel::ValueColumn, new ValueCellDelegate(*m_model, Table));
     Table->verticalHeader()->hide();
     // Rows as tight as a text box: a section has a hundred keys and more.
     Table->verticalHeader()->setMinimumSectionSize(1);
@@ -137,10 +139,14 @@ void FrmAllValues::Reload()
 
 void FrmAllValues::CommitOpenEdit()
 {
-    // The only widget inside the table's viewport that takes the focus is a cell's editor.
+    // The only widget inside the table's viewport that takes the focus is a cell's editor, or a
+    // part of one (the text field of a drop-down).
     QWidget *editor = QApplication::focusWidget();
-    if (editor && Table->viewport()->isAncestorOf(editor))
-        emit Table->itemDelegate()->commitData(editor);
+    if (!editor || !Table->viewport()->isAncestorOf(editor))
+        return;
+    while (editor->parentWidget() != Table->viewport())
+        editor = editor->parentWidget();
+    emit Table->itemDelegate()->commitData(editor);
 }
 
 void FrmAllValues::showHeading()
@@ -178,7 +184,7 @@ void FrmAllValues::useDefault()
 
 void FrmAllValues::addValue()
 {
-    FrmNewValue ask(m_model->Section(), m_model->Keys(), this);
+    FrmNewValue ask(m_model->Section(), m_model->Keys(), m_model->Kinds(), this);
     ask.setObjectName(QStringLiteral("FrmNewValue"));
     if (ask.exec() != QDialog::Accepted)
         return;

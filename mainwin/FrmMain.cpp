@@ -310,7 +310,7 @@ void FrmMain::CheckOpenedDocument()
     if (!m_checksOnOpen)
         return;
     // Only asked for, the window opens: an open tells the count and keeps a shown window current.
-    const QList<RulesFinding> findings = RulesCheck::Run(m_work.Lines(), m_work.Index());
+    const QList<RulesFinding> findings = checkWork();
     showFindingCount(findings);
     if (m_frmCheck)
         m_frmCheck->setFindings(findings);
@@ -318,7 +318,13 @@ void FrmMain::CheckOpenedDocument()
 
 void FrmMain::ShowCheck()
 {
-    showFindings(RulesCheck::Run(m_work.Lines(), m_work.Index()));
+    showFindings(checkWork());
+}
+
+QList<RulesFinding> FrmMain::checkWork() const
+{
+    const DocumentView defaults{m_defaults.Lines(), m_defaults.Index()};
+    return RulesCheck::Run(m_work.Lines(), m_work.Index(), &defaults);
 }
 
 void FrmMain::showFindings(const QList<RulesFinding> &findings)

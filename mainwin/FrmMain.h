@@ -110,6 +110,8 @@ private:
     void ShowOpenedDocument();
     // Shows the check window after an open, when the check finds something.
     void CheckOpenedDocument();
+    // The open file checked against the defaults in use.
+    QList<RulesFinding> checkWork() const;
     void showFindings(const QList<RulesFinding> &findings);
     // Tells the number of findings in "Prüfen"'s tooltip.
     void showFindingCount(const QList<RulesFinding> &findings);

@@ -1,6 +1,8 @@
 #include "SectionValuesModel.h"
 
 #include "DifferenceMark.h"
+#include "DocumentSectionKinds.h"
+#include "KeyToolTip.h"
 #include "RulesDocument.h"
 #include "RulesLine.h"
 #include "UpperCase.h"
@@ -21,8 +23,7 @@ KeyValueType lineValue(const QString &line, const QString &key)
 
 } // namespace
 
-SectionValuesModel::SectionValuesModel(RulesDocument &work, const RulesDocument &defaults,
-                                       QObject *parent)
+SectionValuesModel::SectionValuesModel(RulesDocument &work, const RulesDocument &defaults, QObject *parent)
     : QAbstractTableModel(parent), m_work(work), m_defaults(defaults)
 {
 }
@@ -31,6 +32,7 @@ void SectionValuesModel::ShowSection(const QString &section)
 {
     beginResetModel();
     m_section = section;
+    m_kinds = DocumentSectionKinds({m_work.Lines(), m_work.Index()}, KeyReference::Shared()).Of(section);
     m_rows = readRows();
     endResetModel();
 }
@@ -56,7 +58,8 @@ QList<SectionValuesModel::Row> SectionValuesModel::readRows()
             defaults && std::any_of(defaults->cbegin(), defaults->cend(),
                                     [&](const QString &line) { return RulesLine::isKeyLine(line, row.key); });
         row.defaultValue = defaultValue.Value;
-        row.description = defaultValue.Comment;
+        row.toolTip = KeyToolTip::Text(row.key, row.defaultValue,
+                                       KeyReference::Shared().Find(m_kinds, row.key), defaultValue.Comment);
         row.repeated = std::any_of(rows.cbegin(), rows.cend(), [&](const Row &earlier) {
             return UpperCase::equal(earlier.key, row.key);
         });
@@ -149,8 +152,7 @@ QVariant SectionValuesModel::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole:
         if (row.repeated)
             return tr("Doppelte Zeile: es gilt die erste Zeile mit %1.").arg(row.key);
-        return index.column() == KeyColumn && !row.description.isEmpty() ? QVariant(row.description)
-                                                                         : QVariant();
+        return index.column() == KeyColumn ? QVariant(row.toolTip) : QVariant();
     case Qt::FontRole:
         if (marked) {
             QFont bold;

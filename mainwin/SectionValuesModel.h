@@ -1,11 +1,13 @@
 #pragma once
 
+#include "SectionKind.h"
+
 #include <QAbstractTableModel>
 #include <QList>
 #include <QString>
 
 // Every key line of one section of the working file, in file order: its key, its value and the
-// value of the key in the default rules, whose note after the value describes the key. An edited
+// value of the key in the default rules; the key's tooltip explains it (KeyToolTip). An edited
 // value goes into the document, which the pages and the change list follow; Reload follows the
 // working file after any change, wherever it was made.
 class RulesDocument;
@@ -21,6 +23,8 @@ public:
     void Reload();
 
     const QString &Section() const { return m_section; }
+    // What the game reads the shown section as.
+    SectionKindSet Kinds() const { return m_kinds; }
     bool SectionPresent() const { return m_present; }
     // False for a mod's own section: then no value is marked as differing.
     bool DefaultsKnowSection() const { return m_defaultsKnown; }
@@ -46,7 +50,7 @@ private:
         QString key;
         QString value;
         QString defaultValue;
-        QString description;
+        QString toolTip;
         bool hasDefault = false;
         // A later line of a key that the section already has: lookups, the game's and
         // ours, never reach it, so it is shown but not edited.
@@ -57,6 +61,7 @@ private:
     bool differs(const Row &row) const;
 
     QString m_section;
+    SectionKindSet m_kinds = 0; // what the game reads the section as, for the keys' tooltips
     bool m_present = false;
     bool m_defaultsKnown = false;
     QList<Row> m_rows;

@@ -3,6 +3,8 @@
 #include "DesignFont.h"
 #include "DifferenceMark.h"
 #include "GameValue.h"
+#include "KeyReference.h"
+#include "KeyToolTip.h"
 #include "PageControls.h"
 #include "PageRoom.h"
 #include "PictureButton.h"
@@ -257,6 +259,9 @@ void LandPage::onLandTypeSelected(int k)
     const OptionalLines defaults = m_defaults.Section(section);
     const QString defaultBuildable = GetKeyValue(defaults, BuildableKey).Value;
     PageControls::setDefault(DefBau, defaultBuildable, defaultBuildable);
+    Check3->setToolTip(KeyToolTip::Text(BuildableKey.toString(), defaultBuildable,
+                                        KeyReference::Shared().Find(SectionKind::Terrain, BuildableKey),
+                                        GetKeyValue(defaults, BuildableKey).Comment));
     m_landFilled = false;
     // A change of state records the value for the newly shown section; showing writes nothing.
     Check3->setChecked(GameValue::IsYes(GetKeyValue(work, BuildableKey).Value));
@@ -266,6 +271,11 @@ void LandPage::onLandTypeSelected(int k)
         const QString workValue = GetKeyValue(work, key).Value;
         const QString defaultValue = GetKeyValue(defaults, key).Value;
         PageControls::setDefault(DefLand[i], withoutLastCharacter(defaultValue), defaultValue);
+        const QString explanation =
+            KeyToolTip::Text(key, defaultValue, KeyReference::Shared().Find(SectionKind::Terrain, key),
+                             GetKeyValue(defaults, key).Comment);
+        LandLabel[i]->setToolTip(explanation);
+        Perzent[i]->setToolTip(explanation);
         if (workValue != Impassable && !workValue.isEmpty()) {
             Passable[i]->setChecked(true);
             Perzent[i]->setText(withoutLastCharacter(workValue));

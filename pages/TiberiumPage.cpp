@@ -3,6 +3,8 @@
 #include "DesignFont.h"
 #include "DifferenceMark.h"
 #include "GameValue.h"
+#include "KeyReference.h"
+#include "KeyToolTip.h"
 #include "PageControls.h"
 #include "PageRoom.h"
 #include "PictureButton.h"
@@ -332,6 +334,25 @@ void TiberiumPage::onKindSelected(int k)
     for (int i = 0; i < KindTextCount; ++i)
         PageControls::setDefault(m_kindTextDefaults[i], Kinds[k].defaults[i].toString());
     markValues();
+    explainValues();
+}
+
+void TiberiumPage::explainValues()
+{
+    for (int i = 0; i < SwitchCount; ++i)
+        explain(m_switches[i], SectionKind::General, GeneralSection, TiberiumValues::Switches[i].key);
+    for (int i = 0; i < GeneralTextCount; ++i)
+        explain(m_generalTexts[i], SectionKind::General, GeneralSection, TiberiumValues::GeneralTexts[i].key);
+    const QStringView kind = TiberiumValues::Kinds[m_kinds[0]->isChecked() ? 0 : 1].section;
+    for (int i = 0; i < KindTextCount; ++i)
+        explain(m_kindTexts[i], SectionKind::Tiberium, kind, TiberiumValues::KindTexts[i].key);
+}
+
+void TiberiumPage::explain(QWidget *control, SectionKind kind, QStringView section, QStringView key) const
+{
+    const KeyValueType defaults = m_defaults.KeyValue(section, key);
+    control->setToolTip(KeyToolTip::Text(key.toString(), defaults.Value,
+                                         KeyReference::Shared().Find(kind, key), defaults.Comment));
 }
 
 void TiberiumPage::markValues()

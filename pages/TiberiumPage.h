@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SectionKind.h"
+
 #include "GrowingPlacement.h"
 #include "TiberiumValues.h"
 
@@ -51,6 +53,9 @@ private:
     // Marks every shown value that differs from its default as the game reads both.
     void markValues();
     bool differs(QStringView section, QStringView key) const;
+    // Every shown value's tooltip: its key, default, type and description.
+    void explainValues();
+    void explain(QWidget *control, SectionKind kind, QStringView section, QStringView key) const;
     void fillPage(int kind);
     void writeUserValue(QStringView section, QStringView key, const QString &value);
     void followDocument(const QString &section);

@@ -3,6 +3,9 @@
 #include "ArmourVerses.h"
 #include "DesignFont.h"
 #include "DifferenceMark.h"
+#include "GameValue.h"
+#include "KeyReference.h"
+#include "KeyToolTip.h"
 #include "PageControls.h"
 #include "PageRoom.h"
 #include "PictureButton.h"
@@ -43,6 +46,7 @@ constexpr int ArmourStep = 1140;
 constexpr int ArmourBoxOffset = 270;
 constexpr int ArmourBoxWidth = 810;
 constexpr int ArmourLabelHeight = 240;
+constexpr int LinkSize = 255;
 // Of the width beyond the design room, the list takes this part and the sheet the rest.
 constexpr qreal ListGrowth = 0.25;
 // Boxes widen by this part of the sheet's extra width; each armour's column by a fifth of it.
@@ -164,7 +168,7 @@ int WeaponsPage::addField(QWidget *parent, QList<Field> &fields, QStringView key
 {
     Field field;
     field.key = key.toString();
-    PageControls::newRowLabel(parent, field.key + u':', LabelLeft, top, BoxHeight);
+    field.label = PageControls::newRowLabel(parent, field.key + u':', LabelLeft, top, BoxHeight);
     if (choice) {
         field.choices = new QComboBox(parent);
         field.choices->setEditable(true);
@@ -180,8 +184,50 @@ int WeaponsPage::addField(QWidget *parent, QList<Field> &fields, QStringView key
     m_sheetGrowth.add(shown, {.width = BoxGrowth});
     field.defaultButton = PageControls::newDefaultButton(parent, QStringLiteral("DefBttn") + field.key,
                                                          DefaultLeft, top + (BoxHeight - 225) / 2);
+    if (key == WeaponKeys::WarheadKey || key == u"Projectile")
+        addLink(parent, field, top);
     fields.append(field);
     return top + RowHeight;
+}
+
+void WeaponsPage::addLink(QWidget *parent, const Field &field, int top)
+{
+    auto *link = new QPushButton(QStringLiteral("→"), parent);
+    link->setObjectName(QStringLiteral("Link") + field.key);
+    link->setGeometry(
+        Twips::rect(BoxLeft + BoxWidth + 60, top + (BoxHeight - LinkSize) / 2, LinkSize, LinkSize));
+    link->setToolTip(field.key == WeaponKeys::WarheadKey ? tr("Diesen Gefechtskopf zeigen")
+                                                         : tr("Dieses Projektil unter \"Übrige\" zeigen"));
+    // Outside the tab chain, which follows the sheet's fields.
+    link->setFocusPolicy(Qt::NoFocus);
+    m_sheetGrowth.add(link, {.left = BoxGrowth});
+    connect(link, &QPushButton::clicked, this, [this, field] { followLink(field); });
+}
+
+void WeaponsPage::followLink(const Field &field)
+{
+    const QString named = GameValue::Text(field.box->text()).toString();
+    if (GameValue::NamesNothing(named))
+        return;
+    if (field.key != WeaponKeys::WarheadKey) {
+        emit SectionRequested(named);
+        return;
+    }
+    // The warhead stands below the weapon: its first value takes the cursor.
+    m_scroll->ensureWidgetVisible(m_warheadFields);
+    if (!m_warheadValues.isEmpty() && m_warheadFields->isVisible())
+        m_warheadValues.first().box->setFocus(Qt::OtherFocusReason);
+}
+
+bool WeaponsPage::ShowWeapon(const QString &id)
+{
+    const qsizetype row = m_catalog.IndexOf(id);
+    if (row < 0)
+        return false;
+    if (m_list->item(int(row))->isHidden())
+        m_search->clear();
+    m_list->setCurrentRow(int(row));
+    return true;
 }
 
 int WeaponsPage::addVersesFields(QWidget *parent, int top)
@@ -197,6 +243,7 @@ int WeaponsPage::addVersesFields(QWidget *parent, int top)
         m_sheetGrowth.add(label, column);
         Field field;
         field.key = WeaponKeys::VersesKey.toString();
+        field.label = label;
         field.versesPart = i;
         field.box = new QLineEdit(parent);
         field.box->setObjectName(QStringLiteral("Verses_") + armour);
@@ -317,6 +364,7 @@ void WeaponsPage::showUsers(const WeaponEntry &weapon)
 
 void WeaponsPage::fillFields(QList<Field> &fields, const QString &section)
 {
+    const SectionKind kind = &fields == &m_warheadValues ? SectionKind::Warhead : SectionKind::Weapon;
     for (Field &field : fields) {
         if (field.choices) {
             field.choices->clear();
@@ -324,6 +372,11 @@ void WeaponsPage::fillFields(QList<Field> &fields, const QString &section)
         }
         const QString work = m_work.Value(section, field.key);
         const QString def = m_defaults.Value(section, field.key);
+        const QString explanation =
+            KeyToolTip::Text(field.key, def, KeyReference::Shared().Find(kind, field.key),
+                             m_defaults.KeyValue(section, field.key).Comment);
+        field.label->setToolTip(explanation);
+        field.box->setToolTip(explanation);
         if (field.versesPart < 0)
             showField(field, work, def);
         else

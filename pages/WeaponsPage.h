@@ -28,12 +28,17 @@ public:
     void FillWeaponsPage();
     // Puts the cursor into the search field above the list.
     void FocusSearch();
+    // Selects the weapon id (ignoring case), clearing a search that hides it; false when the list
+    // lacks it.
+    bool ShowWeapon(const QString &id);
 
 signals:
     // A unit of "Benutzt von:" was chosen: its kind (0 buildings ... 3 aircraft) and id.
     void UnitChosen(int kind, const QString &sektionName);
     // "Alle Werte...": the table of every key line of section (the weapon's or the warhead's).
     void AllValuesRequested(const QString &section);
+    // The button beside the weapon's projectile: that section is to be shown where it is edited.
+    void SectionRequested(const QString &section);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -45,7 +50,8 @@ private:
         QLineEdit *box = nullptr;
         QComboBox *choices = nullptr; // set for the drop-downs
         PictureButton *defaultButton = nullptr;
-        int versesPart = -1; // the armour of a Verses part; -1 for a whole value
+        QLabel *label = nullptr; // the caption, or a Verses part's armour
+        int versesPart = -1;     // the armour of a Verses part; -1 for a whole value
     };
 
     void createList();
@@ -56,6 +62,9 @@ private:
                    const QString &caption, const QString *shownId, int top);
     int addField(QWidget *parent, QList<Field> &fields, QStringView key, bool choice, int top);
     int addVersesFields(QWidget *parent, int top);
+    // The button beside the box of key that leads to the section the box names.
+    void addLink(QWidget *parent, const Field &field, int top);
+    void followLink(const Field &field);
     void placeSheetBelow(QWidget *above, QWidget *widget) const;
 
     void filterList();

@@ -1,12 +1,11 @@
 #include "RulesCheck.h"
 
 #include "GameValue.h"
+#include "KeyCheck.h"
 #include "RulesLine.h"
-#include "UnitFieldDesign.h"
 #include "WeaponKeys.h"
 
 #include <QCoreApplication>
-#include <array>
 
 namespace {
 
@@ -48,27 +47,6 @@ QSet<QString> genericPrerequisites(const LineArray &lines, const SektionIndex &i
     return names;
 }
 
-// The keys that the unit pages edit in a text box: every one of them is a number.
-QStringList numberKeys(UnitKind kind)
-{
-    QStringList keys;
-    for (const QList<UnitFieldDesign> *fields : {&UnitFieldTable::General(), &UnitFieldTable::OfKind(kind)}) {
-        for (const UnitFieldDesign &field : *fields) {
-            if (field.Kind == UnitFieldDesign::Text)
-                keys.append(field.Key);
-        }
-    }
-    return keys;
-}
-
-const std::array<QStringList, 4> &numberKeysOfKinds()
-{
-    static const std::array<QStringList, 4> keys{
-        numberKeys(UnitKind::Buildings), numberKeys(UnitKind::Vehicles), numberKeys(UnitKind::Infantry),
-        numberKeys(UnitKind::Aircraft)};
-    return keys;
-}
-
 } // namespace
 
 RulesCheck::RulesCheck(const LineArray &lines, const SektionIndex &index)
@@ -76,7 +54,8 @@ RulesCheck::RulesCheck(const LineArray &lines, const SektionIndex &index)
 {
 }
 
-QList<RulesFinding> RulesCheck::Run(const OptionalLines &lines, const SektionIndex &index)
+QList<RulesFinding> RulesCheck::Run(const OptionalLines &lines, const SektionIndex &index,
+                                    const DocumentView *defaults)
 {
     if (!lines)
         return {};
@@ -85,6 +64,7 @@ QList<RulesFinding> RulesCheck::Run(const OptionalLines &lines, const SektionInd
         check.checkList(kind);
     for (const ListedUnit &unit : std::as_const(check.m_units))
         check.checkUnit(unit);
+    check.m_findings.append(KeyCheck::Run({lines, index}, defaults));
     return check.m_findings;
 }
 
@@ -151,7 +131,6 @@ void RulesCheck::checkUnit(const ListedUnit &unit)
     const OptionalLines body = GetSektion(m_lines, m_index, unit.Id);
     checkBuildingNames(unit, body);
     checkWeapons(unit, body);
-    checkNumbers(unit, body);
 }
 
 bool RulesCheck::isListed(QStringView id, UnitKind kind) const
@@ -224,18 +203,6 @@ void RulesCheck::checkWeaponSection(const QString &weapon)
              QCoreApplication::translate("RulesCheck", "Kein Abschnitt [%1] für diesen Gefechtskopf.")
                  .arg(warhead),
              EditorTab::Weapons, QString(), RulesFinding::Severity::Error});
-}
-
-void RulesCheck::checkNumbers(const ListedUnit &unit, const OptionalLines &body)
-{
-    // The game reads the number at a value's start and ignores the rest.
-    for (const QString &key : numberKeysOfKinds()[UnitKinds::number(unit.Kind)]) {
-        const QString value = GetKeyValue(body, key).Value;
-        if (!GameValue::Text(value).isEmpty() && !GameValue::LeadingNumber(value))
-            add({unit.Id, key, value,
-                 QCoreApplication::translate("RulesCheck", "Keine Zahl und keine Prozentangabe."),
-                 UnitKinds::of(unit.Kind).Tab, unit.Id, RulesFinding::Severity::Warning});
-    }
 }
 
 void RulesCheck::add(RulesFinding finding)

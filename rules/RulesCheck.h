@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DocumentView.h"
 #include "MdlRulesINI.h"
 #include "RulesFinding.h"
 #include "UnitKind.h"
@@ -8,12 +9,14 @@
 #include <QList>
 #include <QSet>
 
-// Finds what a rules document names but does not hold, units listed more than once, and
-// values of the unit pages' number fields that the game cannot read as a number. Values are
-// read as the game reads them (GameValue); of a key given twice only the first line counts.
+// Finds what a rules document names but does not hold, units listed more than once, and through
+// KeyCheck keys the game does not read and values not of their key's type. Values are read as the
+// game reads them (GameValue); of a key given twice only the first line counts. With defaults, a
+// key that the defaults use in a section of the same kind is never called unknown.
 class RulesCheck {
 public:
-    static QList<RulesFinding> Run(const OptionalLines &lines, const SektionIndex &index);
+    static QList<RulesFinding> Run(const OptionalLines &lines, const SektionIndex &index,
+                                   const DocumentView *defaults = nullptr);
 
 private:
     struct ListedUnit {
@@ -32,7 +35,6 @@ private:
     void checkUnit(const ListedUnit &unit);
     void checkBuildingNames(const ListedUnit &unit, const OptionalLines &body);
     void checkWeapons(const ListedUnit &unit, const OptionalLines &body);
-    void checkNumbers(const ListedUnit &unit, const OptionalLines &body);
     void checkWeaponSection(const QString &weapon);
     bool hasSection(QStringView name) const { return m_index.indexOf(name) >= 0; }
     // True when id stands in the list of that kind (also when it stands in another list first).

@@ -149,14 +149,15 @@ QList<UnitFieldDesign> buildGeneral()
         leftColumn(
             field(13, QT_TRANSLATE_NOOP("UnitFieldDesign", "Sichtweite:"), "Sight", Control::Text, "0"),
             2280),
+        // The weapon boxes leave room for the button that shows the weapon.
         rightColumn(withChoices(field(14, QT_TRANSLATE_NOOP("UnitFieldDesign", "1. Waffe:"), "Primary",
                                       Control::Choice, "none"),
                                 WeaponChoices),
-                    1920, 4800, 1815),
+                    1920, 4800, 1500),
         rightColumn(withChoices(field(15, QT_TRANSLATE_NOOP("UnitFieldDesign", "2. Waffe:"), "Secondary",
                                       Control::Choice, "none"),
                                 WeaponChoices),
-                    2280, 4800, 1815),
+                    2280, 4800, 1500),
         leftColumn(withToolTip(field(16, QT_TRANSLATE_NOOP("UnitFieldDesign", "Technik-Level:"), "TechLevel",
                                      Control::Text, "-1"),
                                QT_TRANSLATE_NOOP("UnitFieldDesign", "-1  =  Nicht Baubar")),

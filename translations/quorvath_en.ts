@@ -815,6 +815,64 @@ The default values from %3 apply.</translation>
     </message>
 </context>
 <context>
+    <name>KeyCheck</name>
+    <message>
+        <source>Keine Zahl und keine Prozentangabe.</source>
+        <translation>Neither a number nor a percentage.</translation>
+    </message>
+    <message>
+        <source>Kleiner als %1.</source>
+        <translation>Less than %1.</translation>
+    </message>
+    <message>
+        <source>Größer als %1.</source>
+        <translation>Greater than %1.</translation>
+    </message>
+    <message>
+        <source>Unbekannter Schlüssel %1: das Spiel liest ihn hier nicht.</source>
+        <translation>Unknown key %1: the game does not read it here.</translation>
+    </message>
+    <message>
+        <source>Unbekannter Schlüssel %1: meinten Sie %2?</source>
+        <translation>Unknown key %1: did you mean %2?</translation>
+    </message>
+    <message>
+        <source>Weder ja noch nein (yes, no, true, false).</source>
+        <translation>Neither yes nor no (yes, no, true, false).</translation>
+    </message>
+    <message>
+        <source>Keines von: %1.</source>
+        <translation>None of: %1.</translation>
+    </message>
+    <message>
+        <source>Kein Abschnitt [%1] (%2).</source>
+        <translation>No section [%1] (%2).</translation>
+    </message>
+    <message>
+        <source>%1 steht nicht in [%2].</source>
+        <translation>%1 is not listed in [%2].</translation>
+    </message>
+</context>
+<context>
+    <name>KeyToolTip</name>
+    <message>
+        <source>Kein Standardwert</source>
+        <translation>No default</translation>
+    </message>
+    <message>
+        <source>Standardwert: %1</source>
+        <translation>Default: %1</translation>
+    </message>
+    <message>
+        <source>Typ: %1</source>
+        <translation>Type: %1</translation>
+    </message>
+    <message>
+        <source>Typ: %1, %2</source>
+        <translation>Type: %1, %2</translation>
+    </message>
+</context>
+<context>
     <name>LandPage</name>
     <message>
         <source>Normales Gras</source>
@@ -1089,10 +1147,6 @@ Recover the changes?</translation>
     <message>
         <source>Kein Abschnitt [%1] für diesen Gefechtskopf.</source>
         <translation>No section [%1] for this warhead.</translation>
-    </message>
-    <message>
-        <source>Keine Zahl und keine Prozentangabe.</source>
-        <translation>Neither a number nor a percentage.</translation>
     </message>
 </context>
 <context>
@@ -1593,6 +1647,10 @@ Recover the changes?</translation>
         <source>Entfernen</source>
         <translation>Remove</translation>
     </message>
+    <message>
+        <source>Diese Waffe auf der Seite &quot;Waffen&quot; zeigen</source>
+        <translation>Show this weapon on &quot;Weapons&quot;</translation>
+    </message>
 </context>
 <context>
     <name>WeaponsPage</name>
@@ -1619,6 +1677,14 @@ Recover the changes?</translation>
     <message>
         <source>Benutzt von: </source>
         <translation>Used by: </translation>
+    </message>
+    <message>
+        <source>Diesen Gefechtskopf zeigen</source>
+        <translation>Show this warhead</translation>
+    </message>
+    <message>
+        <source>Dieses Projektil unter &quot;Übrige&quot; zeigen</source>
+        <translation>Show this projectile under &quot;Other&quot;</translation>
     </message>
 </context>
 </TS>

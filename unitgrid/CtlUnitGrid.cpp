@@ -98,6 +98,7 @@ void CtlUnitGrid::createControls()
     connect(m_page, &UnitPropertyPage::FieldEdited, this, &CtlUnitGrid::SetUnitValue);
     connect(m_page, &UnitPropertyPage::DefaultRestored, this, &CtlUnitGrid::reportDefaultRestored);
     connect(m_page, &UnitPropertyPage::ActBuildingProp, this, &CtlUnitGrid::ActBuildingProp);
+    connect(m_page, &UnitPropertyPage::WeaponRequested, this, &CtlUnitGrid::WeaponRequested);
     connect(m_page, &UnitPropertyPage::AllValuesRequested, this, [this] {
         if (isUnitIndex(m_curUnit))
             emit AllValuesRequested(m_units.at(m_curUnit)->SektionName, m_units.at(m_curUnit)->UnitName);

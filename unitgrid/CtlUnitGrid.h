@@ -72,6 +72,8 @@ signals:
     void NewUnitRequested(const QString &Sektion, const QString &UnitName);
     // "Alle Werte...": the table of every key line of the unit on the page is asked for.
     void AllValuesRequested(const QString &Sektion, const QString &UnitName);
+    // The shown unit's weapon is to be shown on the weapons page.
+    void WeaponRequested(const QString &weapon);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -5,6 +5,8 @@
 #include "DifferenceMark.h"
 #include "FrmSelBuilding.h"
 #include "GameValue.h"
+#include "KeyReference.h"
+#include "KeyToolTip.h"
 #include "NumberFieldMark.h"
 #include "PicturePaths.h"
 #include "PrerequisiteCodec.h"
@@ -16,6 +18,7 @@
 #include "UnitDefaultButton.h"
 #include "UnitValueType.h"
 #include "UpperCase.h"
+#include "WeaponKeys.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -177,18 +180,19 @@ UnitPropertyPage::Field UnitPropertyPage::createField(const UnitFieldDesign &des
     switch (design.Kind) {
     case UnitFieldDesign::Check:
         createCheckControl(field, container, prefix);
+        field.Explained = field.Check;
         break;
     case UnitFieldDesign::Choice:
-        createCaption(design, container, prefix);
+        field.Explained = createCaption(design, container, prefix);
         createChoiceControl(field, container, prefix);
         break;
     case UnitFieldDesign::Prerequisites:
-        createCaption(design, container, prefix);
+        field.Explained = createCaption(design, container, prefix);
         createPrerequisiteControls(container);
         break;
     case UnitFieldDesign::Text:
     case UnitFieldDesign::DeployBuilding:
-        createCaption(design, container, prefix);
+        field.Explained = createCaption(design, container, prefix);
         createTextControl(field, container, prefix);
         break;
     }
@@ -196,13 +200,15 @@ UnitPropertyPage::Field UnitPropertyPage::createField(const UnitFieldDesign &des
     return field;
 }
 
-void UnitPropertyPage::createCaption(const UnitFieldDesign &design, QWidget *container, const QString &prefix)
+QLabel *UnitPropertyPage::createCaption(const UnitFieldDesign &design, QWidget *container,
+                                        const QString &prefix)
 {
     auto *label = new QLabel(design.ShownCaption(), container);
     label->setObjectName(prefix + QStringLiteral("Label(%1)").arg(design.Number));
     label->setGeometry(Twips::rect(design.CaptionLeft, design.Top, design.CaptionWidth, TextHeight));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     growWithPage(label, design.CaptionLeft, false);
+    return label;
 }
 
 void UnitPropertyPage::createTextControl(Field &field, QWidget *container, const QString &prefix)
@@ -235,6 +241,28 @@ void UnitPropertyPage::createChoiceControl(Field &field, QWidget *container, con
     growWithPage(field.Choice, design.ValueLeft, true);
     connect(field.Choice, &QComboBox::currentTextChanged, this,
             [this, field](const QString &text) { fieldEdited(field, text); });
+    if (std::find(WeaponKeys::UnitWeaponKeys.cbegin(), WeaponKeys::UnitWeaponKeys.cend(), design.Key) !=
+        WeaponKeys::UnitWeaponKeys.cend())
+        createWeaponLink(field, container, prefix);
+}
+
+void UnitPropertyPage::createWeaponLink(const Field &field, QWidget *container, const QString &prefix)
+{
+    const UnitFieldDesign &design = *field.Design;
+    const int left = design.ValueLeft + design.ValueWidth + 60;
+    auto *link = new QPushButton(QStringLiteral("→"), container);
+    link->setObjectName(prefix + QStringLiteral("WeaponLink(%1)").arg(design.Number));
+    link->setGeometry(
+        Twips::rect(left, design.Top + (ChoiceHeight - ButtonSize) / 2, ButtonSize, ButtonSize));
+    link->setToolTip(tr("Diese Waffe auf der Seite \"Waffen\" zeigen"));
+    // Outside the tab chain, which follows the page's fields; the box's value is what it shows.
+    link->setFocusPolicy(Qt::NoFocus);
+    m_growth.add(link, {.left = 1.0});
+    connect(link, &QPushButton::clicked, this, [this, field] {
+        const QString weapon = GameValue::Text(field.Choice->currentText()).toString();
+        if (!GameValue::NamesNothing(weapon))
+            emit WeaponRequested(weapon);
+    });
 }
 
 void UnitPropertyPage::createCheckControl(Field &field, QWidget *container, const QString &prefix)
@@ -423,6 +451,15 @@ void UnitPropertyPage::resetField(const Field &field)
 {
     setFieldValue(field, field.Design->BuiltInDefault);
     field.DefBttn->setBuiltInDefault(field.Design->KindLetter(), field.Design->BuiltInDefault);
+    explainField(field);
+}
+
+void UnitPropertyPage::explainField(const Field &field)
+{
+    const SectionKind kind = SectionKinds::All[static_cast<std::size_t>(SectionKind::Building) + m_kind];
+    const QString &key = field.Design->Key;
+    field.Explained->setToolTip(
+        KeyToolTip::Text(key, field.DefBttn->DefaultValue(), KeyReference::Shared().Find(kind, key)));
 }
 
 void UnitPropertyPage::setFieldValue(const Field &field, const QString &value)
@@ -451,6 +488,7 @@ void UnitPropertyPage::applyRulesValue(const Field &field, const UnitValueType &
     if (!rulesDefault.isEmpty())
         field.DefBttn->setRulesDefault(field.Design->KindLetter(), rulesDefault);
     setFieldValue(field, unit.Value.Item(j));
+    explainField(field);
 }
 
 void UnitPropertyPage::onDefaultClicked(const Field &field)

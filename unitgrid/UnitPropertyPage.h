@@ -45,6 +45,8 @@ signals:
     void ActBuildingProp(const QString &Unit, const QString &Item, const QString &Value);
     // "Alle Werte...": the table of every key line of the shown unit is asked for.
     void AllValuesRequested();
+    // The button beside a weapon box: that weapon is to be shown on its page.
+    void WeaponRequested(const QString &weapon);
 
 private:
     struct Field {
@@ -53,14 +55,18 @@ private:
         ChoiceBox *Choice = nullptr;
         QCheckBox *Check = nullptr;
         UnitDefaultButton *DefBttn = nullptr;
+        QWidget *Explained = nullptr; // the caption or check box whose tooltip explains the key
     };
 
     void createHeader();
     void createKindGroups();
     Field createField(const UnitFieldDesign &design, QWidget *container, const QString &prefix);
-    void createCaption(const UnitFieldDesign &design, QWidget *container, const QString &prefix);
+    QLabel *createCaption(const UnitFieldDesign &design, QWidget *container, const QString &prefix);
+    // The key's tooltip: key, the shown unit's default, type and description.
+    void explainField(const Field &field);
     void createTextControl(Field &field, QWidget *container, const QString &prefix);
     void createChoiceControl(Field &field, QWidget *container, const QString &prefix);
+    void createWeaponLink(const Field &field, QWidget *container, const QString &prefix);
     void createCheckControl(Field &field, QWidget *container, const QString &prefix);
     void createPrerequisiteControls(QWidget *container);
     void createDeployButtons(QWidget *container);

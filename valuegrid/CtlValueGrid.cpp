@@ -267,6 +267,16 @@ QString CtlValueGrid::Description(const QString &Item) const
     return i == 0 ? QString() : ItemToolTip[i]->text();
 }
 
+void CtlValueGrid::ExplainItem(const QString &Item, const QString &Explanation)
+{
+    const int i = rowOf(Item);
+    if (i <= 0)
+        return;
+    for (QWidget *part :
+         {static_cast<QWidget *>(ItemText[i]), static_cast<QWidget *>(ItemToolTip[i]), editorOf(i)})
+        part->setToolTip(Explanation);
+}
+
 void CtlValueGrid::ShowItem(const QString &Item)
 {
     showRow(rowOf(Item));

@@ -33,6 +33,8 @@ public:
     // The names of the rows, top to bottom, and the description of one.
     QStringList Items() const;
     QString Description(const QString &Item) const;
+    // Explanation becomes the tooltip of Item's row: its name, description and field.
+    void ExplainItem(const QString &Item, const QString &Explanation);
     // Scrolls Item's row into view; nothing without the row.
     void ShowItem(const QString &Item);
     // The row at the top of the view (1: the first), and scrolling it back there after a refill.

@@ -15,6 +15,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,13 +115,26 @@ bool addValue(FrmAllValues &table, const std::function<void(FrmNewValue &)> &ans
     return clickVisible(table.CmdNewValue) && answered;
 }
 
+// Types key, goes on to the value with Tab (which closes a list of completions, as a click outside
+// it would while taking the click), types value and clicks OK.
 void enter(FrmNewValue &dialog, const QString &key, const QString &value)
 {
-    for (const auto &[box, text] : {std::pair{dialog.TxtKey, key}, std::pair{dialog.TxtValue, value}}) {
-        clickVisible(box);
-        QTest::keyClicks(box, text);
-    }
+    clickVisible(dialog.TxtKey);
+    QTest::keyClicks(dialog.TxtKey, key);
+    QWidget *popup = QApplication::activePopupWidget();
+    QTest::keyClick(popup ? popup : dialog.TxtKey, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), dialog.TxtValue);
+    QTest::keyClicks(dialog.TxtValue, value);
     clickVisible(dialog.CmdOK);
+}
+
+// The keys that a completer's popup offers, top to bottom.
+QStringList offered(const QAbstractItemView &popup)
+{
+    QStringList keys;
+    for (int row = 0; row < popup.model()->rowCount(); ++row)
+        keys.append(popup.model()->index(row, 0).data().toString());
+    return keys;
 }
 
 QPushButton *unitTableButton(const OpenedMod &mod)
@@ -152,8 +168,13 @@ private slots:
         };
         QCOMPARE(cell(1, SectionValuesModel::ValueColumn).toString(), QStringLiteral("3000"));
         QCOMPARE(cell(1, SectionValuesModel::DefaultColumn).toString(), QStringLiteral("2500"));
+        // A key explains itself: its default, its type, and the defaults' note or else the
+        // reference's description.
         QCOMPARE(cell(1, SectionValuesModel::KeyColumn, Qt::ToolTipRole).toString(),
-                 QStringLiteral("Preis in Credits"));
+                 QStringLiteral("Cost\nStandardwert: 2500\nTyp: Zahl, ab 0\nPreis in Credits"));
+        QCOMPARE(cell(2, SectionValuesModel::KeyColumn, Qt::ToolTipRole).toString(),
+                 QStringLiteral("Armor\nStandardwert: heavy\nTyp: eines von: none, wood, light, heavy, "
+                                "concrete\nPanzerung (bestimmt den Schaden je Gefechtskopf)"));
         // The differing value is marked; the equal one is not.
         QVERIFY(cell(1, SectionValuesModel::ValueColumn, Qt::FontRole).value<QFont>().bold());
         QVERIFY(!cell(2, SectionValuesModel::ValueColumn, Qt::FontRole).isValid());
@@ -370,14 +391,21 @@ private slots:
         OpenedMod mod(ModRules);
         mod.selectTab(QStringLiteral("Waffen"));
         QWidget *page = mod.page("WaffenGrid");
-        const QList<QPushButton *> buttons = page->findChildren<QPushButton *>();
+        // The weapon's and the warhead's "Alle Werte..." (the other buttons lead to sections).
+        QList<QPushButton *> buttons = page->findChildren<QPushButton *>();
+        buttons.removeIf([](const QPushButton *button) { return !button->text().contains(u"We"); });
         QCOMPARE(buttons.size(), 2);
         FrmAllValues *table = openTable(mod, buttons.at(0));
         QCOMPARE(table->Heading->text(), QStringLiteral("[105mm]"));
         QCOMPARE(cellOf(*table, QStringLiteral("Damage"), SectionValuesModel::KeyColumn)
                      .data(Qt::ToolTipRole)
                      .toString(),
-                 QStringLiteral("Schaden eines Treffers"));
+                 QStringLiteral("Damage\nStandardwert: 50\nTyp: Zahl\nSchaden eines Treffers"));
+        QCOMPARE(cellOf(*table, QStringLiteral("Warhead"), SectionValuesModel::KeyColumn)
+                     .data(Qt::ToolTipRole)
+                     .toString(),
+                 QStringLiteral(
+                     "Warhead\nStandardwert: AP\nTyp: Abschnitt (Gefechtskopf)\nGefechtskopf der Waffe"));
 
         editCell(*table, QStringLiteral("Damage"), QStringLiteral("70"));
         auto *damage = child<QLineEdit>(*page, QStringLiteral("Damage"));
@@ -407,6 +435,76 @@ private slots:
         QCOMPARE(mod.window().OpenRules(TestFiles::sample("Newrules.ini")),
                  TestFiles::sample("Newrules.ini"));
         QVERIFY(!table->isVisible());
+    }
+
+    void newValueCompletesTheKeysOfTheSectionsKind()
+    {
+        OpenedMod mod(ModRules);
+        FrmAllValues *table = openTable(mod, unitTableButton(mod));
+        QVERIFY(addValue(*table, [](FrmNewValue &dialog) {
+            clickVisible(dialog.TxtKey);
+            QTest::keyClicks(dialog.TxtKey, QStringLiteral("powe"));
+            QAbstractItemView *popup = dialog.KeyCompleter->popup();
+            QTRY_VERIFY(popup->isVisible());
+            QCOMPARE(offered(*popup), QStringList({"Power", "Powered", "PowersUpBuilding"}));
+            QTest::keyClick(popup, Qt::Key_Down);
+            QTest::keyClick(popup, Qt::Key_Return);
+            QCOMPARE(dialog.TxtKey->text(), QStringLiteral("Power"));
+            QCOMPARE(dialog.KeyDescription->text(),
+                     QStringLiteral("Zahl: Strom (positiv: liefert, negativ: verbraucht)"));
+
+            // The section's own keys are not offered; a key of another kind is not either.
+            QTest::keyClick(dialog.TxtKey, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(dialog.TxtKey, QStringLiteral("C"));
+            QTRY_VERIFY(popup->isVisible());
+            QVERIFY(offered(*popup).contains(QStringLiteral("Capturable")));
+            QVERIFY(!offered(*popup).contains(QStringLiteral("Cost")));
+            QVERIFY(!offered(*popup).contains(QStringLiteral("Crusher")));
+            QTest::keyClick(popup, Qt::Key_Escape);
+            // A key the reference lacks is explained by nothing.
+            QTest::keyClick(dialog.TxtKey, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(dialog.TxtKey, QStringLiteral("Quantenschaum"));
+            QCOMPARE(dialog.KeyDescription->text(), QString());
+            clickVisible(dialog.CmdCancel);
+        }));
+    }
+
+    void switchesAndFixedWordsAreEditedAsTheirType()
+    {
+        const QByteArray rules =
+            TestFiles::replaced(ModRules, "Armor=heavy\n", "Armor=heavy\nExplodes=TRUE\n");
+        OpenedMod mod(rules);
+        FrmAllValues *table = openTable(mod, unitTableButton(mod));
+
+        const QModelIndex explodes =
+            cellOf(*table, QStringLiteral("Explodes"), SectionValuesModel::ValueColumn);
+        QTest::mouseDClick(table->windowHandle(), Qt::LeftButton, {}, pointOf(*table, explodes));
+        auto *box = qobject_cast<QCheckBox *>(QApplication::focusWidget());
+        QVERIFY(box);
+        QVERIFY(box->isChecked());
+        QTest::keyClick(box, Qt::Key_Space);
+        QVERIFY(!box->isChecked());
+        QTest::keyClick(box, Qt::Key_Return);
+        // The spelling of the line stays: TRUE becomes FALSE.
+        QTRY_COMPARE(shownValue(*table, QStringLiteral("Explodes")), QStringLiteral("FALSE"));
+
+        const QModelIndex armor = cellOf(*table, QStringLiteral("Armor"), SectionValuesModel::ValueColumn);
+        QTest::mouseDClick(table->windowHandle(), Qt::LeftButton, {}, pointOf(*table, armor));
+        auto *words = qobject_cast<QComboBox *>(QApplication::focusWidget());
+        if (!words && QApplication::focusWidget())
+            words = qobject_cast<QComboBox *>(QApplication::focusWidget()->parentWidget());
+        QVERIFY(words);
+        QCOMPARE(words->count(), 5);
+        QCOMPARE(words->itemText(4), QStringLiteral("concrete"));
+        QCOMPARE(words->currentText(), QStringLiteral("heavy"));
+        QTest::keyClick(words->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(words->lineEdit(), QStringLiteral("Light"));
+        QTest::keyClick(words->lineEdit(), Qt::Key_Return);
+        // What the user typed is kept as typed, not as the list spells it.
+        QTRY_COMPARE(shownValue(*table, QStringLiteral("Armor")), QStringLiteral("Light"));
+        QCOMPARE(mod.saveAs(),
+                 TestFiles::replaced(TestFiles::replaced(rules, "Explodes=TRUE", "Explodes=FALSE"),
+                                     "Armor=heavy", "Armor=Light"));
     }
 };
 

@@ -95,6 +95,10 @@ private slots:
     void numbers_data();
     void numbers();
     void nothingToCheck();
+    void keys_data();
+    void keys();
+    void keysTheDefaultsUse();
+    void sampleModAgainstSampleDefaults();
     void newUnitId_data();
     void newUnitId();
 };
@@ -287,6 +291,147 @@ void TestRulesCheck::nothingToCheck()
         checked(QStringLiteral("[General]\nName=x\n[VehicleTypes]\n1=A\n2=B\n"));
     QCOMPARE(findings.size(), 2);
     QCOMPARE(findings.at(1).Value, QStringLiteral("B"));
+}
+
+void TestRulesCheck::keys_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("checkedLine");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("a misspelt unit key")
+        << "Strength=800 ; after the value"
+        << "Stength=800 ; after the value"
+        << QStringList{"GAPILE\tStength\t800\tUnbekannter Schlüssel Stength: "
+                       "meinten Sie Strength?\tHinweis\tGebäude\tGAPILE"};
+    QTest::newRow("a key of another kind")
+        << "Arm=4"
+        << "Arm=4\nDamage=10"
+        << QStringList{"Missile\tDamage\t10\tUnbekannter Schlüssel Damage: "
+                       "meinten Sie Image?\tHinweis\tÜbrige\t"};
+    QTest::newRow("nothing near") << "Name=Regeln"
+                                  << "Name=Regeln\nQuantenschaum=1"
+                                  << QStringList{"General\tQuantenschaum\t1\tUnbekannter Schlüssel "
+                                                 "Quantenschaum: das Spiel liest ihn hier nicht.\tHinweis\t"
+                                                 "Allgemein\t"};
+    QTest::newRow("keys ignore case; a generic prerequisite of the mod's own")
+        << "Name=Regeln"
+        << "name=Regeln\nPrerequisiteGDIFactory=GAPILE\nFOGOFWAR=TRUE" << QStringList();
+    QTest::newRow("a general number") << "Name=Regeln"
+                                      << "Name=Regeln\nVeteranRatio=drei"
+                                      << QStringList{"General\tVeteranRatio\tdrei\tKeine Zahl und keine "
+                                                     "Prozentangabe.\tWarnung\tAllgemein\t"};
+    QTest::newRow("a general number out of its range")
+        << "Name=Regeln"
+        << "Name=Regeln\nVeteranCap=5 ; elite"
+        << QStringList{"General\tVeteranCap\t5\tGrößer als 2.\tWarnung\tAllgemein\t"};
+    QTest::newRow("a general switch") << "Name=Regeln"
+                                      << "Name=Regeln\nIonStorms=ja"
+                                      << QStringList{"General\tIonStorms\tja\tWeder ja noch nein (yes, no, "
+                                                     "true, false).\tWarnung\tAllgemein\t"};
+    QTest::newRow("switches in every spelling")
+        << "Name=Regeln"
+        << "Name=Regeln\nIonStorms=Yes\nFogOfWar=false\nMeteorites=0" << QStringList();
+    QTest::newRow("a general name of a vehicle")
+        << "Name=Regeln"
+        << "Name=Regeln\nBaseUnit=MCV,GACNST"
+        << QStringList{"General\tBaseUnit\tMCV,GACNST\tGACNST steht "
+                       "nicht in [VehicleTypes].\tFehler\tAllgemein\t"};
+    QTest::newRow("a Tiberium value") << "Name=Regeln"
+                                      << "Name=Regeln\n[Riparius]\nValue=viel\nGrowth=2200"
+                                      << QStringList{"Riparius\tValue\tviel\tKeine Zahl und keine "
+                                                     "Prozentangabe.\tWarnung\tTiberium\t"};
+    QTest::newRow("a terrain speed") << "Name=Regeln"
+                                     << "Name=Regeln\n[Clear]\nFoot=100%\nWheel=schnell"
+                                     << QStringList{"Clear\tWheel\tschnell\tKeine Zahl und keine "
+                                                    "Prozentangabe.\tWarnung\tGelände\t"};
+    QTest::newRow("a terrain speed below its range")
+        << "Name=Regeln"
+        << "Name=Regeln\n[Clear]\nFoot=-5%"
+        << QStringList{"Clear\tFoot\t-5%\tKleiner als 0.\tWarnung\tGelände\t"};
+    QTest::newRow("a unit number") << "Power=-10"
+                                   << "Power=viel"
+                                   << QStringList{"GACNST\tPower\tviel\tKeine Zahl und keine "
+                                                  "Prozentangabe.\tWarnung\tGebäude\tGACNST"};
+    QTest::newRow("an armour word") << "PitchSpeed=.9"
+                                    << "PitchSpeed=.9\nArmor=Heavy\nOwner=GDI" << QStringList();
+    QTest::newRow("no armour word") << "PitchSpeed=.9"
+                                    << "PitchSpeed=.9\nArmor=steel"
+                                    << QStringList{
+                                           "ORCA\tArmor\tsteel\tKeines von: none, wood, light, heavy, "
+                                           "concrete.\tWarnung\tFlugzeuge\tORCA"};
+    QTest::newRow("a building's vehicle") << "Power=-10"
+                                          << "Power=-10\nFreeUnit=HARV"
+                                          << QStringList{"GACNST\tFreeUnit\tHARV\tHARV steht nicht in "
+                                                         "[VehicleTypes].\tFehler\tGebäude\tGACNST"};
+    QTest::newRow("a weapon number") << "Warhead=SA"
+                                     << "Warhead=SA\nDamage=x10"
+                                     << QStringList{"M1Carbine\tDamage\tx10\tKeine Zahl und keine "
+                                                    "Prozentangabe.\tWarnung\tWaffen\t"};
+    QTest::newRow("a warhead's percentages") << "Verses=25%"
+                                             << "Verses=25%,100%,abc"
+                                             << QStringList{"AP\tVerses\t25%,100%,abc\tKeine Zahl und keine "
+                                                            "Prozentangabe.\tWarnung\tWaffen\t"};
+    QTest::newRow("a projectile's weapon") << "Arm=4"
+                                           << "Arm=4\nShrapnelWeapon=Splinter"
+                                           << QStringList{"Missile\tShrapnelWeapon\tSplinter\tKein Abschnitt "
+                                                          "[Splinter] (Waffe).\tFehler\tÜbrige\t"};
+    QTest::newRow("a key's second line is not read") << "Arm=4"
+                                                     << "Arm=4\nArm=viel" << QStringList();
+}
+
+void TestRulesCheck::keys()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, checkedLine);
+    QFETCH(QStringList, expected);
+    QString rules = CleanRules;
+    QVERIFY(rules.contains(line + u'\n'));
+    rules.replace(line + u'\n', checkedLine + u'\n');
+    QCOMPARE(described(checked(rules)), expected);
+}
+
+// A key the game's own rules use in a section of that kind is no slip, whatever the reference says.
+void TestRulesCheck::keysTheDefaultsUse()
+{
+    QString rules = CleanRules;
+    rules.replace(QStringLiteral("Cost=3000\n"), QStringLiteral("Cost=3000\nBuildCat=Power\n"));
+    OptionalLines lines = rules.split(u'\n', Qt::SkipEmptyParts);
+    SektionIndex index;
+    BuildSektionIndex(*lines, index);
+    QCOMPARE(RulesCheck::Run(lines, index).size(), 1);
+
+    OptionalLines defaultLines =
+        QStringLiteral("[BuildingTypes]\n1=X\n[X]\nbuildcat=Barracks\n[InfantryTypes]\n"
+                       "1=Y\n[Y]\nStength=1\n")
+            .split(u'\n', Qt::SkipEmptyParts);
+    SektionIndex defaultIndex;
+    BuildSektionIndex(*defaultLines, defaultIndex);
+    const DocumentView defaults{defaultLines, defaultIndex};
+    QCOMPARE(described(RulesCheck::Run(lines, index, &defaults)), QStringList());
+    // Used by an infantry section only, the key is still unknown in a building.
+    rules.replace(QStringLiteral("BuildCat="), QStringLiteral("Stength="));
+    lines = rules.split(u'\n', Qt::SkipEmptyParts);
+    BuildSektionIndex(*lines, index);
+    QCOMPARE(described(RulesCheck::Run(lines, index, &defaults)),
+             QStringList{"GACNST\tStength\tPower\tUnbekannter Schlüssel Stength: meinten Sie Strength?\t"
+                         "Hinweis\tGebäude\tGACNST"});
+}
+
+void TestRulesCheck::sampleModAgainstSampleDefaults()
+{
+    const OptionalLines work = ReadRulesFile(QStringLiteral(QUORVATH_SAMPLES_DIR "/Newrules.ini"));
+    const OptionalLines defaultLines = ReadRulesFile(QStringLiteral(QUORVATH_SAMPLES_DIR "/Defrules.ini"));
+    QVERIFY(work && defaultLines);
+    SektionIndex index;
+    BuildSektionIndex(*work, index);
+    SektionIndex defaultIndex;
+    BuildSektionIndex(*defaultLines, defaultIndex);
+    const DocumentView defaults{defaultLines, defaultIndex};
+    QCOMPARE(described(RulesCheck::Run(work, index, &defaults)), QStringList());
+    // The reference alone knows every key of both samples too.
+    QCOMPARE(described(RulesCheck::Run(work, index)), QStringList());
+    QCOMPARE(described(RulesCheck::Run(defaultLines, defaultIndex)), QStringList());
 }
 
 void TestRulesCheck::newUnitId_data()
