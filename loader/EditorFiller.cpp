@@ -89,9 +89,7 @@ void EditorFiller::fillGeneralPage()
         for (const QString &key : GeneralPageKeys::Keys()[i]) {
             const KeyValueType defValue = GetKeyValue(defaults, key);
             const KeyInfo *info = KeyReference::Shared().Find(SectionKind::General, key);
-            // The defaults' own note describes the key first; the reference where they have none.
-            const QString description =
-                defValue.Comment.isEmpty() && info ? info->Description() : defValue.Comment;
+            const QString description = info ? info->DescriptionBeside(defValue.Comment) : defValue.Comment;
             grid->AddItem(key, work.Value(key), description, defValue.Value);
             grid->ExplainItem(key, KeyToolTip::Text(key, defValue.Value, info, description));
         }

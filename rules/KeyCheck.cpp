@@ -219,7 +219,7 @@ void KeyCheck::checkNames(const QString &section, const KeyInfo &info, const QSt
         const QString reason =
             list.isEmpty()
                 ? QCoreApplication::translate("KeyCheck", "Kein Abschnitt [%1] (%2).")
-                      .arg(name, SectionKinds::displayName(info.Target, u"de"))
+                      .arg(name, SectionKinds::displayName(info.Target, KeyInfo::InterfaceLanguage()))
                 : QCoreApplication::translate("KeyCheck", "%1 steht nicht in [%2].").arg(name, list);
         add(section, m_kinds.Of(section), key, value, reason, RulesFinding::Severity::Error);
     }

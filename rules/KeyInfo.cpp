@@ -1,5 +1,7 @@
 #include "KeyInfo.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString pick(QStringView language, const char *german, const char *english)
@@ -17,6 +19,19 @@ QString number(double value)
 QString KeyInfo::Description(QStringView language) const
 {
     return language == u"en" && !English.isEmpty() ? English : German;
+}
+
+QString KeyInfo::DescriptionBeside(const QString &note) const
+{
+    if (note.isEmpty() || (InterfaceLanguage() == u"en" && !English.isEmpty()))
+        return Description();
+    return note;
+}
+
+QString KeyInfo::InterfaceLanguage()
+{
+    //: The code of the language that this translation is in: "de" or "en".
+    return QCoreApplication::translate("KeyInfo", "de");
 }
 
 QString KeyInfo::TypeName(QStringView language) const

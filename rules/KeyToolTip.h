@@ -9,7 +9,6 @@
 // describes the key before the reference does, since it belongs to the defaults in use.
 namespace KeyToolTip {
 
-QString Text(const QString &key, const QString &defaultValue, const KeyInfo *info, const QString &note = {},
-             QStringView language = u"de");
+QString Text(const QString &key, const QString &defaultValue, const KeyInfo *info, const QString &note = {});
 
 } // namespace KeyToolTip

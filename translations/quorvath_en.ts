@@ -854,6 +854,14 @@ The default values from %3 apply.</translation>
     </message>
 </context>
 <context>
+    <name>KeyInfo</name>
+    <message>
+        <source>de</source>
+        <extracomment>The code of the language that this translation is in: &quot;de&quot; or &quot;en&quot;.</extracomment>
+        <translation>en</translation>
+    </message>
+</context>
+<context>
     <name>KeyToolTip</name>
     <message>
         <source>Kein Standardwert</source>

@@ -1,6 +1,9 @@
+#include "CtlUnitGrid.h"
+#include "CtlValueGrid.h"
 #include "EditorWindow.h"
 #include "FileDialog.h"
 #include "FrmMain.h"
+#include "GeneralPage.h"
 #include "LanguageChoice.h"
 #include "MessageBox.h"
 #include "Startup.h"
@@ -221,6 +224,47 @@ private slots:
         QVERIFY2(general->child(0)->child(0)->text(0).startsWith(entry),
                  qPrintable(general->child(0)->child(0)->text(0)));
         tree->window()->close();
+    }
+
+    // The general page describes its keys, and a unit's field explains its key, in the language.
+    void keysAreExplainedInTheLanguage_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("costType");
+        QTest::newRow("German") << Language::German
+                                << "Zerstörter Wert (Vielfaches des eigenen Preises) bis zur Beförderung"
+                                << "Typ: Zahl";
+        QTest::newRow("English") << Language::English
+                                 << "Value destroyed (multiple of own cost) needed for a promotion"
+                                 << "Type: number";
+    }
+
+    void keysAreExplainedInTheLanguage()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, description);
+        QFETCH(QString, costType);
+        WindowInLanguage shown(language);
+        shown.editor->open(shown.editor->workFile);
+        auto *general = shown.editor->window->findChild<GeneralPage *>();
+        QVERIFY(general);
+        QString described;
+        for (int i = 0; i < GeneralPage::CategoryCount && described.isEmpty(); ++i) {
+            if (general->VGrid(i)->Items().contains(QStringLiteral("VeteranRatio")))
+                described = general->VGrid(i)->Description(QStringLiteral("VeteranRatio"));
+        }
+        QCOMPARE(described, description);
+
+        auto *grid = shown.editor->window->findChild<CtlUnitGrid *>(QStringLiteral("BuildingGrid"));
+        QVERIFY(grid->ShowUnitNamed(QStringLiteral("GAPOWR")));
+        // The price's field explains its key, Cost, with its type.
+        QString explained;
+        for (const QWidget *field : grid->findChildren<QWidget *>()) {
+            if (field->toolTip().startsWith(QStringLiteral("Cost\n")))
+                explained = field->toolTip();
+        }
+        QVERIFY2(explained.contains(costType), qPrintable(explained));
     }
 
     // "Sprache" remembers the choice for the next start and says so in the window's language.
