@@ -29,15 +29,24 @@ constexpr qsizetype offsetOf(int number)
 }
 
 // "0123456789101112...": every number below TableEnd written out, each after the one before.
-constexpr auto Table = [] {
-    std::array<char16_t, offsetOf(TableEnd)> digits{};
-    for (int number = 0; number < TableEnd; ++number) {
-        qsizetype at = offsetOf(number) + digitCount(number);
-        for (int rest = number; at > offsetOf(number); rest /= 10)
-            digits[--at] = char16_t(u'0' + rest % 10);
-    }
-    return digits;
-}();
+// Filled on first use (the compiler need not evaluate a loop this long) and kept to the end of
+// the program, so that a line's number can view it.
+const char16_t *table()
+{
+    static std::array<char16_t, offsetOf(TableEnd)> digits{};
+    static const bool filled = [] {
+        qsizetype end = 0;
+        for (int number = 0; number < TableEnd; ++number) {
+            end += digitCount(number);
+            qsizetype at = end;
+            for (int rest = number; at > end - digitCount(number); rest /= 10)
+                digits[--at] = char16_t(u'0' + rest % 10);
+        }
+        return true;
+    }();
+    Q_UNUSED(filled)
+    return digits.data();
+}
 
 } // namespace
 
@@ -47,7 +56,7 @@ QString of(qsizetype number)
 {
     if (number < 0 || number >= TableEnd)
         return QString::number(number);
-    return QString::fromRawData(reinterpret_cast<const QChar *>(Table.data() + offsetOf(int(number))),
+    return QString::fromRawData(reinterpret_cast<const QChar *>(table() + offsetOf(int(number))),
                                 digitCount(int(number)));
 }
 
