@@ -94,8 +94,10 @@ QString numberFault(const KeyInfo &info, QStringView value)
 KeyCheck::KeyCheck(DocumentView document, const DocumentView *defaults, const KeyReference &reference)
     : m_document(document), m_reference(reference), m_kinds(document, reference)
 {
-    if (defaults)
+    if (defaults) {
+        m_defaults.emplace(*defaults);
         m_defaultKinds.emplace(*defaults, reference);
+    }
 }
 
 QList<RulesFinding> KeyCheck::Run(DocumentView document, const DocumentView *defaults,
@@ -157,6 +159,14 @@ bool KeyCheck::usedByDefaults(SectionKindSet kinds, QStringView key) const
     return false;
 }
 
+bool KeyCheck::heldByDefaults(const QString &section, const QString &key, const QString &value) const
+{
+    if (!m_defaults)
+        return false;
+    // A key that the defaults lack reads as empty, which no checked value is.
+    return GameValue::Same(value, GetKeyValue(GetSektion(m_defaults->Lines, m_defaults->Index, section), key).Value);
+}
+
 void KeyCheck::checkValue(const QString &section, const KeyInfo &info, const QString &key,
                           const QString &value)
 {
@@ -169,7 +179,7 @@ void KeyCheck::checkValue(const QString &section, const KeyInfo &info, const QSt
         return;
     }
     const QString fault = typeFault(info, read);
-    if (!fault.isEmpty())
+    if (!fault.isEmpty() && !heldByDefaults(section, key, value))
         add(section, m_kinds.Of(section), key, value, fault, RulesFinding::Severity::Warning);
 }
 

@@ -98,6 +98,7 @@ private slots:
     void keys_data();
     void keys();
     void keysTheDefaultsUse();
+    void valuesTheDefaultsHold();
     void sampleModAgainstSampleDefaults();
     void newUnitId_data();
     void newUnitId();
@@ -416,6 +417,32 @@ void TestRulesCheck::keysTheDefaultsUse()
     QCOMPARE(described(RulesCheck::Run(lines, index, &defaults)),
              QStringList{"GACNST\tStength\tPower\tUnbekannter Schlüssel Stength: meinten Sie Strength?\t"
                          "Hinweis\tGebäude\tGACNST"});
+}
+
+// The game's own value is no slip either: a value that the defaults hold for the key, as the game
+// reads both, is not checked against the reference's type; another value still is.
+void TestRulesCheck::valuesTheDefaultsHold()
+{
+    QString rules = CleanRules;
+    rules.replace(QStringLiteral("Cost=3000\n"), QStringLiteral("Cost=3000\nArmor=Special ; note\n"));
+    OptionalLines lines = rules.split(u'\n', Qt::SkipEmptyParts);
+    SektionIndex index;
+    BuildSektionIndex(*lines, index);
+    QCOMPARE(RulesCheck::Run(lines, index).size(), 1);
+
+    OptionalLines defaultLines =
+        QStringLiteral("[BuildingTypes]\n1=GACNST\n[GACNST]\nArmor=special\n").split(u'\n', Qt::SkipEmptyParts);
+    SektionIndex defaultIndex;
+    BuildSektionIndex(*defaultLines, defaultIndex);
+    const DocumentView defaults{defaultLines, defaultIndex};
+    QCOMPARE(described(RulesCheck::Run(lines, index, &defaults)), QStringList());
+
+    rules.replace(QStringLiteral("Armor=Special"), QStringLiteral("Armor=steel"));
+    lines = rules.split(u'\n', Qt::SkipEmptyParts);
+    BuildSektionIndex(*lines, index);
+    const QList<RulesFinding> findings = RulesCheck::Run(lines, index, &defaults);
+    QCOMPARE(findings.size(), 1);
+    QCOMPARE(findings.first().Key, QStringLiteral("Armor"));
 }
 
 void TestRulesCheck::sampleModAgainstSampleDefaults()
