@@ -205,35 +205,39 @@ void RecoveryWrite(benchmark::State &state)
     }
 }
 
+// A generated file and its defaults of one size, read as the editor reads them.
+struct GeneratedPair {
+    explicit GeneratedPair(int lines)
+    {
+        auto &files = GeneratedFiles::instance();
+        if (work.Read(files.path(lines, RulesFileGenerator::Variant::Work)) != RulesFileError::None ||
+            defaults.Read(files.path(lines, RulesFileGenerator::Variant::Defaults)) != RulesFileError::None)
+            qFatal("cannot read the generated files");
+    }
+    DocumentComparison comparison() const
+    {
+        return DocumentComparison({work.Lines(), work.Index()}, {defaults.Lines(), defaults.Index()});
+    }
+
+    RulesDocument work;
+    RulesDocument defaults;
+};
+
 // What the window does after each keystroke in a unit's field: the change list's entries of that
 // one key. A Name edit (Differences) compares the whole file.
 void EntriesForOneKey(benchmark::State &state)
 {
-    auto &files = GeneratedFiles::instance();
-    RulesDocument work;
-    RulesDocument defaults;
-    if (work.Read(files.path(int(state.range(0)), RulesFileGenerator::Variant::Work)) !=
-            RulesFileError::None ||
-        defaults.Read(files.path(int(state.range(0)), RulesFileGenerator::Variant::Defaults)) !=
-            RulesFileError::None)
-        qFatal("cannot read the generated files");
-    const QString unit = GetKeyValue(work.Section(u"BuildingTypes"), u"1").Value;
-    const DocumentComparison comparison({work.Lines(), work.Index()}, {defaults.Lines(), defaults.Index()});
+    const GeneratedPair pair(int(state.range(0)));
+    const QString unit = GetKeyValue(pair.work.Section(u"BuildingTypes"), u"1").Value;
+    const DocumentComparison comparison = pair.comparison();
     for (auto _ : state)
         benchmark::DoNotOptimize(comparison.EntriesFor(unit, u"Cost"));
 }
 
 void WholeComparison(benchmark::State &state)
 {
-    auto &files = GeneratedFiles::instance();
-    RulesDocument work;
-    RulesDocument defaults;
-    if (work.Read(files.path(int(state.range(0)), RulesFileGenerator::Variant::Work)) !=
-            RulesFileError::None ||
-        defaults.Read(files.path(int(state.range(0)), RulesFileGenerator::Variant::Defaults)) !=
-            RulesFileError::None)
-        qFatal("cannot read the generated files");
-    const DocumentComparison comparison({work.Lines(), work.Index()}, {defaults.Lines(), defaults.Index()});
+    const GeneratedPair pair(int(state.range(0)));
+    const DocumentComparison comparison = pair.comparison();
     for (auto _ : state)
         benchmark::DoNotOptimize(comparison.Differences());
 }
