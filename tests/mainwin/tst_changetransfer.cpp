@@ -7,6 +7,7 @@
 #include "FrmMain.h"
 #include "GeneralPage.h"
 #include "MessageBox.h"
+#include "QuestionBoxes.h"
 #include "RulesFixture.h"
 #include "TestFiles.h"
 #include "TestWidgets.h"
@@ -18,8 +19,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QTimer>
 #include <QToolBar>
 #include <QtTest>
 
@@ -38,36 +37,13 @@ const QByteArray ChangeFile = "; Preise\r\n"
 
 const QString PowerPlant = QStringLiteral("GDI-Kraftwerk (GAPOWR)");
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// Clicks the button captioned answer of the next question box; the question goes to shown.
-void answerNextQuestion(const QString &answer, QString *shown)
-{
-    QTimer::singleShot(0, [answer, shown] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            answerNextQuestion(answer, shown);
-            return;
-        }
-        *shown = box->text();
-        for (QAbstractButton *button : box->buttons()) {
-            if (button->text() == answer)
-                QVERIFY(TestWidgets::clickVisible(button));
-        }
-    });
-}
 
 struct Editor : EditorWindow {
     const QString changeFile = dir.filePath(QStringLiteral("preise.ini"));
 
     Editor()
     {
-        writeFile(changeFile, ChangeFile);
+        TestFiles::write(changeFile, ChangeFile);
         window->OpenCommand(workFile);
     }
 
@@ -124,7 +100,7 @@ private slots:
         QCOMPARE(editor.entry(u"Gebäude"_qs, PowerPlant, u"Cost"_qs), u"350 (statt: 300)"_qs);
 
         QString question;
-        answerNextQuestion(QStringLiteral("Übernehmen"), &question);
+        QuestionBoxes::answerNext(QStringLiteral("Übernehmen"), &question);
         FileDialog::setNextFileName(editor.changeFile);
         QVERIFY(editor.clickCommand("ApplyChanges"));
         QTRY_VERIFY(!QApplication::activeModalWidget());
@@ -156,7 +132,7 @@ private slots:
         Editor editor;
         const QByteArray original = contents(editor.workFile);
         QString question;
-        answerNextQuestion(QStringLiteral("Abbrechen"), &question);
+        QuestionBoxes::answerNext(QStringLiteral("Abbrechen"), &question);
         FileDialog::setNextFileName(editor.changeFile);
         QVERIFY(editor.clickCommand("ApplyChanges"));
         QTRY_VERIFY(!QApplication::activeModalWidget());

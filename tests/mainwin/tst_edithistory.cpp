@@ -10,6 +10,7 @@
 #include "ImmutableFile.h"
 #include "MdlRulesINI.h"
 #include "MessageBox.h"
+#include "QuestionBoxes.h"
 #include "RulesFixture.h"
 #include "TestFiles.h"
 #include "TestWidgets.h"
@@ -18,7 +19,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
@@ -36,28 +36,6 @@ constexpr int KeyCategory = 1;
 
 using TestFiles::contents;
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// Answers the next question box by clicking the button captioned answer where it is seen.
-void answerNextQuestion(const QString &answer)
-{
-    QTimer::singleShot(0, [answer] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            answerNextQuestion(answer);
-            return;
-        }
-        for (QAbstractButton *button : box->buttons()) {
-            if (button->text() == answer)
-                QVERIFY(TestWidgets::clickVisible(button));
-        }
-    });
-}
 
 struct Editor : EditorWindow {
     QByteArray original = contents(workFile);
@@ -425,7 +403,7 @@ private slots:
         editor.type(QStringLiteral("0.33"));
         const QByteArray edited = editor.saved();
 
-        answerNextQuestion(answer);
+        QuestionBoxes::answerNext(answer);
         if (command == FrmMain::Open)
             FileDialog::setNextFileName(other);
         if (command == 0)
@@ -477,7 +455,7 @@ private slots:
             QSKIP("chattr +i is not available here");
         const int dialogs = FileDialog::shownCount();
 
-        answerNextQuestion(QStringLiteral("Speichern"));
+        QuestionBoxes::answerNext(QStringLiteral("Speichern"));
         MessageBox::setNextAnswer();
         QVERIFY(editor.click(command));
         QTRY_VERIFY(!QApplication::activeModalWidget());
@@ -520,9 +498,9 @@ private slots:
         // Same size, other contents: only the hash tells.
         QByteArray changed = editor.original;
         changed[changed.indexOf('=') + 1] = '#';
-        writeFile(editor.workFile, changed);
+        TestFiles::write(editor.workFile, changed);
 
-        answerNextQuestion(answer);
+        QuestionBoxes::answerNext(answer);
         QVERIFY(editor.click(FrmMain::Save));
         QCOMPARE(MessageBox::lastShown()->text,
                  QStringLiteral(

@@ -10,6 +10,7 @@
 #include "MessageBox.h"
 #include "RecoveryKeeper.h"
 #include "RecoveryStore.h"
+#include "QuestionBoxes.h"
 #include "RulesDocument.h"
 #include "RulesFixture.h"
 #include "TestFiles.h"
@@ -20,7 +21,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -32,34 +32,6 @@ const QString Key = QStringLiteral("MinProductionSpeed");
 constexpr int KeyCategory = 1;
 const QDateTime LastEdit = QDateTime::fromMSecsSinceEpoch(1'765'000'000'000, Qt::UTC);
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// Answers the next question box as a user does: a key typed into it, or a click on the button
-// captioned answer. The question's text goes to shown.
-void answerNextQuestion(const QString &answer, QString *shown)
-{
-    QTimer::singleShot(0, [answer, shown] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            answerNextQuestion(answer, shown);
-            return;
-        }
-        *shown = box->text();
-        if (answer == QLatin1String("Enter"))
-            QTest::keyClick(box, Qt::Key_Return);
-        else if (answer == QLatin1String("Esc"))
-            QTest::keyClick(box, Qt::Key_Escape);
-        for (QAbstractButton *button : box->buttons()) {
-            if (button->text() == answer)
-                QVERIFY(TestWidgets::clickVisible(button));
-        }
-    });
-}
 
 struct Recovering : EditorWindow {
     const QString rulesPath = QFileInfo(workFile).absoluteFilePath();
@@ -156,7 +128,7 @@ private slots:
         // "Neu" and closing ask first whether to save the edits.
         QString shown;
         if (ending == FrmMain::New || ending == 0)
-            answerNextQuestion(QStringLiteral("Verwerfen"), &shown);
+            QuestionBoxes::answerNext(QStringLiteral("Verwerfen"), &shown);
         if (ending == 0)
             editor.window->close();
         else
@@ -194,7 +166,7 @@ private slots:
         Recovering editor;
         editor.leaveRecoveryFile();
         QString shown;
-        answerNextQuestion(answer, &shown);
+        QuestionBoxes::answerNext(answer, &shown);
         editor.open(editor.workFile);
         QTRY_VERIFY(!QApplication::activeModalWidget());
 
@@ -232,9 +204,9 @@ private slots:
         editor.leaveRecoveryFile();
         const QByteArray edited = editor.edited();
         const QByteArray changed = editor.original + "; von Hand ergänzt\r\n";
-        writeFile(editor.workFile, changed);
+        TestFiles::write(editor.workFile, changed);
         QString shown;
-        answerNextQuestion(QStringLiteral("Enter"), &shown);
+        QuestionBoxes::answerNext(QStringLiteral("Enter"), &shown);
         editor.open(editor.workFile);
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QVERIFY2(
@@ -293,7 +265,7 @@ private slots:
         else
             bytes =
                 RecoveryFile::encode({editor.rulesPath + QStringLiteral(".alt"), FileStamp(), LastEdit, "x"});
-        writeFile(editor.recoveryFile(), bytes);
+        TestFiles::write(editor.recoveryFile(), bytes);
 
         MessageBox::setNextAnswer();
         editor.open(editor.workFile);

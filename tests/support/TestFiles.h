@@ -14,6 +14,8 @@ QString data(const char *name);
 
 // The bytes of a file; empty when it cannot be read.
 QByteArray contents(const QString &path);
+// Writes bytes as the whole of path; a failure ends the test program.
+void write(const QString &path, const QByteArray &bytes);
 
 // bytes with its one occurrence of from replaced by to; the test stops when from is not
 // there exactly once.
